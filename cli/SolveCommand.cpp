@@ -1,0 +1,78 @@
+#include "SolveCommand.h"
+
+#include <cstdio>
+#include <fstream>
+#include <istream>
+#include <new>
+#include <ostream>
+
+#include "Distance.h"
+#include "FindBestWay.h"
+#include "PairText.h"
+#include "PointTable.h"
+#include "core/ErrorText.h"
+#include "core/Failure.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: redblue-solve [FILE]\n"
+    "\n"
+    "Pairs every red point with one blue point so that the sum of the segment lengths is least.\n"
+    "Reads the point table from FILE, or from standard input when no FILE is given.\n"
+    "\n"
+    "Input: one pair per line, four integers separated by blanks or tabs:\n"
+    "  red X  red Y  blue X  blue Y\n"
+    "Integers are decimal (-40, +40) or hexadecimal ($28, 0x28, x28). Blank lines and lines\n"
+    "that begin with # are skipped.\n"
+    "\n"
+    "Output: the pairs on the first line, red number - blue number, as 1-3;2-1;3-2;\n"
+    "and the total length on the second.\n"
+    "\n"
+    "Exit status: 0 on success, 1 on bad input, 2 on a bad command line.\n";
+
+std::string FormatTotal(double total) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.17g", total);
+  return buffer;
+}
+
+void Solve(std::istream& input, std::ostream& output) {
+  const PointTable table = ReadPointTable(input);
+  const TWayArr way = FindBestWay(table.redPoints, table.bluePoints);
+  const double total = WayLength(way, BuildLenMatr(table.redPoints, table.bluePoints));
+  output << PairText(way) << '\n' << FormatTotal(total) << '\n';
+}
+
+}  // namespace
+
+int RunSolveCommand(const std::vector<std::string>& arguments, std::istream& standardInput,
+                    std::ostream& standardOutput, std::ostream& standardError) {
+  std::string fileName;
+  for (const std::string& argument : arguments) {
+    if (argument == "--help" || argument == "-h") {
+      standardOutput << kUsage;
+      return 0;
+    }
+    if ((argument.size() > 1 && argument.front() == '-') || !fileName.empty()) {
+      standardError << "redblue-solve: unexpected argument '" << argument << "'\n" << kUsage;
+      return 2;
+    }
+    fileName = argument;
+  }
+  try {
+    if (fileName.empty()) {
+      Solve(standardInput, standardOutput);
+    } else {
+      std::ifstream file(fileName, std::ios::binary);
+      if (!file) throw Failure("Cannot open file " + fileName);
+      Solve(file, standardOutput);
+    }
+    return 0;
+  } catch (const Failure& failure) {
+    standardError << "redblue-solve: " << ErrorText(failure.Message()) << '\n';
+  } catch (const std::bad_alloc&) {
+    standardError << "redblue-solve: " << ErrorText(kOutOfMemoryMessage) << '\n';
+  }
+  return 1;
+}

@@ -1,0 +1,11 @@
+# Settings shared by every target of the project.
+add_library(redblue_options INTERFACE)
+target_compile_options(redblue_options INTERFACE -Wall -Wextra -Wpedantic)
+if(REDBLUE_WARNINGS_AS_ERRORS)
+  target_compile_options(redblue_options INTERFACE -Werror)
+endif()
+if(REDBLUE_SANITIZE)
+  target_compile_options(redblue_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(redblue_options INTERFACE -fsanitize=address,undefined)
+endif()

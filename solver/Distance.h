@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "Ways.h"
+#include "core/TPoint.h"
+
+// The Euclidean distance between two points: the exact squared distance (128-bit integers),
+// its square root in extended precision, rounded once to double.
+double PointDistance(TPoint red, TPoint blue);
+
+// LenMatr[i][j] = PointDistance(red[i], blue[j]).
+TLenMatr BuildLenMatr(const std::vector<TPoint>& red, const std::vector<TPoint>& blue);
