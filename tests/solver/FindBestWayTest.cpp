@@ -1,0 +1,57 @@
+#include "FindBestWay.h"
+
+#include <gtest/gtest.h>
+
+#include <new>
+
+#include "Distance.h"
+
+TEST(FindBestWay, SolvesTheStartUpTable) {
+  const std::vector<TPoint> red{{-60, 40}, {20, -40}, {-20, -10}};
+  const std::vector<TPoint> blue{{40, 20}, {-60, -40}, {60, 40}};
+  const TWayArr way = FindBestWay(red, blue);
+  EXPECT_EQ(way, (TWayArr{2, 0, 1}));
+  EXPECT_EQ(WayLength(way, BuildLenMatr(red, blue)), 233.24555320336759);
+}
+
+struct TieCase {
+  const char* name;
+  std::vector<TPoint> red, blue;
+  TWayArr way;
+};
+
+class FindBestWayTies : public testing::TestWithParam<TieCase> {};
+
+TEST_P(FindBestWayTies, TakeTheFirstWay) {
+  EXPECT_EQ(FindBestWay(GetParam().red, GetParam().blue), GetParam().way);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindBestWayTies,
+    testing::Values(TieCase{"OnePair", {{1, 2}}, {{300, 0}}, {0}},
+                    TieCase{"SamePlace", {{4, 4}}, {{4, 4}}, {0}},
+                    TieCase{"CollinearTie", {{0, 0}, {0, 0}}, {{1, 0}, {5, 0}}, {0, 1}},
+                    TieCase{"ThreeFourFive", {{0, 0}, {0, 0}}, {{3, 4}, {6, 8}}, {0, 1}},
+                    TieCase{"Symmetric", {{-10, 0}, {10, 0}}, {{0, 10}, {0, -10}}, {0, 1}},
+                    TieCase{"PointsBeyondThePlane", {{500, 0}, {-700, 0}}, {{-690, 0}, {510, 0}},
+                            {1, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FindBestWay, SolvesElevenPairsAndMore) {
+  // The stored enumeration runs out of memory here; the solver must not.
+  for (size_t n : {11, 100}) {
+    std::vector<TPoint> red, blue;
+    for (size_t i = 0; i < n; ++i) {
+      red.push_back({static_cast<int32_t>(i) * 100, 0});
+      blue.push_back({static_cast<int32_t>(n - 1 - i) * 100, 1});
+    }
+    TWayArr expected(n);
+    for (size_t i = 0; i < n; ++i) expected[i] = static_cast<int32_t>(n - 1 - i);
+    EXPECT_EQ(FindBestWay(red, blue), expected) << "N = " << n;
+  }
+}
+
+TEST(FindBestWay, ReportsOutOfMemoryForMoreThanItCanHold) {
+  const std::vector<TPoint> points(kMaxPairs + 1);
+  EXPECT_THROW(FindBestWay(points, points), std::bad_alloc);
+}

@@ -1,0 +1,63 @@
+#include "Ways.h"
+
+#include <gtest/gtest.h>
+
+TEST(CopyWay, ReplacesTheDestinationWithStorageOfItsOwn) {
+  TWayArr destination{7, 7, 7, 7};
+  const TWayArr source{2, 0, 1};
+  CopyWay(destination, source);
+  EXPECT_EQ(destination, source);
+  destination[0] = 9;
+  EXPECT_EQ(source[0], 2);
+}
+
+TEST(InWay, FindsOnlyValuesThatAreThere) {
+  EXPECT_FALSE(InWay({}, 0));
+  EXPECT_TRUE(InWay({3, 1, 4}, 4));
+  EXPECT_FALSE(InWay({3, 1, 4}, 2));
+}
+
+TEST(WayLength, SumsTheDistancesOfTheWay) {
+  const TLenMatr lenMatr{{1.0, 2.0}, {3.0, 4.5}};
+  EXPECT_EQ(WayLength({}, lenMatr), 0.0);
+  EXPECT_EQ(WayLength({1, 0}, lenMatr), 5.0);
+  EXPECT_EQ(WayLength({0, 1}, lenMatr), 5.5);
+}
+
+TEST(WayLength, RoundsEachPartialSum) {
+  // 1 + 2^-53 rounds back to 1 at every step: summed as one, the three would not.
+  const double half = 0x1p-53;
+  const TLenMatr lenMatr{{1.0}, {half}, {half}};
+  EXPECT_EQ(WayLength({0, 0, 0}, lenMatr), 1.0);
+}
+
+TEST(FillWays, ListsAllPermutationsInLexicographicOrder) {
+  TMatrix ways;
+  FillWays({}, 3, ways);
+  const TMatrix expected{{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+  EXPECT_EQ(ways, expected);
+}
+
+TEST(FillWays, ForFourPointsListsTwentyFourWays) {
+  TMatrix ways;
+  FillWays({}, 4, ways);
+  ASSERT_EQ(ways.size(), 24u);
+  EXPECT_EQ(ways.front(), (TWayArr{0, 1, 2, 3}));
+  EXPECT_EQ(ways.back(), (TWayArr{3, 2, 1, 0}));
+  EXPECT_TRUE(std::is_sorted(ways.begin(), ways.end()));
+}
+
+TEST(FillWays, CompletesAPartialWayAfterTheWaysAlreadyListed) {
+  TMatrix ways{{9, 9, 9}};
+  const TWayArr partial{1};
+  FillWays(partial, 3, ways);
+  const TMatrix expected{{9, 9, 9}, {1, 0, 2}, {1, 2, 0}};
+  EXPECT_EQ(ways, expected);
+  EXPECT_EQ(partial, (TWayArr{1}));
+}
+
+TEST(FillWays, WithNoPointsListsOneEmptyWay) {
+  TMatrix ways;
+  FillWays({}, 0, ways);
+  EXPECT_EQ(ways, (TMatrix{TWayArr{}}));
+}

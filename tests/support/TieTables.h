@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "RandomTables.h"
+
+// Tables built to have many ways of equal, or nearly equal, total.
+enum class TieKind {
+  RepeatedPoints,      // few distinct places, many points on each
+  MirrorSymmetric,     // blue points are the red ones mirrored in the y axis
+  PythagoreanGrid,     // distances that are whole numbers (3-4-5 steps)
+  AllPointsEqual,      // every distance is zero
+  RedAtOneCentre,      // every way adds the same distances, in other orders
+};
+
+inline std::string TieKindName(TieKind kind) {
+  switch (kind) {
+    case TieKind::RepeatedPoints: return "RepeatedPoints";
+    case TieKind::MirrorSymmetric: return "MirrorSymmetric";
+    case TieKind::PythagoreanGrid: return "PythagoreanGrid";
+    case TieKind::AllPointsEqual: return "AllPointsEqual";
+    case TieKind::RedAtOneCentre: return "RedAtOneCentre";
+  }
+  return "Unknown";
+}
+
+inline PointPairs TiePairs(TieKind kind, uint64_t seed, size_t n) {
+  TableRandom random(seed);
+  PointPairs pairs;
+  for (size_t i = 0; i < n; ++i) {
+    TPoint red, blue;
+    switch (kind) {
+      case TieKind::RepeatedPoints:
+        red = {random.Between(0, 1) * 10, random.Between(0, 1) * 10};
+        blue = {random.Between(0, 1) * 10, random.Between(0, 1) * 10};
+        break;
+      case TieKind::MirrorSymmetric:
+        red = {random.Between(1, 3) * 10, random.Between(-2, 2) * 10};
+        blue = {-red.X, red.Y};
+        break;
+      case TieKind::PythagoreanGrid:
+        red = {random.Between(0, 2) * 3, random.Between(0, 2) * 4};
+        blue = {random.Between(0, 2) * 3, random.Between(0, 2) * 4};
+        break;
+      case TieKind::AllPointsEqual:
+        red = blue = {7, -3};
+        break;
+      case TieKind::RedAtOneCentre:
+        red = {0, 0};
+        blue = {random.Between(-50, 50), random.Between(-50, 50)};
+        break;
+    }
+    pairs.red.push_back(red);
+    pairs.blue.push_back(blue);
+  }
+  return pairs;
+}
