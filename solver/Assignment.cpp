@@ -3,59 +3,140 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+
+namespace {
+
+constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
+constexpr size_t kFree = static_cast<size_t>(-1);
+
+// Shortest augmenting paths over dual potentials that stay feasible
+// (u[i] + v[j] <= cost[i][j]) with every assigned pair tight.
+class AugmentingPaths {
+ public:
+  explicit AugmentingPaths(const TLenMatr& cost)
+      : cost_(cost),
+        n_(cost.size()),
+        u_(n_, 0.0L),
+        v_(n_, 0.0L),
+        columnOfRow_(n_, kFree),
+        rowOfColumn_(n_, kFree),
+        pathCost_(n_),
+        previousRow_(n_),
+        remaining_(n_),
+        visitedRows_(),
+        visitedColumns_() {}
+
+  AssignmentSolution Solve() {
+    ReduceColumns();
+    SetRowPotentials();
+    for (size_t row = 0; row < n_; ++row) {
+      if (columnOfRow_[row] == kFree) Augment(row);
+    }
+    AssignmentSolution solution;
+    solution.way.resize(n_);
+    for (size_t i = 0; i < n_; ++i) solution.way[i] = static_cast<int32_t>(columnOfRow_[i]);
+    solution.rowPotential = std::move(u_);
+    solution.columnPotential = std::move(v_);
+    return solution;
+  }
+
+ private:
+  // Each column's potential becomes its least cost; a column goes to the row of that least
+  // cost when the row is still free. Most rows are settled here without a search.
+  void ReduceColumns() {
+    for (size_t j = 0; j < n_; ++j) {
+      size_t best = 0;
+      for (size_t i = 1; i < n_; ++i) {
+        if (cost_[i][j] < cost_[best][j]) best = i;
+      }
+      v_[j] = cost_[best][j];
+      if (columnOfRow_[best] == kFree) {
+        columnOfRow_[best] = j;
+        rowOfColumn_[j] = best;
+      }
+    }
+  }
+
+  // Assigned rows: the reduced cost of their own column is zero. Free rows: their least
+  // reduced cost, so that all reduced costs are non-negative.
+  void SetRowPotentials() {
+    for (size_t i = 0; i < n_; ++i) {
+      const std::vector<double>& costs = cost_[i];
+      if (columnOfRow_[i] != kFree) {
+        u_[i] = costs[columnOfRow_[i]] - v_[columnOfRow_[i]];
+        continue;
+      }
+      long double least = kInfinity;
+      for (size_t j = 0; j < n_; ++j) least = std::min(least, costs[j] - v_[j]);
+      u_[i] = least;
+    }
+  }
+
+  // Dijkstra from a free row over reduced costs up to the nearest free column; the
+  // potentials are brought up to date once, at the end.
+  void Augment(size_t startRow) {
+    std::fill(pathCost_.begin(), pathCost_.end(), kInfinity);
+    for (size_t j = 0; j < n_; ++j) remaining_[j] = j;
+    size_t remainingCount = n_;
+    visitedRows_.clear();
+    visitedColumns_.clear();
+    long double reached = 0.0L;
+    size_t row = startRow;
+    size_t sink = kFree;
+    while (sink == kFree) {
+      visitedRows_.push_back(row);
+      const std::vector<double>& costs = cost_[row];
+      const long double base = reached - u_[row];
+      long double lowest = kInfinity;
+      size_t lowestAt = 0;
+      for (size_t k = 0; k < remainingCount; ++k) {
+        const size_t j = remaining_[k];
+        const long double through = base + costs[j] - v_[j];
+        if (through < pathCost_[j]) {
+          previousRow_[j] = row;
+          pathCost_[j] = through;
+        }
+        if (pathCost_[j] < lowest || (pathCost_[j] == lowest && rowOfColumn_[j] == kFree)) {
+          lowest = pathCost_[j];
+          lowestAt = k;
+        }
+      }
+      reached = lowest;
+      const size_t column = remaining_[lowestAt];
+      visitedColumns_.push_back(column);
+      remaining_[lowestAt] = remaining_[--remainingCount];
+      if (rowOfColumn_[column] == kFree) {
+        sink = column;
+      } else {
+        row = rowOfColumn_[column];
+      }
+    }
+    u_[startRow] += reached;
+    for (size_t i : visitedRows_) {
+      if (i != startRow) u_[i] += reached - pathCost_[columnOfRow_[i]];
+    }
+    for (size_t j : visitedColumns_) v_[j] -= reached - pathCost_[j];
+    for (size_t column = sink;;) {
+      const size_t i = previousRow_[column];
+      rowOfColumn_[column] = i;
+      std::swap(columnOfRow_[i], column);
+      if (i == startRow) break;
+    }
+  }
+
+  const TLenMatr& cost_;
+  size_t n_;
+  std::vector<long double> u_, v_;
+  std::vector<size_t> columnOfRow_, rowOfColumn_;
+  std::vector<long double> pathCost_;
+  std::vector<size_t> previousRow_, remaining_, visitedRows_, visitedColumns_;
+};
+
+}  // namespace
 
 AssignmentSolution SolveAssignment(const TLenMatr& lenMatr) {
-  const size_t n = lenMatr.size();
-  constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
-  // One-based rows and columns; column 0 is the virtual start of every augmenting path.
-  std::vector<long double> u(n + 1, 0.0L), v(n + 1, 0.0L), minReduced(n + 1);
-  std::vector<size_t> rowOfColumn(n + 1, 0), previousColumn(n + 1, 0);
-  std::vector<char> visited(n + 1);
-  for (size_t row = 1; row <= n; ++row) {
-    rowOfColumn[0] = row;
-    size_t column = 0;
-    std::fill(minReduced.begin(), minReduced.end(), kInfinity);
-    std::fill(visited.begin(), visited.end(), 0);
-    do {
-      visited[column] = 1;
-      const size_t i = rowOfColumn[column];
-      const std::vector<double>& costs = lenMatr[i - 1];
-      long double delta = kInfinity;
-      size_t nextColumn = 0;
-      for (size_t j = 1; j <= n; ++j) {
-        if (visited[j]) continue;
-        const long double reduced = costs[j - 1] - u[i] - v[j];
-        if (reduced < minReduced[j]) {
-          minReduced[j] = reduced;
-          previousColumn[j] = column;
-        }
-        if (minReduced[j] < delta) {
-          delta = minReduced[j];
-          nextColumn = j;
-        }
-      }
-      for (size_t j = 0; j <= n; ++j) {
-        if (visited[j]) {
-          u[rowOfColumn[j]] += delta;
-          v[j] -= delta;
-        } else {
-          minReduced[j] -= delta;
-        }
-      }
-      column = nextColumn;
-    } while (rowOfColumn[column] != 0);
-    do {
-      const size_t previous = previousColumn[column];
-      rowOfColumn[column] = rowOfColumn[previous];
-      column = previous;
-    } while (column != 0);
-  }
-  AssignmentSolution solution;
-  solution.way.resize(n);
-  solution.rowPotential.assign(u.begin() + 1, u.end());
-  solution.columnPotential.assign(v.begin() + 1, v.end());
-  for (size_t j = 1; j <= n; ++j) solution.way[rowOfColumn[j] - 1] = static_cast<int32_t>(j - 1);
-  return solution;
+  return AugmentingPaths(lenMatr).Solve();
 }
 
 long double ReducedCostErrorBound(const TLenMatr& lenMatr, const AssignmentSolution& solution) {
