@@ -9,6 +9,7 @@
 #include "Distance.h"
 #include "FindBestWay.h"
 #include "PairText.h"
+#include "PictureOutput.h"
 #include "PointTable.h"
 #include "core/ErrorText.h"
 #include "core/Failure.h"
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: redblue-solve [FILE]\n"
+    "Usage: redblue-solve [--picture OUT] [FILE]\n"
     "\n"
     "Pairs every red point with one blue point so that the sum of the segment lengths is least.\n"
     "Reads the point table from FILE, or from standard input when no FILE is given.\n"
@@ -29,6 +30,10 @@ constexpr const char* kUsage =
     "Output: the pairs on the first line, red number - blue number, as 1-3;2-1;3-2;\n"
     "and the total length on the second.\n"
     "\n"
+    "--picture OUT also draws what the window shows after the solve: ./1.bmp as the\n"
+    "background, the plane, the red and blue dots and the green segments, written to OUT\n"
+    "(BMP when OUT ends in .bmp, PNG otherwise).\n"
+    "\n"
     "Exit status: 0 on success, 1 on bad input, 2 on a bad command line.\n";
 
 std::string FormatTotal(double total) {
@@ -37,9 +42,10 @@ std::string FormatTotal(double total) {
   return buffer;
 }
 
-void Solve(std::istream& input, std::ostream& output) {
+void Solve(std::istream& input, std::ostream& output, const std::string& picturePath) {
   const PointTable table = ReadPointTable(input);
   const TWayArr way = FindBestWay(table.redPoints, table.bluePoints);
+  if (!picturePath.empty()) WritePicture(table, way, picturePath);
   const double total = WayLength(way, BuildLenMatr(table.redPoints, table.bluePoints));
   output << PairText(way) << '\n' << FormatTotal(total) << '\n';
 }
@@ -48,11 +54,16 @@ void Solve(std::istream& input, std::ostream& output) {
 
 int RunSolveCommand(const std::vector<std::string>& arguments, std::istream& standardInput,
                     std::ostream& standardOutput, std::ostream& standardError) {
-  std::string fileName;
-  for (const std::string& argument : arguments) {
+  std::string fileName, picturePath;
+  for (size_t k = 0; k < arguments.size(); ++k) {
+    const std::string& argument = arguments[k];
     if (argument == "--help" || argument == "-h") {
       standardOutput << kUsage;
       return 0;
+    }
+    if (argument == "--picture" && k + 1 < arguments.size() && picturePath.empty()) {
+      picturePath = arguments[++k];
+      continue;
     }
     if ((argument.size() > 1 && argument.front() == '-') || !fileName.empty()) {
       standardError << "redblue-solve: unexpected argument '" << argument << "'\n" << kUsage;
@@ -62,11 +73,11 @@ int RunSolveCommand(const std::vector<std::string>& arguments, std::istream& sta
   }
   try {
     if (fileName.empty()) {
-      Solve(standardInput, standardOutput);
+      Solve(standardInput, standardOutput, picturePath);
     } else {
       std::ifstream file(fileName, std::ios::binary);
       if (!file) throw Failure("Cannot open file " + fileName);
-      Solve(file, standardOutput);
+      Solve(file, standardOutput, picturePath);
     }
     return 0;
   } catch (const Failure& failure) {

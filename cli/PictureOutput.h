@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+#include "PointTable.h"
+#include "Ways.h"
+
+// Draws what the window shows after a solve (./1.bmp, the plane, the dots and the green
+// segments) and writes it to `path`: BMP when the name ends in ".bmp", PNG otherwise.
+// Needs a running QGuiApplication.
+void WritePicture(const PointTable& table, const TWayArr& way, const std::string& path);

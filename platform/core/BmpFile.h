@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// Pictures with more pixels than this are refused with "Out of memory" (8192 x 8192:
+// 256 MB at 4 bytes a pixel).
+inline constexpr uint64_t kMaxBitmapPixels = 8192ull * 8192ull;
+
+inline constexpr const char* kStreamReadError = "Stream read error";
+inline constexpr const char* kBitmapNotValid = "Bitmap image is not valid";
+
+// A bitmap file checked and brought to one plain form. Uncompressed files become `canonical`:
+// a file header, a 40-byte info header, three masks for bit fields, a colour table of 4-byte
+// entries and exactly the pixel rows the header promises, for a BMP decoder to read. RLE files
+// are decoded here into `pixels` (0xAARRGGBB, top row first).
+struct BmpContent {
+  bool empty = false;  // a file of 0 bytes: a 0 x 0 picture
+  int32_t width = 0;
+  int32_t height = 0;  // always positive here
+  std::vector<uint8_t> canonical;
+  std::vector<uint32_t> pixels;
+};
+
+// Checks every header field, mask, colour table and size against the file, throwing
+// Failure(kStreamReadError) when the file ends inside what it promises,
+// Failure(kBitmapNotValid) for anything that is not a bitmap we can make, and std::bad_alloc
+// for more than kMaxBitmapPixels pixels.
+BmpContent ParseBmp(std::span<const uint8_t> file);

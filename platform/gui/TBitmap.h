@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "gui/TCanvas.h"
+
+// A picture's pixels, with the canvas that draws on them (made in its initial state on first
+// use).
+class TBitmap {
+ public:
+  TBitmap() = default;
+  explicit TBitmap(QImage image);
+
+  int Width() const { return image_.width(); }
+  int Height() const { return image_.height(); }
+  TCanvas& Canvas();
+  const QImage& Image() const { return image_; }
+  QImage& Image() { return image_; }
+
+  // Reads a bitmap file; a failure leaves this bitmap as it was. `name` is the file's name
+  // as the messages give it.
+  void LoadFromFile(const std::string& path);
+
+  // Whoever shows the bitmap hears of every change here.
+  void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+  void Changed() const {
+    if (onChange_) onChange_();
+  }
+
+ private:
+  QImage image_;
+  std::unique_ptr<TCanvas> canvas_;
+  std::function<void()> onChange_;
+};
