@@ -9,3 +9,7 @@ if(REDBLUE_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(redblue_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(REDBLUE_FUZZ)
+  # Coverage for the fuzzer in all of our own code, not just the fuzz entry point.
+  target_compile_options(redblue_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
