@@ -1,12 +1,10 @@
 #include "gui/TBitmap.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImageReader>
 #include <fstream>
 #include <vector>
 
 #include "core/BmpFile.h"
+#include "gui/BmpDecode.h"
 #include "core/Failure.h"
 
 namespace {
@@ -28,29 +26,6 @@ std::vector<uint8_t> ReadFileBytes(const std::string& path) {
   return bytes;
 }
 
-QImage Decode(const BmpContent& content) {
-  if (content.empty) return QImage();
-  if (!content.canonical.empty()) {
-    QByteArray data(reinterpret_cast<const char*>(content.canonical.data()),
-                    static_cast<qsizetype>(content.canonical.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "bmp");
-    reader.setAllocationLimit(static_cast<int>(kMaxBitmapPixels * 4 / (1024 * 1024)) + 16);
-    QImage image = reader.read();
-    if (image.isNull()) throw Failure(kBitmapNotValid);
-    return image.convertToFormat(QImage::Format_RGB32);
-  }
-  QImage image(content.width, content.height, QImage::Format_RGB32);
-  if (image.isNull()) throw std::bad_alloc();
-  for (int y = 0; y < content.height; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(image.scanLine(y));
-    const size_t at = static_cast<size_t>(y) * static_cast<size_t>(content.width);
-    std::copy_n(content.pixels.begin() + static_cast<std::ptrdiff_t>(at), content.width, row);
-  }
-  return image;
-}
-
 }  // namespace
 
 TBitmap::TBitmap(QImage image) : image_(std::move(image)) {}
@@ -62,7 +37,7 @@ TCanvas& TBitmap::Canvas() {
 
 void TBitmap::LoadFromFile(const std::string& path) {
   const std::vector<uint8_t> bytes = ReadFileBytes(path);
-  QImage image = Decode(ParseBmp(bytes));
+  QImage image = DecodeBmp(ParseBmp(bytes));
   image_ = std::move(image);
   canvas_.reset();
   Changed();

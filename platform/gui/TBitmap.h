@@ -20,8 +20,8 @@ class TBitmap {
   const QImage& Image() const { return image_; }
   QImage& Image() { return image_; }
 
-  // Reads a bitmap file; a failure leaves this bitmap as it was. `name` is the file's name
-  // as the messages give it.
+  // Reads a bitmap file; a failure leaves this bitmap as it was. Messages name the file
+  // exactly as `path` gives it.
   void LoadFromFile(const std::string& path);
 
   // Whoever shows the bitmap hears of every change here.
