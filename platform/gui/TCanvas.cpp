@@ -6,20 +6,8 @@
 #include <QString>
 
 #include "core/LineRaster.h"
+#include "gui/QtFont.h"
 #include "gui/TBitmap.h"
-
-namespace {
-
-QFont ToQFont(const TFont& font) {
-  QFont qfont;
-  qfont.setFamilies({QString::fromStdString(font.Name), "Microsoft Sans Serif", "DejaVu Sans",
-                     "Liberation Sans"});
-  qfont.setStyleHint(QFont::SansSerif, QFont::NoAntialias);
-  qfont.setPixelSize(font.Height < 0 ? -font.Height : std::max(1, font.Height * 3 / 4));
-  return qfont;
-}
-
-}  // namespace
 
 void TCanvas::StampDisc(int64_t x, int64_t y, uint32_t rgb) {
   QImage& image = bitmap_.Image();

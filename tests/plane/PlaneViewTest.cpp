@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "BmpBuilder.h"
+#include "BackgroundDirectory.h"
 #include "core/Failure.h"
 
 namespace {
@@ -15,35 +15,10 @@ namespace {
 constexpr uint32_t kWhite = 0xFFFFFFFFu, kBlack = 0xFF000000u, kGreen = 0xFF008000u;
 constexpr uint32_t kRed = 0xFFFF0000u;
 
-std::vector<uint8_t> WhiteBitmap(int32_t width, int32_t height) {
-  BmpBuilder b;
-  b.width = width;
-  b.height = height;
-  const size_t stride = (static_cast<size_t>(width) * 3 + 3) / 4 * 4;
-  b.rows.assign(stride * static_cast<size_t>(height), 0xFF);
-  return b.Build();
-}
-
 // Runs each test in a directory of its own holding a white 1.bmp.
 class PlaneView : public testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    directory_ = std::filesystem::temp_directory_path() /
-                 ("redblue-plane-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(directory_);
-    std::filesystem::current_path(directory_);
-    WriteBackground(WhiteBitmap(401, 401));
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(directory_);
-  }
-  static void WriteBackground(const std::vector<uint8_t>& bytes) {
-    std::ofstream("1.bmp", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  }
+  static void WriteBackground(const std::vector<uint8_t>& bytes) { BackgroundDirectory::WriteBackground(bytes); }
   uint32_t Pixel(int x, int y) { return picture_.Bitmap().Image().pixel(x, y); }
   std::string LoadFailure() {
     try {
@@ -54,8 +29,8 @@ class PlaneView : public testing::Test {
     return "loaded";
   }
 
+  BackgroundDirectory directory_{"plane-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name())};
   TPicture picture_;
-  std::filesystem::path previous_, directory_;
 };
 
 TEST_F(PlaneView, MapsPlaneToPixels) {

@@ -1,0 +1,49 @@
+#!/usr/bin/env python3
+"""Writes assets/redblue.png, the program's icon: 32 x 32 pixels in a 16-colour palette, two red
+and two blue dots on white, each red one joined to a blue one by a green segment."""
+import struct
+import sys
+import zlib
+
+SIZE = 32
+PALETTE = [(255, 255, 255), (0, 0, 0), (255, 0, 0), (0, 0, 255), (0, 128, 0), (192, 192, 192)]
+PALETTE += [(0, 0, 0)] * (16 - len(PALETTE))
+WHITE, BLACK, RED, BLUE, GREEN, GREY = range(6)
+
+
+def draw():
+    pixels = [[WHITE] * SIZE for _ in range(SIZE)]
+    for i in range(SIZE):
+        pixels[0][i] = pixels[SIZE - 1][i] = pixels[i][0] = pixels[i][SIZE - 1] = GREY
+    segments = [((7, 8), (24, 13)), ((9, 24), (23, 25))]
+    for (x0, y0), (x1, y1) in segments:
+        steps = max(abs(x1 - x0), abs(y1 - y0))
+        for s in range(steps + 1):
+            pixels[round(y0 + (y1 - y0) * s / steps)][round(x0 + (x1 - x0) * s / steps)] = GREEN
+    for (x, y), colour in [((7, 8), RED), ((9, 24), RED), ((24, 13), BLUE), ((23, 25), BLUE)]:
+        for dy in range(-2, 3):
+            for dx in range(-2, 3):
+                if dx * dx + dy * dy <= 5:
+                    pixels[y + dy][x + dx] = colour
+    return pixels
+
+
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def main(path):
+    rows = b""
+    for row in draw():
+        rows += b"\0" + bytes((row[i] << 4) | row[i + 1] for i in range(0, SIZE, 2))
+    png = b"\x89PNG\r\n\x1a\n"
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 4, 3, 0, 0, 0))
+    png += chunk(b"PLTE", b"".join(bytes(c) for c in PALETTE))
+    png += chunk(b"IDAT", zlib.compress(rows, 9))
+    png += chunk(b"IEND", b"")
+    with open(path, "wb") as out:
+        out.write(png)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1] if len(sys.argv) > 1 else "redblue.png")

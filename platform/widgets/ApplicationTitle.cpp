@@ -1,0 +1,8 @@
+#include "ApplicationTitle.h"
+
+#include <QFileInfo>
+
+QString ApplicationTitle(const QString& programPath) {
+  const QString name = QFileInfo(programPath).fileName().section(u'.', 0, 0);
+  return name.left(1) + name.mid(1).toLower();
+}

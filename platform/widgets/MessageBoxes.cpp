@@ -1,0 +1,47 @@
+#include "MessageBoxes.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+QRect ScreenArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+}  // namespace
+
+void ScreenMessageBoxes::ShowError(const QString& caption, const QString& text) {
+  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+  box.exec();
+}
+
+void ScreenMessageBoxes::ShowMessage(const QString& caption, const QString& text) {
+  QDialog dialog;
+  dialog.setWindowTitle(caption);
+  dialog.setModal(true);
+  auto* label = new QLabel(text, &dialog);
+  label->setWordWrap(true);
+  label->setMaximumWidth(ScreenArea().width() / 2);
+  auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+  ok->setDefault(true);  // Enter; Esc and the close box reject the dialog, which closes it too
+  QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(label);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  dialog.adjustSize();
+  dialog.move(ScreenArea().center() - dialog.rect().center());
+  dialog.exec();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The two modal boxes that the program shows. Tests put their own in the application object's
+// place, so that no test waits for a person.
+class MessageBoxes {
+ public:
+  virtual ~MessageBoxes() = default;
+  // The error box: the error icon, one OK button.
+  virtual void ShowError(const QString& caption, const QString& text) = 0;
+  // The message dialog: no icon, one "OK" button that is both default and cancel.
+  virtual void ShowMessage(const QString& caption, const QString& text) = 0;
+};
+
+// The boxes on the screen, modal, returning when the user closes them.
+class ScreenMessageBoxes : public MessageBoxes {
+ public:
+  void ShowError(const QString& caption, const QString& text) override;
+  void ShowMessage(const QString& caption, const QString& text) override;
+};

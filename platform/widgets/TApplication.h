@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QApplication>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MessageBoxes.h"
+#include "TForm.h"
+
+// The one application object: its title, its forms, the event loop, and the only place where
+// failures are caught. Controls run every event handler through RunHandler.
+class TApplication {
+ public:
+  TApplication(int& argc, char** argv);
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  void Initialize() {}
+  // Makes the form, points `reference` at it, and runs its OnCreate. The first form made is
+  // the main form.
+  template <class Form>
+  void CreateForm(Form*& reference) {
+    auto form = std::make_unique<Form>();
+    reference = form.get();
+    forms_.push_back(std::move(form));
+    reference->DoCreate();
+  }
+  // Shows the main form and handles events until it is closed.
+  int Run();
+
+  std::string Title() const { return title_.toStdString(); }
+  // Runs one event handler; whatever escapes it is shown in the error box.
+  void RunHandler(const std::function<void()>& handler);
+  void ShowError(const std::string& message);
+  void ShowMessage(const std::string& text);
+
+  // Puts other boxes in the place of the screen's (tests); returns the previous ones.
+  std::unique_ptr<MessageBoxes> SetMessageBoxes(std::unique_ptr<MessageBoxes> boxes);
+
+ private:
+  QApplication qtApplication_;
+  QString title_;
+  std::unique_ptr<MessageBoxes> boxes_;
+  std::vector<std::unique_ptr<TForm>> forms_;
+};
+
+// The application object while it exists.
+extern TApplication* Application;
+
+// The message dialog, captioned with the application title.
+void ShowMessage(const std::string& text);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPushButton>
+#include <string>
+
+#include "TControl.h"
+#include "TObject.h"
+
+// A push button. It is neither the default nor the cancel button of its form: Enter and Esc
+// elsewhere do not press it; Space presses it when it has the focus.
+class TButton : public TControl<QPushButton> {
+ public:
+  explicit TButton(QWidget* parent);
+  void SetCaption(const std::string& caption) { setText(QString::fromStdString(caption)); }
+  std::string Caption() const { return text().toStdString(); }
+
+  TNotifyEvent OnClick;
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QTableView>
+#include <set>
+#include <string>
+
+#include "StringGridModel.h"
+#include "TControl.h"
+
+enum TGridOption {
+  goFixedVertLine,
+  goFixedHorzLine,
+  goVertLine,
+  goHorzLine,
+  goRangeSelect,
+  goEditing,
+  goTabs,
+  goRowSelect,
+  goRowSizing,
+  goColSizing,
+  goRowMoving,
+  goColMoving,
+};
+using TGridOptions = std::set<TGridOption>;
+
+enum TScrollStyle { ssNone, ssBoth };
+enum TFormBorderStyle { bsNone, bsSingle };
+
+// A table of texts. The fixed row and column (at most one of each) stay in view as the table
+// scrolls, and can be neither selected nor edited. Cells keep their texts through every change
+// of RowCount and ColCount. An edit becomes the cell's text when the current cell changes or
+// the focus leaves the table.
+class TStringGrid : public TControl<QTableView> {
+ public:
+  explicit TStringGrid(QWidget* parent);
+
+  std::string Cells(int col, int row) const;
+  void SetCells(int col, int row, const std::string& text);
+
+  int ColCount() const { return model_->GridColCount(); }
+  int RowCount() const { return model_->GridRowCount(); }
+  void SetColCount(int count) { model_->SetGridColCount(count); }
+  // Rows past the new count are hidden with their texts; a current cell there moves to the
+  // same column of the new last row.
+  void SetRowCount(int count);
+  int FixedCols() const { return model_->FixedCols(); }
+  int FixedRows() const { return model_->FixedRows(); }
+  void SetFixedCols(int count);
+  void SetFixedRows(int count);
+
+  // Column width and row height in pixels, not counting the grid line; every row and column
+  // takes them, and any single size set before is dropped.
+  int DefaultColWidth() const { return defaultColWidth_; }
+  int DefaultRowHeight() const { return defaultRowHeight_; }
+  void SetDefaultColWidth(int width);
+  void SetDefaultRowHeight(int height);
+
+  void SetOptions(const TGridOptions& options);
+  const TGridOptions& Options() const { return options_; }
+  void SetScrollBars(TScrollStyle style);
+  void SetBorderStyle(TFormBorderStyle style);
+
+  // The grid coordinates of the current cell.
+  int Col() const { return currentIndex().column() + FixedCols(); }
+  int Row() const { return currentIndex().row() + FixedRows(); }
+  void SetCurrentCell(int col, int row);
+
+  bool Editing() const { return state() == EditingState; }
+  // Ends an edit in progress, keeping its text.
+  void CommitEdit();
+  // Tab without goTabs: on to the next control, from the table or from its editor.
+  void LeaveByTab(bool forward) { focusNextPrevChild(forward); }
+
+ private:
+  void ApplySizes();
+  int GridLineWidth() const;
+
+  StringGridModel* model_;
+  TGridOptions options_;
+  int defaultColWidth_ = 64, defaultRowHeight_ = 24;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "MessageBoxes.h"
+
+// Message boxes that only note what they would have shown.
+class RecordingBoxes : public MessageBoxes {
+ public:
+  struct Shown {
+    enum Kind { kError, kMessage } kind;
+    QString caption;
+    QString text;
+  };
+
+  void ShowError(const QString& caption, const QString& text) override {
+    shown.push_back({Shown::kError, caption, text});
+  }
+  void ShowMessage(const QString& caption, const QString& text) override {
+    shown.push_back({Shown::kMessage, caption, text});
+    if (onMessage) onMessage();
+  }
+
+  std::vector<Shown> shown;
+  std::function<void()> onMessage;
+};
+
+// The boxes that the test program's application object shows (set up by its main).
+RecordingBoxes& Boxes();

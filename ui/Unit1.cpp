@@ -1,0 +1,71 @@
+#include "Unit1.h"
+
+#include <string>
+#include <vector>
+
+#include "FindBestWay.h"
+#include "PairText.h"
+#include "PlaneView.h"
+#include "TApplication.h"
+#include "core/TextToInteger.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+struct StartUpRow {
+  const char* cells[4];
+};
+
+constexpr StartUpRow kStartUpPoints[] = {
+    {{"-60", "40", "40", "20"}},
+    {{"20", "-40", "-60", "-40"}},
+    {{"-20", "-10", "60", "40"}},
+};
+
+}  // namespace
+
+TForm1::TForm1() { LoadFormDescription(); }
+
+void TForm1::FormCreate(TObject*) {
+  LoadBackground(Image1->Picture());
+  StringGrid1->SetCells(1, 0, "крX");
+  StringGrid1->SetCells(2, 0, "крY");
+  StringGrid1->SetCells(3, 0, "синX");
+  StringGrid1->SetCells(4, 0, "синY");
+  for (int row = 1; row <= 3; ++row) StringGrid1->SetCells(0, row, std::to_string(row));
+  for (int row = 1; row <= 3; ++row) {
+    for (int col = 1; col <= 4; ++col) StringGrid1->SetCells(col, row, kStartUpPoints[row - 1].cells[col - 1]);
+  }
+  StringGrid1->SetDefaultColWidth(30);
+  StringGrid1->SetDefaultRowHeight(20);
+  DrawPlane(Image1->Picture());
+}
+
+void TForm1::UpDown1Click(TObject*, TUDBtnType) {
+  const int n = UpDown1->Position();
+  StringGrid1->SetRowCount(n + 1);
+  for (int k = 2; k <= n; ++k) StringGrid1->SetCells(0, k, std::to_string(k));
+}
+
+void TForm1::Button1Click(TObject*) {
+  TPicture& picture = Image1->Picture();
+  LoadBackground(picture);
+  DrawPlane(picture);
+  const int n = UpDown1->Position();
+  std::vector<TPoint> RedPoints(n);
+  std::vector<TPoint> BluePoints(n);
+  for (int i = 0; i < n; ++i) {
+    const int r = i + 1;
+    RedPoints[i].X = TextToInteger(StringGrid1->Cells(1, r));
+    RedPoints[i].Y = TextToInteger(StringGrid1->Cells(2, r));
+    DrawPointMark(picture, RedPoints[i], clRed);
+    BluePoints[i].X = TextToInteger(StringGrid1->Cells(3, r));
+    BluePoints[i].Y = TextToInteger(StringGrid1->Cells(4, r));
+    DrawPointMark(picture, BluePoints[i], clBlue);
+  }
+  const TWayArr way = FindBestWay(RedPoints, BluePoints);
+  SelectSegmentPen(picture);
+  for (size_t i = 0; i < way.size(); ++i) DrawSegment(picture, RedPoints[i], BluePoints[way[i]]);
+  ShowMessage("отрезки для минимальной суммы " + PairText(way));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "TButton.h"
+#include "TForm.h"
+#include "TGroupBox.h"
+#include "TImage.h"
+#include "TLabeledEdit.h"
+#include "TStringGrid.h"
+#include "TUpDown.h"
+
+// The main window: the plane view on the left, and on the right the panel with N, the point
+// table and the button that solves.
+class TForm1 : public TForm {
+ public:
+  TForm1();
+
+  TImage* Image1;
+  TGroupBox* GroupBox1;
+  TUpDown* UpDown1;
+  TLabeledEdit* LabeledEdit1;
+  TStringGrid* StringGrid1;
+  TButton* Button1;
+
+  // Start-up: the background, the table's headings, labels and points, the cell size, the plane.
+  void FormCreate(TObject* Sender);
+  // Keeps the table at N data rows and labels them.
+  void UpDown1Click(TObject* Sender, TUDBtnType Button);
+  // The solve command: plots the table's points and the segments of the shortest way, and
+  // reports the pairs.
+  void Button1Click(TObject* Sender);
+
+ private:
+  // The form description: every control with its settings (Unit1Form.cpp).
+  void LoadFormDescription();
+};
+
+extern TForm1* Form1;
