@@ -4,5 +4,5 @@
 
 QString ApplicationTitle(const QString& programPath) {
   const QString name = QFileInfo(programPath).fileName().section(u'.', 0, 0);
-  return name.left(1) + name.mid(1).toLower();
+  return name.left(1).toUpper() + name.mid(1).toLower();
 }

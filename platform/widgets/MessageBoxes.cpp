@@ -16,6 +16,15 @@ QRect ScreenArea() {
   return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
+// Centred on the screen once its final size is known, that is when it is shown.
+class MessageDialog : public QDialog {
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QDialog::showEvent(event);
+    move(ScreenArea().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+  }
+};
+
 }  // namespace
 
 void ScreenMessageBoxes::ShowError(const QString& caption, const QString& text) {
@@ -24,7 +33,7 @@ void ScreenMessageBoxes::ShowError(const QString& caption, const QString& text) 
 }
 
 void ScreenMessageBoxes::ShowMessage(const QString& caption, const QString& text) {
-  QDialog dialog;
+  MessageDialog dialog;
   dialog.setWindowTitle(caption);
   dialog.setModal(true);
   auto* label = new QLabel(text, &dialog);
@@ -41,7 +50,5 @@ void ScreenMessageBoxes::ShowMessage(const QString& caption, const QString& text
   layout->addWidget(label);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
-  dialog.adjustSize();
-  dialog.move(ScreenArea().center() - dialog.rect().center());
   dialog.exec();
 }
