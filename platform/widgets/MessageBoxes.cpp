@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -38,7 +39,10 @@ void ScreenMessageBoxes::ShowMessage(const QString& caption, const QString& text
   dialog.setModal(true);
   auto* label = new QLabel(text, &dialog);
   label->setWordWrap(true);
-  label->setMaximumWidth(ScreenArea().width() / 2);
+  // One line as long as it fits in half the screen's width; wrapped at that width beyond it.
+  const int halfScreen = ScreenArea().width() / 2;
+  label->setMinimumWidth(std::min(label->fontMetrics().horizontalAdvance(text) + 1, halfScreen));
+  label->setMaximumWidth(halfScreen);
   auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
   ok->setDefault(true);  // Enter; Esc and the close box reject the dialog, which closes it too
   QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X display and uses it as a person would: Tab, Tab and
+# Space press "Ввести"; a screenshot must show the plane, six dots and green segments, with the
+# result dialog open; Enter closes the dialog, and closing the window ends the program.
+# Usage: real_window_test.sh PROGRAM BACKGROUND CLOSE_WINDOW. Exit 77 (skipped) without Xvfb.
+set -euo pipefail
+program=$1 background=$2 close_window=$3
+
+for tool in Xvfb xdotool import convert; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIPPED: $tool is not installed (install xvfb, xdotool and imagemagick to run this test)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid='' program_pid=''
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAILED: $*"
+  [ -f "$work/program.log" ] && sed 's/^/program: /' "$work/program.log"
+  exit 1
+}
+# Polls a command for up to ten seconds.
+wait_for() {
+  for _ in $(seq 100); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# A display number that nobody uses; the screen is large enough that the centred dialog
+# leaves the plane free.
+display=99
+while [ -e "/tmp/.X${display}-lock" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$display"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+wait_for xdotool getmouselocation || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+
+cp "$background" "$work/1.bmp"
+(cd "$work" && exec "$program") >"$work/program.log" 2>&1 &
+program_pid=$!
+
+title='Задача о красно-синих точках'
+wait_for xdotool search --onlyvisible --name "^$title\$" || fail "no window titled $title"
+window=$(xdotool search --onlyvisible --name "^$title\$" | head -1)
+sleep 0.5
+xdotool key --delay 150 Tab Tab space
+wait_for xdotool search --onlyvisible --name '^Redblue$' || fail "no dialog titled Redblue after Tab, Tab, Space"
+sleep 0.5
+
+import -window root "$work/screen.png"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# The plane bitmap: 401 x 401 at the left of the window, centred in its 403-pixel-wide area.
+convert "$work/screen.png" -crop "401x401+$((X + 1))+$Y" +repage "$work/plane.png"
+convert "$work/plane.png" -alpha off -format %c histogram:info:- >"$work/histogram.txt"
+count() {  # pixels of exactly this colour in the plane
+  awk -v colour="$1" '$3 == colour { sub(":", "", $1); n = $1 } END { print n + 0 }' "$work/histogram.txt"
+}
+black=$(count '#000000') red=$(count '#FF0000') blue=$(count '#0000FF') green=$(count '#008000')
+echo "plane pixels: black $black, red $red, blue $blue, green $green"
+[ "$black" -gt 800 ] || fail "the axes are missing"
+# Three dots of 21 pixels each, a few of them under the green segments.
+[ "$red" -ge 50 ] && [ "$red" -le 63 ] || fail "expected three red dots"
+[ "$blue" -ge 50 ] && [ "$blue" -le 63 ] || fail "expected three blue dots"
+[ "$green" -ge 200 ] || fail "the green segments are missing"
+[ -z "${SCREENSHOT:-}" ] || cp "$work/screen.png" "$SCREENSHOT"
+
+xdotool key Return
+wait_for bash -c "! xdotool search --onlyvisible --name '^Redblue\$'" || fail "Enter did not close the dialog"
+"$close_window" "$window"
+for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$program_pid" 2>/dev/null && fail "the program did not end when its window closed"
+wait "$program_pid" || fail "the program ended with status $?"
+program_pid=''
+echo "PASSED: the window solved the start-up table and closed"
