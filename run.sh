@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Builds the program and solves the table the window starts with, then draws what the window
-# shows after that solve into build/startup.png (over the default background assets/1.bmp).
+# Builds the program and opens its window, with the default background assets/1.bmp in the
+# working directory.
 set -euo pipefail
 cd "$(dirname "$0")"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "redblue: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); run it from a desktop session." >&2
+  exit 1
+fi
 scripts/install-deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default --target redblue-solve
+cmake --build --preset default --target redblue
 cd assets
-../build/default/cli/redblue-solve --picture ../build/startup.png startup-table.txt
-echo "picture: build/startup.png"
+exec ../build/default/ui/redblue
