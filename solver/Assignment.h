@@ -4,17 +4,21 @@
 
 #include "Ways.h"
 
-// A least-total assignment with the dual potentials that prove it optimal:
-// row[i] + column[j] <= lenMatr[i][j] for all i, j, with equality on the way's pairs
-// (up to the rounding of extended-precision arithmetic).
+// An assignment with dual potentials that bound every way's total from below:
+// row[i] + column[j] <= lenMatr[i][j] for all i, j (up to the rounding of extended-precision
+// arithmetic, see ReducedCostErrorBound). `gap`, the sum of the way's reduced costs, is how far
+// the way's total can lie above the least: zero for an exact optimum, the rounding of the
+// double-precision search otherwise.
 struct AssignmentSolution {
   TWayArr way;
   std::vector<long double> rowPotential;
   std::vector<long double> columnPotential;
+  long double gap = 0.0L;
 };
 
-// Shortest augmenting paths with potentials (the Hungarian method), O(N^3), in long double.
-// Which of several optimal ways it returns is arbitrary.
+// Shortest augmenting paths with potentials (the Hungarian method), O(N^3), in double
+// precision, with the potentials then made feasible in long double. Which of several optimal
+// ways it returns is arbitrary.
 AssignmentSolution SolveAssignment(const TLenMatr& lenMatr);
 
 // A bound on the rounding error of a reduced cost lenMatr[i][j] - row[i] - column[j], and of

@@ -120,8 +120,10 @@ TWayArr LexFirstOptimalWay(const TLenMatr& lenMatr, const AssignmentSolution& so
   for (size_t i = 0; i < lenMatr.size(); ++i) {
     least += lenMatr[i][static_cast<size_t>(solution.way[i])];
   }
+  // Every way within the tie tolerance of the least total has reduced costs summing to at most
+  // tolerance + gap, none of them negative, so each of its pairs passes this threshold.
   const long double tolerance =
-      TieTolerance(lenMatr.size(), least) + ReducedCostErrorBound(lenMatr, solution);
+      TieTolerance(lenMatr.size(), least) + solution.gap + ReducedCostErrorBound(lenMatr, solution);
   const TightPairs tight(lenMatr, solution, tolerance);
   return LexFirstMatching(tight, solution.way).Run();
 }
