@@ -68,14 +68,19 @@ void BM_SolveClickToDialogShown(benchmark::State& state) {
     const Clock::time_point start = Clock::now();
     QTimer::singleShot(0, [&] {
       shownAfter = SecondsSince(start);
-      if (QWidget* dialog = QApplication::activeModalWidget()) QTest::keyClick(dialog, Qt::Key_Escape);
+      if (QWidget* dialog = QApplication::activeModalWidget())
+        QTest::keyClick(dialog, Qt::Key_Escape);
     });
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     if (shownAfter < 0) state.SkipWithError("no dialog was shown");
     state.SetIterationTime(shownAfter);
   }
 }
-BENCHMARK(BM_SolveClickToDialogShown)->Arg(3)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveClickToDialogShown)
+    ->Arg(3)
+    ->Arg(100)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

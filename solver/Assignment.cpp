@@ -12,18 +12,22 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr size_t kFree = static_cast<size_t>(-1);
 
 // All ones when the condition holds, else zero.
-size_t Mask(bool condition) { return -static_cast<size_t>(condition); }
+size_t Mask(bool condition) {
+  return -static_cast<size_t>(condition);
+}
 
 // By value, so that a running minimum stays in a register.
-double Least(double a, double b) { return a < b ? a : b; }
+double Least(double a, double b) {
+  return a < b ? a : b;
+}
 
 // One Dijkstra step: lowers the path costs of the remaining columns to what they cost through
 // one more row (`base` is that row's path cost less its potential), and returns the least of
 // them with its place in `remaining`. Free of branches, whose outcomes would be as good as
 // random, and with two running minima so that each comparison waits for half as many; kept
 // apart from the search so that its values stay in registers.
-std::pair<double, size_t> ScanRow(std::span<const size_t> remaining, const double* costs, const double* v,
-                                  double base, double* pathCost) {
+std::pair<double, size_t> ScanRow(std::span<const size_t> remaining, const double* costs,
+                                  const double* v, double base, double* pathCost) {
   double lowest[2] = {kInfinity, kInfinity};
   size_t lowestAt[2] = {0, 0};
   const auto relax = [&](size_t k, size_t lane) {
@@ -135,8 +139,8 @@ class AugmentingPaths {
       visitedRows_.push_back(row);
       visitedBase_.push_back(reached - u_[row]);
       const auto [lowest, lowestAt] =
-          ScanRow({remaining_.data(), remainingCount}, cost_[row].data(), v_.data(), visitedBase_.back(),
-                  pathCost_.data());
+          ScanRow({remaining_.data(), remainingCount}, cost_[row].data(), v_.data(),
+                  visitedBase_.back(), pathCost_.data());
       reached = lowest;
       size_t column = remaining_[lowestAt];
       remaining_[lowestAt] = remaining_[--remainingCount];
@@ -206,11 +210,13 @@ AssignmentSolution SolveAssignment(const TLenMatr& lenMatr) {
   AssignmentSolution solution;
   solution.way = search.Way();
   solution.rowPotential.assign(search.RowPotentials().begin(), search.RowPotentials().end());
-  solution.columnPotential.assign(search.ColumnPotentials().begin(), search.ColumnPotentials().end());
+  solution.columnPotential.assign(search.ColumnPotentials().begin(),
+                                  search.ColumnPotentials().end());
   for (size_t i = 0; i < n; ++i) {
     long double least = 0.0L;
     for (size_t j = 0; j < n; ++j) {
-      least = std::min(least, lenMatr[i][j] - solution.rowPotential[i] - solution.columnPotential[j]);
+      least =
+          std::min(least, lenMatr[i][j] - solution.rowPotential[i] - solution.columnPotential[j]);
     }
     solution.rowPotential[i] += least;
   }

@@ -14,8 +14,8 @@ class TightPairs {
       : n_(lenMatr.size()), tight_(n_ * n_) {
     for (size_t i = 0; i < n_; ++i) {
       for (size_t j = 0; j < n_; ++j) {
-        const long double reduced = lenMatr[i][j] - solution.rowPotential[i] -
-                                    solution.columnPotential[j];
+        const long double reduced =
+            lenMatr[i][j] - solution.rowPotential[i] - solution.columnPotential[j];
         tight_[i * n_ + j] = reduced <= tolerance;
       }
     }

@@ -25,7 +25,9 @@ constexpr StartUpRow kStartUpPoints[] = {
 
 }  // namespace
 
-TForm1::TForm1() { LoadFormDescription(); }
+TForm1::TForm1() {
+  LoadFormDescription();
+}
 
 void TForm1::FormCreate(TObject*) {
   LoadBackground(Image1->Picture());
@@ -35,7 +37,8 @@ void TForm1::FormCreate(TObject*) {
   StringGrid1->SetCells(4, 0, "синY");
   for (int row = 1; row <= 3; ++row) StringGrid1->SetCells(0, row, std::to_string(row));
   for (int row = 1; row <= 3; ++row) {
-    for (int col = 1; col <= 4; ++col) StringGrid1->SetCells(col, row, kStartUpPoints[row - 1].cells[col - 1]);
+    for (int col = 1; col <= 4; ++col)
+      StringGrid1->SetCells(col, row, kStartUpPoints[row - 1].cells[col - 1]);
   }
   StringGrid1->SetDefaultColWidth(30);
   StringGrid1->SetDefaultRowHeight(20);

@@ -55,7 +55,8 @@ void TForm1::LoadFormDescription() {
   StringGrid1->SetRowCount(4);
   StringGrid1->SetDefaultColWidth(64);
   StringGrid1->SetDefaultRowHeight(24);
-  StringGrid1->SetOptions({goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goEditing});
+  StringGrid1->SetOptions(
+      {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goEditing});
   StringGrid1->SetScrollBars(ssBoth);
   StringGrid1->SetBorderStyle(bsSingle);
   StringGrid1->SetTabOrder(2);

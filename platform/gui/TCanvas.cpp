@@ -38,8 +38,8 @@ void TCanvas::LineTo(int64_t x, int64_t y) {
   } else {
     // Centres that could reach the bitmap lie within a margin of the pen's width.
     const int64_t margin = Pen.Width;
-    VisitLinePixels(x0 + margin, y0 + margin, x + margin, y + margin,
-                    image.width() + 2 * margin, image.height() + 2 * margin,
+    VisitLinePixels(x0 + margin, y0 + margin, x + margin, y + margin, image.width() + 2 * margin,
+                    image.height() + 2 * margin,
                     [&](int64_t px, int64_t py) { StampDisc(px - margin, py - margin, rgb); });
     const int64_t ex = x + margin, ey = y + margin;
     if (ex >= 0 && ey >= 0 && ex < image.width() + 2 * margin && ey < image.height() + 2 * margin) {
@@ -61,7 +61,8 @@ void TCanvas::TextOut(int64_t x, int64_t y, const std::string& text) {
     const int left = static_cast<int>(x), top = static_cast<int>(y);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    if (Brush.Style == bsSolid) painter.fillRect(left, top, width, height, QColor::fromRgb(ColorToRgb(Brush.Color)));
+    if (Brush.Style == bsSolid)
+      painter.fillRect(left, top, width, height, QColor::fromRgb(ColorToRgb(Brush.Color)));
     painter.setFont(font);
     painter.setPen(QColor::fromRgb(ColorToRgb(Font.Color)));
     painter.drawText(left, top + metrics.ascent(), qtext);

@@ -85,5 +85,6 @@ QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, i
 
 Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
-  return Qt::ItemIsEnabled | Qt::ItemIsSelectable | (editable_ ? Qt::ItemIsEditable : Qt::NoItemFlags);
+  return Qt::ItemIsEnabled | Qt::ItemIsSelectable |
+         (editable_ ? Qt::ItemIsEditable : Qt::NoItemFlags);
 }

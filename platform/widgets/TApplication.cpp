@@ -51,11 +51,15 @@ void TApplication::ShowError(const std::string& message) {
   boxes_->ShowError(title_, QString::fromStdString(ErrorText(message)));
 }
 
-void TApplication::ShowMessage(const std::string& text) { boxes_->ShowMessage(title_, QString::fromStdString(text)); }
+void TApplication::ShowMessage(const std::string& text) {
+  boxes_->ShowMessage(title_, QString::fromStdString(text));
+}
 
 std::unique_ptr<MessageBoxes> TApplication::SetMessageBoxes(std::unique_ptr<MessageBoxes> boxes) {
   std::swap(boxes, boxes_);
   return boxes;
 }
 
-void ShowMessage(const std::string& text) { Application->ShowMessage(text); }
+void ShowMessage(const std::string& text) {
+  Application->ShowMessage(text);
+}

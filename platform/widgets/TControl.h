@@ -34,7 +34,8 @@ class TControl : public QtWidget {
   bool TabStop() const { return (this->focusPolicy() & Qt::TabFocus) != 0; }
   void SetTabStop(bool stop) {
     const int policy = this->focusPolicy();
-    this->setFocusPolicy(static_cast<Qt::FocusPolicy>(stop ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
+    this->setFocusPolicy(
+        static_cast<Qt::FocusPolicy>(stop ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
   }
 };
 

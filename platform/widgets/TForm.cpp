@@ -17,7 +17,8 @@ TAlign AlignOf(const QWidget* widget) {
 std::vector<QWidget*> ChildrenInTabOrder(const QWidget* parent) {
   std::vector<QWidget*> children;
   for (QObject* object : parent->children()) {
-    if (auto* widget = qobject_cast<QWidget*>(object); widget && !widget->isWindow()) children.push_back(widget);
+    if (auto* widget = qobject_cast<QWidget*>(object); widget && !widget->isWindow())
+      children.push_back(widget);
   }
   std::stable_sort(children.begin(), children.end(), [](const QWidget* a, const QWidget* b) {
     return a->property(kTabOrderProperty).toInt() < b->property(kTabOrderProperty).toInt();
@@ -34,20 +35,26 @@ void CollectTabStops(const QWidget* parent, std::vector<QWidget*>& stops) {
 
 }  // namespace
 
-TForm::TForm() { setAttribute(Qt::WA_DeleteOnClose, false); }
+TForm::TForm() {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+}
 
 void TForm::SetBounds(int left, int top, int width, int height) {
   move(left, top);
   resize(std::max(0, width - kFrameWidth), std::max(0, height - kFrameHeight));
 }
 
-void TForm::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+void TForm::SetCaption(const std::string& caption) {
+  setWindowTitle(QString::fromStdString(caption));
+}
 
-std::string TForm::Caption() const { return windowTitle().toStdString(); }
+std::string TForm::Caption() const {
+  return windowTitle().toStdString();
+}
 
 void TForm::SetBorderStyle(TBorderStyle) {
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 }
 
 void TForm::SetColor(TColor color) {

@@ -11,7 +11,8 @@ TImage::TImage(QWidget* parent) : TControl<QWidget>(parent) {
 QRect TImage::BitmapPlace() {
   if (picture_.Empty()) return {};
   QSize size(picture_.Bitmap().Width(), picture_.Bitmap().Height());
-  if (stretch_) size = proportional_ ? size.scaled(this->size(), Qt::KeepAspectRatio) : this->size();
+  if (stretch_)
+    size = proportional_ ? size.scaled(this->size(), Qt::KeepAspectRatio) : this->size();
   if (!center_) return {QPoint(0, 0), size};
   return {QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size};
 }

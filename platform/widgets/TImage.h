@@ -14,10 +14,19 @@ class TImage : public TControl<QWidget> {
   // Centred: the bitmap's top-left at ((width - bitmap width) div 2, (height - bitmap height)
   // div 2), so an odd pixel falls to the right or bottom and a larger bitmap is cut on both
   // sides. Otherwise at the top-left corner.
-  void SetCenter(bool center) { center_ = center; update(); }
+  void SetCenter(bool center) {
+    center_ = center;
+    update();
+  }
   // Stretched: scaled to the whole control, keeping its proportions when Proportional is set.
-  void SetStretch(bool stretch) { stretch_ = stretch; update(); }
-  void SetProportional(bool proportional) { proportional_ = proportional; update(); }
+  void SetStretch(bool stretch) {
+    stretch_ = stretch;
+    update();
+  }
+  void SetProportional(bool proportional) {
+    proportional_ = proportional;
+    update();
+  }
 
   // Where the bitmap's pixels go in the control.
   QRect BitmapPlace();

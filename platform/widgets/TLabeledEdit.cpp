@@ -8,11 +8,14 @@ void TBoundLabel::SetCaption(const std::string& caption) {
   edit_.PlaceLabel();
 }
 
-TLabeledEdit::TLabeledEdit(QWidget* parent) : TControl<QLineEdit>(parent), label_(new TBoundLabel(parent, *this)) {
+TLabeledEdit::TLabeledEdit(QWidget* parent)
+    : TControl<QLineEdit>(parent), label_(new TBoundLabel(parent, *this)) {
   label_->setBuddy(this);
 }
 
-void TLabeledEdit::SetLabelPosition(TLabelPosition) { PlaceLabel(); }
+void TLabeledEdit::SetLabelPosition(TLabelPosition) {
+  PlaceLabel();
+}
 
 void TLabeledEdit::SetLabelSpacing(int spacing) {
   labelSpacing_ = spacing;
@@ -29,4 +32,6 @@ void TLabeledEdit::resizeEvent(QResizeEvent* event) {
   PlaceLabel();
 }
 
-void TLabeledEdit::PlaceLabel() { label_->move(x(), y() - label_->height() - labelSpacing_); }
+void TLabeledEdit::PlaceLabel() {
+  label_->move(x(), y() - label_->height() - labelSpacing_);
+}

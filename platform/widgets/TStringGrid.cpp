@@ -48,7 +48,8 @@ void FixHeader(QHeaderView* header) {
 
 }  // namespace
 
-TStringGrid::TStringGrid(QWidget* parent) : TControl<QTableView>(parent), model_(new StringGridModel(this)) {
+TStringGrid::TStringGrid(QWidget* parent)
+    : TControl<QTableView>(parent), model_(new StringGridModel(this)) {
   setModel(model_);
   setItemDelegate(new GridCellDelegate(*this));
   setCornerButtonEnabled(false);
@@ -102,17 +103,21 @@ void TStringGrid::SetOptions(const TGridOptions& options) {
   setSelectionBehavior(options.contains(goRowSelect) ? SelectRows : SelectItems);
   setSelectionMode(options.contains(goRangeSelect) ? ContiguousSelection : SingleSelection);
   model_->SetEditable(options.contains(goEditing));
-  setEditTriggers(options.contains(goEditing) ? DoubleClicked | EditKeyPressed | AnyKeyPressed : NoEditTriggers);
+  setEditTriggers(options.contains(goEditing) ? DoubleClicked | EditKeyPressed | AnyKeyPressed
+                                              : NoEditTriggers);
   setTabKeyNavigation(options.contains(goTabs));
-  horizontalHeader()->setSectionResizeMode(options.contains(goColSizing) ? QHeaderView::Interactive : QHeaderView::Fixed);
-  verticalHeader()->setSectionResizeMode(options.contains(goRowSizing) ? QHeaderView::Interactive : QHeaderView::Fixed);
+  horizontalHeader()->setSectionResizeMode(options.contains(goColSizing) ? QHeaderView::Interactive
+                                                                         : QHeaderView::Fixed);
+  verticalHeader()->setSectionResizeMode(options.contains(goRowSizing) ? QHeaderView::Interactive
+                                                                       : QHeaderView::Fixed);
   horizontalHeader()->setSectionsMovable(options.contains(goColMoving));
   verticalHeader()->setSectionsMovable(options.contains(goRowMoving));
   ApplySizes();
 }
 
 void TStringGrid::SetScrollBars(TScrollStyle style) {
-  const Qt::ScrollBarPolicy policy = style == ssBoth ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+  const Qt::ScrollBarPolicy policy =
+      style == ssBoth ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
   setHorizontalScrollBarPolicy(policy);
   setVerticalScrollBarPolicy(policy);
 }
@@ -132,15 +137,20 @@ void TStringGrid::CommitEdit() {
   closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
-int TStringGrid::GridLineWidth() const { return showGrid() ? 1 : 0; }
+int TStringGrid::GridLineWidth() const {
+  return showGrid() ? 1 : 0;
+}
 
 void TStringGrid::ApplySizes() {
   // Qt draws a cell's grid line inside its section, so the section takes the line too.
-  const int colSection = defaultColWidth_ + GridLineWidth(), rowSection = defaultRowHeight_ + GridLineWidth();
+  const int colSection = defaultColWidth_ + GridLineWidth(),
+            rowSection = defaultRowHeight_ + GridLineWidth();
   horizontalHeader()->setDefaultSectionSize(colSection);
   horizontalHeader()->setFixedHeight(rowSection);
   verticalHeader()->setDefaultSectionSize(rowSection);
   verticalHeader()->setFixedWidth(colSection);
-  for (int i = 0; i < horizontalHeader()->count(); ++i) horizontalHeader()->resizeSection(i, colSection);
-  for (int i = 0; i < verticalHeader()->count(); ++i) verticalHeader()->resizeSection(i, rowSection);
+  for (int i = 0; i < horizontalHeader()->count(); ++i)
+    horizontalHeader()->resizeSection(i, colSection);
+  for (int i = 0; i < verticalHeader()->count(); ++i)
+    verticalHeader()->resizeSection(i, rowSection);
 }

@@ -16,7 +16,8 @@ QToolButton* MakeArrow(QWidget* parent) {
 
 }  // namespace
 
-TUpDown::TUpDown(QWidget* parent) : TControl<QWidget>(parent), next_(MakeArrow(this)), previous_(MakeArrow(this)) {
+TUpDown::TUpDown(QWidget* parent)
+    : TControl<QWidget>(parent), next_(MakeArrow(this)), previous_(MakeArrow(this)) {
   setFocusPolicy(Qt::NoFocus);
   connect(next_, &QToolButton::clicked, this, [this] { Step(btNext); });
   connect(previous_, &QToolButton::clicked, this, [this] { Step(btPrev); });

@@ -1,5 +1,3 @@
-#include "PlaneView.h"
-
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -8,6 +6,7 @@
 #include <fstream>
 
 #include "BackgroundDirectory.h"
+#include "PlaneView.h"
 #include "core/Failure.h"
 
 namespace {
@@ -18,7 +17,9 @@ constexpr uint32_t kRed = 0xFFFF0000u;
 // Runs each test in a directory of its own holding a white 1.bmp.
 class PlaneView : public testing::Test {
  protected:
-  static void WriteBackground(const std::vector<uint8_t>& bytes) { BackgroundDirectory::WriteBackground(bytes); }
+  static void WriteBackground(const std::vector<uint8_t>& bytes) {
+    BackgroundDirectory::WriteBackground(bytes);
+  }
   uint32_t Pixel(int x, int y) { return picture_.Bitmap().Image().pixel(x, y); }
   std::string LoadFailure() {
     try {
@@ -29,7 +30,8 @@ class PlaneView : public testing::Test {
     return "loaded";
   }
 
-  BackgroundDirectory directory_{"plane-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name())};
+  BackgroundDirectory directory_{
+      "plane-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name())};
   TPicture picture_;
 };
 
@@ -37,7 +39,8 @@ TEST_F(PlaneView, MapsPlaneToPixels) {
   EXPECT_EQ(PlaneToPixel(0, 0), (TPixel{200, 200}));
   EXPECT_EQ(PlaneToPixel(-200, 200), (TPixel{0, 0}));
   EXPECT_EQ(PlaneToPixel(200, -200), (TPixel{400, 400}));
-  EXPECT_EQ(PlaneToPixel(INT_MAX, INT_MIN), (TPixel{int64_t{INT_MAX} + 200, 200 - int64_t{INT_MIN}}));
+  EXPECT_EQ(PlaneToPixel(INT_MAX, INT_MIN),
+            (TPixel{int64_t{INT_MAX} + 200, 200 - int64_t{INT_MIN}}));
 }
 
 TEST_F(PlaneView, DrawsTheAxesOnePixelWide) {

@@ -1,10 +1,9 @@
-#include "Assignment.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 
+#include "Assignment.h"
 #include "Distance.h"
 #include "ReferenceSearch.h"
 #include "TieTables.h"
@@ -21,8 +20,9 @@ std::vector<Table> Tables() {
   for (size_t n : {1, 2, 7, 8, 30, 100}) {
     tables.push_back({"Random" + std::to_string(n), RandomPairs(700 + n, n)});
     tables.push_back({"Wide" + std::to_string(n), RandomPairs(800 + n, n, INT_MIN, INT_MAX)});
-    for (TieKind kind : {TieKind::RepeatedPoints, TieKind::MirrorSymmetric, TieKind::PythagoreanGrid,
-                         TieKind::AllPointsEqual, TieKind::RedAtOneCentre}) {
+    for (TieKind kind :
+         {TieKind::RepeatedPoints, TieKind::MirrorSymmetric, TieKind::PythagoreanGrid,
+          TieKind::AllPointsEqual, TieKind::RedAtOneCentre}) {
       tables.push_back({TieKindName(kind) + std::to_string(n), TiePairs(kind, 900 + n, n)});
     }
   }
@@ -58,7 +58,8 @@ TEST(SolveAssignment, GivesAWayWithFeasiblePotentialsAndATinyGap) {
     }
     const long double total = ExactTotal(solution.way, lenMatr);
     EXPECT_GE(solution.gap, -bound);
-    EXPECT_NEAR(static_cast<double>(total - dual), static_cast<double>(solution.gap), static_cast<double>(bound));
+    EXPECT_NEAR(static_cast<double>(total - dual), static_cast<double>(solution.gap),
+                static_cast<double>(bound));
     EXPECT_LE(solution.gap, 1e-12L * (total + 1)) << "the double-precision search is all but exact";
   }
 }
@@ -70,7 +71,8 @@ TEST(SolveAssignment, FindsTheLeastTotalOfSmallTables) {
     const TLenMatr lenMatr = BuildLenMatr(table.pairs.red, table.pairs.blue);
     const TWayArr best = FindBestWayByEnumeration(table.pairs.red, table.pairs.blue);
     EXPECT_NEAR(static_cast<double>(ExactTotal(SolveAssignment(lenMatr).way, lenMatr)),
-                static_cast<double>(ExactTotal(best, lenMatr)), 1e-9 * (1 + static_cast<double>(ExactTotal(best, lenMatr))));
+                static_cast<double>(ExactTotal(best, lenMatr)),
+                1e-9 * (1 + static_cast<double>(ExactTotal(best, lenMatr))));
   }
 }
 

@@ -25,7 +25,8 @@ class BackgroundDirectory {
  public:
   explicit BackgroundDirectory(const std::string& name)
       : previous_(std::filesystem::current_path()),
-        directory_(std::filesystem::temp_directory_path() / ("redblue-" + std::to_string(::getpid()) + "-" + name)) {
+        directory_(std::filesystem::temp_directory_path() /
+                   ("redblue-" + std::to_string(::getpid()) + "-" + name)) {
     std::filesystem::create_directories(directory_);
     std::filesystem::current_path(directory_);
     WriteBackground(WhiteBitmap(401, 401));
@@ -39,7 +40,8 @@ class BackgroundDirectory {
 
   static void WriteBackground(const std::vector<uint8_t>& bytes) {
     std::ofstream("1.bmp", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
   }
   static void RemoveBackground() { std::filesystem::remove("1.bmp"); }
 

@@ -8,7 +8,9 @@ namespace {
 RecordingBoxes* recorded = nullptr;
 }
 
-RecordingBoxes& Boxes() { return *recorded; }
+RecordingBoxes& Boxes() {
+  return *recorded;
+}
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

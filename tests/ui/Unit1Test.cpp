@@ -1,5 +1,3 @@
-#include "Unit1.h"
-
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -12,6 +10,7 @@
 #include "RandomTables.h"
 #include "RecordingBoxes.h"
 #include "TApplication.h"
+#include "Unit1.h"
 
 namespace {
 
@@ -57,11 +56,13 @@ class MainWindow : public testing::Test {
   }
   std::string OnlyError() {
     EXPECT_EQ(Boxes().shown.size(), 1u);
-    if (Boxes().shown.size() != 1 || Boxes().shown[0].kind != RecordingBoxes::Shown::kError) return "(no error box)";
+    if (Boxes().shown.size() != 1 || Boxes().shown[0].kind != RecordingBoxes::Shown::kError)
+      return "(no error box)";
     return Boxes().shown[0].text.toStdString();
   }
 
-  BackgroundDirectory directory_{"ui-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name())};
+  BackgroundDirectory directory_{
+      "ui-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name())};
   std::unique_ptr<TForm1> form_;
 };
 
@@ -92,7 +93,8 @@ TEST_F(MainWindow, HasTheDesignedLayout) {
   EXPECT_EQ(form.Image1->geometry(), QRect(0, 0, 403, 401));
   EXPECT_EQ(form.GroupBox1->geometry(), QRect(403, 0, 185, 401));
   EXPECT_EQ(form.LabeledEdit1->geometry(), QRect(8, 24, 41, 21));
-  EXPECT_EQ(form.LabeledEdit1->EditLabel()->pos(), QPoint(8, 24 - 3 - form.LabeledEdit1->EditLabel()->height()));
+  EXPECT_EQ(form.LabeledEdit1->EditLabel()->pos(),
+            QPoint(8, 24 - 3 - form.LabeledEdit1->EditLabel()->height()));
   EXPECT_EQ(form.UpDown1->geometry(), QRect(49, 24, 15, 21));
   EXPECT_EQ(form.StringGrid1->geometry(), QRect(8, 64, 169, 265));
   EXPECT_EQ(form.Button1->geometry(), QRect(104, 336, 75, 25));
@@ -292,7 +294,7 @@ TEST_F(MainWindow, ResizingKeepsThePanelAtTheRightAndThePictureCentred) {
   };
   const Case cases[] = {
       {{900, 600}, {(715 - 401) / 2, (600 - 401) / 2}},
-      {{588, 402}, {1, 0}},  // an odd pixel falls to the bottom
+      {{588, 402}, {1, 0}},                              // an odd pixel falls to the bottom
       {{300, 300}, {(115 - 401) / 2, (300 - 401) / 2}},  // cut off on both sides
   };
   for (const Case& c : cases) {
@@ -300,7 +302,8 @@ TEST_F(MainWindow, ResizingKeepsThePanelAtTheRightAndThePictureCentred) {
     QApplication::processEvents();
     EXPECT_EQ(form.GroupBox1->geometry(), QRect(c.client.width() - 185, 0, 185, c.client.height()));
     EXPECT_EQ(form.Image1->geometry(), QRect(0, 0, c.client.width() - 185, c.client.height()));
-    EXPECT_EQ(form.Image1->BitmapPlace().topLeft(), c.bitmapAt) << c.client.width() << "x" << c.client.height();
+    EXPECT_EQ(form.Image1->BitmapPlace().topLeft(), c.bitmapAt)
+        << c.client.width() << "x" << c.client.height();
     EXPECT_EQ(form.StringGrid1->geometry(), QRect(8, 64, 169, 265));
   }
 }

@@ -1,5 +1,3 @@
-#include "TApplication.h"
-
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -13,6 +11,7 @@
 #include <new>
 
 #include "RecordingBoxes.h"
+#include "TApplication.h"
 #include "core/Failure.h"
 
 namespace {
@@ -29,7 +28,9 @@ class ApplicationObject : public testing::Test {
   }
 };
 
-TEST_F(ApplicationObject, TitleComesFromTheProgramFile) { EXPECT_EQ(Application->Title(), "Platform_widgets_tests"); }
+TEST_F(ApplicationObject, TitleComesFromTheProgramFile) {
+  EXPECT_EQ(Application->Title(), "Platform_widgets_tests");
+}
 
 TEST_F(ApplicationObject, ShowsAFailureWithAFullStop) {
   Application->RunHandler([] { throw Failure("'x' is not a valid integer value"); });
@@ -93,7 +94,10 @@ TEST_F(ScreenBoxes, MessageDialogHasOneDefaultOkButtonAndNoIcon) {
         EXPECT_LE(label->width(), box.screen()->availableGeometry().width() / 2);
       }
     }
-    EXPECT_LE((box.frameGeometry().center() - box.screen()->availableGeometry().center()).manhattanLength(), 2) << "centred on the screen";
+    EXPECT_LE((box.frameGeometry().center() - box.screen()->availableGeometry().center())
+                  .manhattanLength(),
+              2)
+        << "centred on the screen";
     QTest::keyClick(&box, Qt::Key_Return);
   });
   boxes_.ShowMessage("Caption", text);

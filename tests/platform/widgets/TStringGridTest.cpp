@@ -1,11 +1,10 @@
-#include "TStringGrid.h"
-
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
 #include <QTest>
 #include <memory>
 
+#include "TStringGrid.h"
 #include "core/Failure.h"
 
 namespace {
@@ -45,7 +44,8 @@ TEST_F(StringGrid, FixedCellsAreTheHeaders) {
   EXPECT_EQ(grid_->model()->headerData(1, Qt::Vertical).toString(), "2");
   EXPECT_EQ(grid_->model()->rowCount(), 3);
   EXPECT_EQ(grid_->model()->columnCount(), 4);
-  EXPECT_FALSE(grid_->horizontalHeader()->sectionsClickable()) << "clicking a heading selects nothing";
+  EXPECT_FALSE(grid_->horizontalHeader()->sectionsClickable())
+      << "clicking a heading selects nothing";
   EXPECT_FALSE(grid_->verticalHeader()->sectionsClickable());
 }
 

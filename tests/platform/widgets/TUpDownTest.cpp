@@ -1,5 +1,3 @@
-#include "TUpDown.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,6 +5,8 @@
 #include <QLineEdit>
 #include <QWidget>
 #include <vector>
+
+#include "TUpDown.h"
 
 namespace {
 
