@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Starts the real program on a virtual X display and uses it as a person would: Tab, Tab and
-# Space press "Ввести"; a screenshot must show the plane, six dots and green segments, with the
-# result dialog open; Enter closes the dialog, and closing the window ends the program.
+# Starts the real program on a virtual X display and uses it as a person would. Its window must
+# carry the program's icon; Tab, Tab and Space press "Ввести"; a screenshot must show the plane,
+# six dots and green segments, with the result dialog open; Enter closes the dialog, and closing
+# the window ends the program.
 # Usage: real_window_test.sh PROGRAM BACKGROUND CLOSE_WINDOW. Exit 77 (skipped) without Xvfb.
 set -euo pipefail
 program=$1 background=$2 close_window=$3
 
-for tool in Xvfb xdotool import convert; do
+for tool in Xvfb xdotool xprop import convert; do
   if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed (install xvfb, xdotool and imagemagick to run this test)"
+    echo "SKIPPED: $tool is not installed (install xvfb, xdotool, x11-utils and imagemagick to run this test)"
     exit 77
   fi
 done
@@ -53,6 +54,7 @@ title='Задача о красно-синих точках'
 wait_for xdotool search --onlyvisible --name "^$title\$" || fail "no window titled $title"
 window=$(xdotool search --onlyvisible --name "^$title\$" | head -1)
 sleep 0.5
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no 32 x 32 icon"
 xdotool key --delay 150 Tab Tab space
 wait_for xdotool search --onlyvisible --name '^Redblue$' || fail "no dialog titled Redblue after Tab, Tab, Space"
 sleep 0.5
