@@ -35,10 +35,6 @@ void CollectTabStops(const QWidget* parent, std::vector<QWidget*>& stops) {
 
 }  // namespace
 
-TForm::TForm() {
-  setAttribute(Qt::WA_DeleteOnClose, false);
-}
-
 void TForm::SetBounds(int left, int top, int width, int height) {
   move(left, top);
   resize(std::max(0, width - kFrameWidth), std::max(0, height - kFrameHeight));

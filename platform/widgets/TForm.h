@@ -17,7 +17,7 @@ class TForm : public QWidget {
  public:
   static constexpr int kFrameWidth = 8, kFrameHeight = 27;
 
-  TForm();
+  TForm() = default;
 
   void SetBounds(int left, int top, int width, int height);
   int ClientWidth() const { return width(); }
