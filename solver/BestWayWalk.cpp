@@ -1,7 +1,11 @@
 #include "BestWayWalk.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 #include "ExtendedArithmetic.h"
@@ -11,6 +15,23 @@ namespace {
 // Where the subtree of the current prefix lies against the incumbent way in lexicographic
 // order. A tie wins only for a way before the incumbent.
 enum class Order { Before, On, After };
+
+// The columns used so far and the partial total: all that a completion's total depends on.
+struct State {
+  uint32_t usedColumns;
+  uint64_t partialBits;
+  friend bool operator==(const State&, const State&) = default;
+};
+
+struct StateHash {
+  size_t operator()(const State& state) const {
+    return std::hash<uint64_t>()(state.partialBits * 0x9E3779B97F4A7C15u ^ state.usedColumns);
+  }
+};
+
+// Enough for the walk's worst cases (totals that differ by rounding alone), at most about 32 MB.
+constexpr size_t kMaxSettled = size_t{1} << 19;
+constexpr size_t kVisitsBeforeSettling = 4096;
 
 class Walk {
  public:
@@ -53,14 +74,28 @@ class Walk {
     }
     if (CannotWin(partial, order)) return;
     if (n_ - depth >= 3 && BoundsRuleOut(depth, partial, reducedPartial, order)) return;
+    const State state{usedColumns_, std::bit_cast<uint64_t>(partial)};
+    // Only a walk that has gone on for a while keeps states: most walks end long before.
+    const bool settles =
+        ++visits_ > kVisitsBeforeSettling && depth >= 1 && n_ - depth >= 2 && n_ <= 32;
+    if (settles) {
+      const auto settled = settled_.find(state);
+      if (settled != settled_.end() && CannotWin(settled->second, order)) return;
+    }
     for (size_t c = 0; c < n_; ++c) {
       if (used_[c]) continue;
       order_[depth + 1] = ChildOrder(depth, c);
       path_[depth] = static_cast<int32_t>(c);
       used_[c] = 1;
+      usedColumns_ |= uint32_t{1} << c;
       Visit(depth + 1, AddRounded(partial, len_[depth][c]), reducedPartial + reduced_[depth][c]);
+      usedColumns_ &= ~(uint32_t{1} << c);
       used_[c] = 0;
     }
+    // Every completion of this state has now been measured or ruled out against an incumbent
+    // no better than best_, so none totals less than best_. The same columns used up to the
+    // same partial total, reached again by another prefix, have the same completions.
+    if (settles && settled_.size() < kMaxSettled) settled_.emplace(state, best_);
   }
 
   Order ChildOrder(size_t depth, size_t column) const {
@@ -80,8 +115,7 @@ class Walk {
   // Two lower bounds on every completion's computed total: the partial total with each
   // remaining row's least distance to an unused column folded in the same order (rounding is
   // monotone), and the dual bound of the potentials, shrunk by the worst rounding.
-  bool BoundsRuleOut(size_t depth, double partial, long double reducedPartial,
-                     Order order) const {
+  bool BoundsRuleOut(size_t depth, double partial, long double reducedPartial, Order order) const {
     double fold = partial;
     long double dual = dualTotal_ + reducedPartial;
     for (size_t i = depth; i < n_; ++i) {
@@ -107,6 +141,10 @@ class Walk {
   long double shrink_ = 1.0L;
   std::vector<int32_t> path_;
   std::vector<char> used_;
+  uint32_t usedColumns_ = 0;
+  size_t visits_ = 0;
+  // A lower bound on every completion's total, for states whose subtree has been walked.
+  std::unordered_map<State, double, StateHash> settled_;
   std::vector<Order> order_;
   TWayArr bestWay_;
   double best_;
