@@ -33,6 +33,9 @@ struct StateHash {
 constexpr size_t kMaxSettled = size_t{1} << 19;
 constexpr size_t kVisitsBeforeSettling = 4096;
 
+// Columns past the 32nd have no bit; walks that wide keep no states.
+uint32_t ColumnBit(size_t column) { return column < 32 ? uint32_t{1} << column : 0; }
+
 class Walk {
  public:
   Walk(const TLenMatr& lenMatr, const AssignmentSolution& start)
@@ -87,9 +90,9 @@ class Walk {
       order_[depth + 1] = ChildOrder(depth, c);
       path_[depth] = static_cast<int32_t>(c);
       used_[c] = 1;
-      usedColumns_ |= uint32_t{1} << c;
+      usedColumns_ |= ColumnBit(c);
       Visit(depth + 1, AddRounded(partial, len_[depth][c]), reducedPartial + reduced_[depth][c]);
-      usedColumns_ &= ~(uint32_t{1} << c);
+      usedColumns_ &= ~ColumnBit(c);
       used_[c] = 0;
     }
     // Every completion of this state has now been measured or ruled out against an incumbent
