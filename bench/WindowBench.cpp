@@ -10,6 +10,7 @@
 #include <string>
 
 #include "BackgroundDirectory.h"
+#include "PointTableCells.h"
 #include "RandomTables.h"
 #include "TApplication.h"
 #include "Unit1.h"
@@ -45,14 +46,7 @@ BENCHMARK(BM_StartUpToShownWindow)->Unit(benchmark::kMillisecond);
 
 void FillTable(TForm1& form, size_t n) {
   while (form.UpDown1->Position() < static_cast<int>(n)) form.UpDown1->Step(btNext);
-  const PointPairs pairs = RandomPairs(2026, n);
-  for (size_t i = 0; i < n; ++i) {
-    const int row = static_cast<int>(i) + 1;
-    form.StringGrid1->SetCells(1, row, std::to_string(pairs.red[i].X));
-    form.StringGrid1->SetCells(2, row, std::to_string(pairs.red[i].Y));
-    form.StringGrid1->SetCells(3, row, std::to_string(pairs.blue[i].X));
-    form.StringGrid1->SetCells(4, row, std::to_string(pairs.blue[i].Y));
-  }
+  WritePointTable(*form.StringGrid1, RandomPairs(2026, n));
 }
 
 // Timed until the dialog's own event loop runs, that is until it is on the screen; then closed.

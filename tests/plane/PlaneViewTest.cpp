@@ -17,9 +17,6 @@ constexpr uint32_t kRed = 0xFFFF0000u;
 // Runs each test in a directory of its own holding a white 1.bmp.
 class PlaneView : public testing::Test {
  protected:
-  static void WriteBackground(const std::vector<uint8_t>& bytes) {
-    BackgroundDirectory::WriteBackground(bytes);
-  }
   uint32_t Pixel(int x, int y) { return picture_.Bitmap().Image().pixel(x, y); }
   std::string LoadFailure() {
     try {
@@ -160,9 +157,10 @@ TEST_F(PlaneView, KeepsThePreviousPictureWhenTheFileIsBroken) {
   LoadBackground(picture_);
   DrawPlane(picture_);
   const QImage before = picture_.Bitmap().Image();
-  WriteBackground({'B', 'M', 1, 2});
+  BackgroundDirectory::WriteBackground({'B', 'M', 1, 2});
   EXPECT_EQ(LoadFailure(), "Stream read error");
-  WriteBackground({'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  BackgroundDirectory::WriteBackground(
+      {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   EXPECT_EQ(LoadFailure(), "Bitmap image is not valid");
   EXPECT_EQ(picture_.Bitmap().Image(), before);
 }
@@ -174,7 +172,7 @@ TEST_F(PlaneView, LeavesAnEmptyPictureEmptyWhenNothingLoads) {
 }
 
 TEST_F(PlaneView, LoadsAnEmptyFileAsAnEmptyBitmap) {
-  WriteBackground({});
+  BackgroundDirectory::WriteBackground({});
   LoadBackground(picture_);
   EXPECT_EQ(picture_.Bitmap().Width(), 0);
   EXPECT_EQ(picture_.Bitmap().Height(), 0);
@@ -183,7 +181,7 @@ TEST_F(PlaneView, LoadsAnEmptyFileAsAnEmptyBitmap) {
 }
 
 TEST_F(PlaneView, DrawsPartOfThePlaneOnASmallBitmap) {
-  WriteBackground(WhiteBitmap(200, 200));
+  BackgroundDirectory::WriteBackground(WhiteBitmap(200, 200));
   LoadBackground(picture_);
   DrawPlane(picture_);
   EXPECT_EQ(Pixel(100, 199), kWhite);
@@ -223,7 +221,7 @@ TEST_F(PlaneView, LoadsEveryPixelFormat) {
       b.masks = format.bits == 16 ? std::vector<uint32_t>{0xF800, 0x07E0, 0x001F}
                                   : std::vector<uint32_t>{0xFF0000, 0xFF00, 0xFF};
     }
-    WriteBackground(b.Build());
+    BackgroundDirectory::WriteBackground(b.Build());
     ASSERT_NO_THROW(LoadBackground(picture_)) << format.bits << "/" << format.compression;
     EXPECT_EQ(picture_.Bitmap().Width(), 3) << format.bits << "/" << format.compression;
     EXPECT_EQ(picture_.Bitmap().Height(), 2) << format.bits << "/" << format.compression;

@@ -7,6 +7,7 @@
 #include "BackgroundDirectory.h"
 #include "FindBestWay.h"
 #include "PairText.h"
+#include "PointTableCells.h"
 #include "RandomTables.h"
 #include "RecordingBoxes.h"
 #include "TApplication.h"
@@ -258,18 +259,12 @@ TEST_F(MainWindow, SolvesAHundredPairs) {
   TForm1& form = Open();
   for (int n = 4; n <= 100; ++n) QTest::keyClick(form.LabeledEdit1, Qt::Key_Up);
   const PointPairs pairs = RandomPairs(2026, 100);
-  for (int row = 1; row <= 100; ++row) {
-    const TPoint red = pairs.red[row - 1], blue = pairs.blue[row - 1];
-    form.StringGrid1->SetCells(1, row, std::to_string(red.X));
-    form.StringGrid1->SetCells(2, row, std::to_string(red.Y));
-    form.StringGrid1->SetCells(3, row, std::to_string(blue.X));
-    form.StringGrid1->SetCells(4, row, std::to_string(blue.Y));
-  }
+  WritePointTable(*form.StringGrid1, pairs);
   Solve();
   ASSERT_EQ(Boxes().shown.size(), 1u);
   EXPECT_EQ(Boxes().shown[0].text.toStdString(),
             "отрезки для минимальной суммы " + PairText(FindBestWay(pairs.red, pairs.blue)));
-  EXPECT_EQ(CountPixels(kGreen) > 0, true);
+  EXPECT_GT(CountPixels(kGreen), 0);
 }
 
 TEST_F(MainWindow, AMissingBackgroundAtStartLeavesTheTableEmpty) {

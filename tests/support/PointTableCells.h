@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "RandomTables.h"
+#include "TStringGrid.h"
+
+// Writes the pairs into data rows 1..N of a point table, as a user would type them.
+inline void WritePointTable(TStringGrid& grid, const PointPairs& pairs) {
+  for (size_t i = 0; i < pairs.red.size(); ++i) {
+    const int row = static_cast<int>(i) + 1;
+    grid.SetCells(1, row, std::to_string(pairs.red[i].X));
+    grid.SetCells(2, row, std::to_string(pairs.red[i].Y));
+    grid.SetCells(3, row, std::to_string(pairs.blue[i].X));
+    grid.SetCells(4, row, std::to_string(pairs.blue[i].Y));
+  }
+}
