@@ -1,4 +1,3 @@
-#include <QGuiApplication>
 #include <algorithm>
 #include <iostream>
 #include <memory>
@@ -6,14 +5,13 @@
 #include <vector>
 
 #include "SolveCommand.h"
+#include "gui/HeadlessGui.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   // Pictures are drawn without a display; text needs a GUI application for its fonts.
-  std::unique_ptr<QGuiApplication> application;
-  if (std::find(arguments.begin(), arguments.end(), "--picture") != arguments.end()) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    application = std::make_unique<QGuiApplication>(argc, argv);
-  }
+  std::unique_ptr<HeadlessGui> gui;
+  if (std::find(arguments.begin(), arguments.end(), "--picture") != arguments.end())
+    gui = std::make_unique<HeadlessGui>(argc, argv);
   return RunSolveCommand(arguments, std::cin, std::cout, std::cerr);
 }

@@ -1,11 +1,13 @@
 #include "gui/TBitmap.h"
 
-#include <fstream>
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "core/BmpFile.h"
 #include "gui/BmpDecode.h"
 #include "core/Failure.h"
+#include "core/RegularFile.h"
 
 namespace {
 
@@ -14,16 +16,10 @@ namespace {
 constexpr uint64_t kMaxBytesRead = kMaxBitmapPixels * 4 + 65536;
 
 std::vector<uint8_t> ReadFileBytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
+  std::optional<RegularFileBytes> file = ReadRegularFile(path, kMaxBytesRead);
   if (!file) throw Failure("Cannot open file " + path);
-  file.seekg(0, std::ios::end);
-  const std::streamoff size = file.tellg();
-  if (size < 0) throw Failure("Cannot open file " + path);
-  file.seekg(0);
-  std::vector<uint8_t> bytes(std::min<uint64_t>(static_cast<uint64_t>(size), kMaxBytesRead));
-  file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (static_cast<size_t>(file.gcount()) != bytes.size()) throw Failure(kStreamReadError);
-  return bytes;
+  if (file->bytes.size() != std::min(file->size, kMaxBytesRead)) throw Failure(kStreamReadError);
+  return std::move(file->bytes);
 }
 
 }  // namespace

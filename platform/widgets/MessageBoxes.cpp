@@ -1,58 +1,33 @@
 #include "MessageBoxes.h"
 
-#include <QDialog>
-#include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QScreen>
-#include <QVBoxLayout>
-#include <algorithm>
+#include <QApplication>
+
+#include "MessageDialog.h"
 
 namespace {
 
-QRect ScreenArea() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+// The window that a box belongs to: the one the user is working in, or else the program's
+// window on the screen (none before it is shown).
+QWidget* Owner() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->isWindow() && window->windowType() == Qt::Window)
+      return window;
+  }
+  return nullptr;
 }
 
-// Centred on the screen once its final size is known, that is when it is shown.
-class MessageDialog : public QDialog {
- protected:
-  void showEvent(QShowEvent* event) override {
-    QDialog::showEvent(event);
-    move(ScreenArea().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-  }
-};
+void ShowBox(MessageDialog::Kind kind, const QString& caption, const QString& text) {
+  MessageDialog box(Owner(), kind, caption, text);
+  box.exec();
+}
 
 }  // namespace
 
 void ScreenMessageBoxes::ShowError(const QString& caption, const QString& text) {
-  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
-  box.exec();
+  ShowBox(MessageDialog::kError, caption, text);
 }
 
 void ScreenMessageBoxes::ShowMessage(const QString& caption, const QString& text) {
-  MessageDialog dialog;
-  dialog.setWindowTitle(caption);
-  dialog.setModal(true);
-  auto* label = new QLabel(text, &dialog);
-  label->setWordWrap(true);
-  // One line as long as it fits in half the screen's width; wrapped at that width beyond it.
-  const int halfScreen = ScreenArea().width() / 2;
-  label->setMinimumWidth(std::min(label->fontMetrics().horizontalAdvance(text) + 1, halfScreen));
-  label->setMaximumWidth(halfScreen);
-  auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
-  ok->setDefault(true);  // Enter; Esc and the close box reject the dialog, which closes it too
-  QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addStretch();
-  auto* layout = new QVBoxLayout(&dialog);
-  layout->addWidget(label);
-  layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  dialog.exec();
+  ShowBox(MessageDialog::kMessage, caption, text);
 }

@@ -8,6 +8,7 @@
 #include "ApplicationTitle.h"
 #include "core/ErrorText.h"
 #include "core/Failure.h"
+#include "gui/ProgramFonts.h"
 
 TApplication* Application = nullptr;
 
@@ -16,6 +17,7 @@ TApplication::TApplication(int& argc, char** argv)
       title_(ApplicationTitle(QCoreApplication::applicationFilePath())),
       boxes_(std::make_unique<ScreenMessageBoxes>()) {
   QCoreApplication::setApplicationName(title_);
+  RegisterProgramFonts();
   // The program's one icon, built into it as a resource.
   const QString icon = QStringLiteral(":/program-icon.png");
   if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));

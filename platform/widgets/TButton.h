@@ -7,7 +7,8 @@
 #include "TObject.h"
 
 // A push button. It is neither the default nor the cancel button of its form: Enter and Esc
-// elsewhere do not press it; Space presses it when it has the focus.
+// elsewhere do not press it. When it has the focus, Space and Enter press it, as they do a
+// focused push button on the desktop.
 class TButton : public TControl<QPushButton> {
  public:
   explicit TButton(QWidget* parent);
@@ -15,4 +16,7 @@ class TButton : public TControl<QPushButton> {
   std::string Caption() const { return text().toStdString(); }
 
   TNotifyEvent OnClick;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "TApplication.h"
+#include "RunHandler.h"
 #include "gui/QtFont.h"
 
 namespace {
@@ -53,7 +53,9 @@ void TForm::SetBorderStyle(TBorderStyle) {
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 }
 
+// A system colour is the desktop's own, so the palette that the desktop gives stays.
 void TForm::SetColor(TColor color) {
+  if (IsSystemColor(color)) return;
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor::fromRgb(ColorToRgb(color)));
   setPalette(palette);
@@ -63,13 +65,14 @@ void TForm::SetColor(TColor color) {
 void TForm::SetFont(const TFont& font) {
   QFont qfont = ToQFont(font);
   setFont(qfont);
+  if (IsSystemColor(font.Color)) return;
   QPalette palette = this->palette();
   palette.setColor(QPalette::WindowText, QColor::fromRgb(ColorToRgb(font.Color)));
   setPalette(palette);
 }
 
 void TForm::DoCreate() {
-  Application->RunHandler([this] {
+  RunHandler([this] {
     if (OnCreate) OnCreate(this);
   });
 }

@@ -1,37 +1,18 @@
 #include "TStringGrid.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QKeyEvent>
-#include <QStyledItemDelegate>
+#include <algorithm>
 
+#include "GridCellDelegate.h"
+#include "RunHandler.h"
+#include "core/CellBlock.h"
 #include "core/Failure.h"
 
 namespace {
-
-// The editor of a cell: without goTabs, Tab keeps the typed text and leaves the table.
-class GridCellDelegate : public QStyledItemDelegate {
- public:
-  explicit GridCellDelegate(TStringGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
-
- protected:
-  bool eventFilter(QObject* object, QEvent* event) override {
-    auto* editor = qobject_cast<QWidget*>(object);
-    if (editor && event->type() == QEvent::KeyPress && !grid_.Options().contains(goTabs)) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-        emit commitData(editor);
-        emit closeEditor(editor, NoHint);
-        grid_.LeaveByTab(key == Qt::Key_Tab);
-        return true;
-      }
-    }
-    return QStyledItemDelegate::eventFilter(object, event);
-  }
-
- private:
-  TStringGrid& grid_;
-};
 
 void CheckIndex(int col, int row) {
   if (col < 0 || row < 0) throw Failure("Grid index out of range");
@@ -153,4 +134,106 @@ void TStringGrid::ApplySizes() {
     horizontalHeader()->resizeSection(i, colSection);
   for (int i = 0; i < verticalHeader()->count(); ++i)
     verticalHeader()->resizeSection(i, rowSection);
+}
+
+TStringGrid::Block TStringGrid::SelectedBlock() const {
+  const QModelIndexList selected = selectionModel()->selectedIndexes();
+  QModelIndex current = currentIndex();
+  if (!current.isValid()) current = model_->index(0, 0);
+  Block block{current.column(), current.row(), current.column(), current.row()};
+  if (!selected.isEmpty()) block = {selected[0].column(), selected[0].row(), selected[0].column(), selected[0].row()};
+  for (const QModelIndex& index : selected) {
+    block.left = std::min(block.left, index.column());
+    block.right = std::max(block.right, index.column());
+    block.top = std::min(block.top, index.row());
+    block.bottom = std::max(block.bottom, index.row());
+  }
+  return {block.left + FixedCols(), block.top + FixedRows(), block.right + FixedCols(),
+          block.bottom + FixedRows()};
+}
+
+void TStringGrid::Select(const Block& block) {
+  const QModelIndex first = model_->index(block.top - FixedRows(), block.left - FixedCols()),
+                    last = model_->index(block.bottom - FixedRows(), block.right - FixedCols());
+  selectionModel()->select(QItemSelection(first, last), QItemSelectionModel::ClearAndSelect);
+}
+
+void TStringGrid::CopyToClipboard() const {
+  const Block block = SelectedBlock();
+  TCellBlock cells;
+  for (int row = block.top; row <= block.bottom; ++row) {
+    cells.emplace_back();
+    for (int col = block.left; col <= block.right; ++col) cells.back().push_back(Cells(col, row));
+  }
+  QApplication::clipboard()->setText(QString::fromStdString(FormatCellBlock(cells)));
+}
+
+bool TStringGrid::ResizeRows(int rowCount) {
+  if (rowCount == RowCount()) return true;
+  return OnResizeRows && OnResizeRows(this, rowCount) && RowCount() == rowCount;
+}
+
+void TStringGrid::PasteBlock(const std::string& text) {
+  const TCellBlock cells = ParseCellBlock(text);
+  const int width = static_cast<int>(CellBlockWidth(cells));
+  if (width == 0) return;
+  const Block at = SelectedBlock();
+  const Block block{at.left, at.top, at.left + width - 1,
+                    at.top + static_cast<int>(cells.size()) - 1};
+  const int rowCount = RowCount();
+  if (block.right >= ColCount() || (block.bottom >= rowCount && !ResizeRows(block.bottom + 1)))
+    throw Failure(kPasteDoesNotFit);
+  Change change{rowCount, {}};
+  for (size_t r = 0; r < cells.size(); ++r) {
+    for (size_t c = 0; c < cells[r].size(); ++c) {
+      const int col = block.left + static_cast<int>(c), row = block.top + static_cast<int>(r);
+      change.before.push_back({col, row, Cells(col, row)});
+      SetCells(col, row, cells[r][c]);
+    }
+  }
+  undo_ = std::move(change);
+  Select(block);
+}
+
+void TStringGrid::ClearSelection() {
+  const Block block = SelectedBlock();
+  Change change{RowCount(), {}};
+  for (int row = block.top; row <= block.bottom; ++row) {
+    for (int col = block.left; col <= block.right; ++col) {
+      change.before.push_back({col, row, Cells(col, row)});
+      SetCells(col, row, "");
+    }
+  }
+  undo_ = std::move(change);
+}
+
+void TStringGrid::Undo() {
+  if (!undo_) return;
+  const Change change = std::move(*undo_);
+  undo_.reset();
+  ResizeRows(change.rowCount);
+  for (const CellText& cell : change.before) SetCells(cell.col, cell.row, cell.text);
+}
+
+bool TStringGrid::HandleClipboardKey(QKeyEvent* event) {
+  const bool editing = options_.contains(goEditing);
+  if (event->matches(QKeySequence::SelectAll) && options_.contains(goRangeSelect)) {
+    selectAll();
+  } else if (event->matches(QKeySequence::Copy)) {
+    CopyToClipboard();
+  } else if (event->matches(QKeySequence::Paste) && editing) {
+    const std::string text = QApplication::clipboard()->text().toStdString();
+    RunHandler([this, &text] { PasteBlock(text); });
+  } else if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier && editing) {
+    RunHandler([this] { ClearSelection(); });
+  } else if (event->matches(QKeySequence::Undo) && editing) {
+    RunHandler([this] { Undo(); });
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* event) {
+  if (!HandleClipboardKey(event)) TControl<QTableView>::keyPressEvent(event);
 }

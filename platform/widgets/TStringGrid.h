@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QTableView>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "StringGridModel.h"
 #include "TControl.h"
+#include "TObject.h"
 
 enum TGridOption {
   goFixedVertLine,
@@ -26,10 +30,24 @@ using TGridOptions = std::set<TGridOption>;
 enum TScrollStyle { ssNone, ssBoth };
 enum TFormBorderStyle { bsNone, bsSingle };
 
+// Asked to make the grid's RowCount `rowCount`: does so and answers true, or changes nothing
+// and answers false.
+using TGridRowCountEvent = std::function<bool(TObject* sender, int rowCount)>;
+
+// The error box's text when a pasted block runs past the grid's last column or past the rows
+// that OnResizeRows can give.
+inline constexpr const char* kPasteDoesNotFit = "Вставляемый блок не помещается в таблицу";
+
 // A table of texts. The fixed row and column (at most one of each) stay in view as the table
 // scrolls, and can be neither selected nor edited. Cells keep their texts through every change
 // of RowCount and ColCount. An edit becomes the cell's text when the current cell changes or
 // the focus leaves the table.
+//
+// Outside the editor, the clipboard keys work on blocks of data cells: Ctrl+A selects them
+// all, Ctrl+C copies the selected block (or the current cell) as a cell block, and, with
+// goEditing, Ctrl+V pastes a cell block at the current cell (asking OnResizeRows for more
+// rows where it runs past the last one), Delete clears the selected cells, and Ctrl+Z undoes
+// the last paste or clear, row count included. The editor keeps its own keys.
 class TStringGrid : public TControl<QTableView> {
  public:
   explicit TStringGrid(QWidget* parent);
@@ -71,11 +89,41 @@ class TStringGrid : public TControl<QTableView> {
   // Tab without goTabs: on to the next control, from the table or from its editor.
   void LeaveByTab(bool forward) { focusNextPrevChild(forward); }
 
+  // The clipboard keys' work, as the keys do it (failures are thrown, not shown).
+  void CopyToClipboard() const;
+  void PasteBlock(const std::string& text);
+  void ClearSelection();
+  void Undo();
+  // After an edit the last paste or clear is no longer the change to undo.
+  void ForgetUndo() { undo_.reset(); }
+
+  TGridRowCountEvent OnResizeRows;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
+  struct Block {
+    int left, top, right, bottom;  // grid coordinates, inclusive
+  };
+  struct CellText {
+    int col, row;
+    std::string text;
+  };
+  struct Change {  // what a paste or clear overwrote
+    int rowCount;
+    std::vector<CellText> before;
+  };
+
   void ApplySizes();
   int GridLineWidth() const;
+  Block SelectedBlock() const;
+  void Select(const Block& block);
+  bool ResizeRows(int rowCount);
+  bool HandleClipboardKey(QKeyEvent* event);
 
   StringGridModel* model_;
   TGridOptions options_;
+  std::optional<Change> undo_;
   int defaultColWidth_ = 64, defaultRowHeight_ = 24;
 };

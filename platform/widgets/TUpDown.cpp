@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "TApplication.h"
+#include "RunHandler.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ void TUpDown::Step(TUDBtnType button) {
   if (next == position_) return;
   position_ = static_cast<int16_t>(next);
   ShowPosition();
-  Application->RunHandler([this, button] {
+  RunHandler([this, button] {
     if (OnClick) OnClick(this, button);
   });
 }

@@ -8,6 +8,7 @@
 #include "BackgroundDirectory.h"
 #include "PlaneView.h"
 #include "core/Failure.h"
+#include "gui/ProgramFonts.h"
 
 namespace {
 
@@ -236,6 +237,7 @@ TEST_F(PlaneView, LoadsEveryPixelFormat) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
+  RegisterProgramFonts();  // the fonts that the program draws with
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,13 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QDialog>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <new>
 
 #include "RecordingBoxes.h"
@@ -60,70 +54,6 @@ TEST_F(ApplicationObject, ShowMessageUsesTheMessageDialog) {
   EXPECT_EQ(Boxes().shown[0].kind, RecordingBoxes::Shown::kMessage);
   EXPECT_EQ(Boxes().shown[0].caption.toStdString(), Application->Title());
   EXPECT_EQ(Boxes().shown[0].text.toStdString(), "отрезки для минимальной суммы 1-1;");
-}
-
-// The boxes on the screen, each closed by a key once it is up.
-class ScreenBoxes : public testing::Test {
- protected:
-  template <class Inspect>
-  void WhenUp(Inspect inspect) {
-    QTimer::singleShot(0, [inspect] {
-      QWidget* box = QApplication::activeModalWidget();
-      ASSERT_NE(box, nullptr);
-      inspect(*box);
-    });
-  }
-  ScreenMessageBoxes boxes_;
-};
-
-TEST_F(ScreenBoxes, MessageDialogHasOneDefaultOkButtonAndNoIcon) {
-  const QString text = QString("отрезки для минимальной суммы ") + QString("1-2;").repeated(300);
-  bool inspected = false;
-  WhenUp([&](QWidget& box) {
-    inspected = true;
-    EXPECT_EQ(box.windowTitle(), "Caption");
-    EXPECT_TRUE(box.isModal());
-    const auto buttons = box.findChildren<QPushButton*>();
-    ASSERT_EQ(buttons.size(), 1);
-    EXPECT_EQ(buttons[0]->text(), "OK");
-    EXPECT_TRUE(buttons[0]->isDefault());
-    for (const QLabel* label : box.findChildren<QLabel*>()) {
-      EXPECT_TRUE(label->pixmap().isNull()) << "no icon";
-      if (label->text() == text) {
-        EXPECT_TRUE(label->wordWrap());
-        EXPECT_LE(label->width(), box.screen()->availableGeometry().width() / 2);
-      }
-    }
-    EXPECT_LE((box.frameGeometry().center() - box.screen()->availableGeometry().center())
-                  .manhattanLength(),
-              2)
-        << "centred on the screen";
-    QTest::keyClick(&box, Qt::Key_Return);
-  });
-  boxes_.ShowMessage("Caption", text);
-  EXPECT_TRUE(inspected);
-}
-
-TEST_F(ScreenBoxes, MessageDialogClosesOnEscape) {
-  WhenUp([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Escape); });
-  boxes_.ShowMessage("Caption", "text");
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-}
-
-TEST_F(ScreenBoxes, ErrorBoxHasTheErrorIconAndOneOkButton) {
-  bool inspected = false;
-  WhenUp([&](QWidget& box) {
-    inspected = true;
-    auto* messageBox = qobject_cast<QMessageBox*>(&box);
-    ASSERT_NE(messageBox, nullptr);
-    EXPECT_EQ(messageBox->windowTitle(), "Redblue");
-    EXPECT_EQ(messageBox->text(), "Cannot open file 1.bmp.");
-    EXPECT_EQ(messageBox->icon(), QMessageBox::Critical);
-    EXPECT_EQ(messageBox->buttons().size(), 1);
-    QTest::keyClick(messageBox, Qt::Key_Return);
-  });
-  boxes_.ShowError("Redblue", "Cannot open file 1.bmp.");
-  EXPECT_TRUE(inspected);
 }
 
 }  // namespace

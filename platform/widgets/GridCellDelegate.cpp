@@ -1,0 +1,88 @@
+#include "GridCellDelegate.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include "TStringGrid.h"
+
+namespace {
+
+QPalette::ColorGroup GroupOf(const QStyleOptionViewItem& option) {
+  if (!(option.state & QStyle::State_Enabled)) return QPalette::Disabled;
+  return option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+}
+
+bool TextIsClipped(const QStyleOptionViewItem& option, const QString& text) {
+  const int room = option.rect.width() - GridCellDelegate::kTextInset;
+  return QFontMetrics(option.font).horizontalAdvance(text) > room;
+}
+
+// A dotted frame just inside the cell, as desktop grids mark the cell with the focus.
+void DrawFocusFrame(QPainter* painter, const QRect& cell, const QColor& colour) {
+  QPen pen(colour, 1, Qt::DotLine);
+  pen.setCosmetic(true);
+  painter->setPen(pen);
+  painter->setBrush(Qt::NoBrush);
+  painter->drawRect(cell.adjusted(0, 0, -1, -1));
+}
+
+}  // namespace
+
+GridCellDelegate::GridCellDelegate(TStringGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+
+void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+  QStyleOptionViewItem cell(option);
+  initStyleOption(&cell, index);
+  const QPalette::ColorGroup group = GroupOf(cell);
+  const bool selected = cell.state & QStyle::State_Selected;
+  painter->save();
+  painter->fillRect(cell.rect, cell.palette.brush(group, selected ? QPalette::Highlight
+                                                                  : QPalette::Base));
+  painter->setClipRect(cell.rect);
+  painter->setFont(cell.font);
+  const QColor ink = cell.palette.color(group, selected ? QPalette::HighlightedText
+                                                        : QPalette::Text);
+  painter->setPen(ink);
+  painter->drawText(cell.rect.left() + kTextInset,
+                    cell.rect.top() + kTextInset + QFontMetrics(cell.font).ascent(), cell.text);
+  if (cell.state & QStyle::State_HasFocus) DrawFocusFrame(painter, cell.rect, ink);
+  painter->restore();
+}
+
+bool GridCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                 const QStyleOptionViewItem& option, const QModelIndex& index) {
+  if (!event || event->type() != QEvent::ToolTip) {
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+  }
+  const QString text = index.data(Qt::DisplayRole).toString();
+  if (TextIsClipped(option, text)) {
+    QToolTip::showText(event->globalPos(), text, view, option.rect);
+  } else {
+    QToolTip::hideText();
+  }
+  return true;
+}
+
+void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                    const QModelIndex& index) const {
+  QStyledItemDelegate::setModelData(editor, model, index);
+  grid_.ForgetUndo();  // an edit typed since makes the last paste or clear no longer the last
+}
+
+bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
+  auto* editor = qobject_cast<QWidget*>(object);
+  if (editor && event->type() == QEvent::KeyPress && !grid_.Options().contains(goTabs)) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+      emit commitData(editor);
+      emit closeEditor(editor, NoHint);
+      grid_.LeaveByTab(key == Qt::Key_Tab);
+      return true;
+    }
+  }
+  return QStyledItemDelegate::eventFilter(object, event);
+}

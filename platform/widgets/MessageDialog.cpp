@@ -1,0 +1,103 @@
+#include "MessageDialog.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "WrapText.h"
+
+namespace {
+
+// Room that the box's frame, margins and button take besides the message.
+constexpr int kFrameAllowance = 120;
+
+QLabel* MakeIcon(QWidget* parent) {
+  auto* icon = new QLabel(parent);
+  const int size = parent->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, parent);
+  icon->setPixmap(parent->style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(size));
+  icon->setAlignment(Qt::AlignTop);
+  return icon;
+}
+
+// The message in a label of its own size, inside an area that scrolls once it is taller than
+// the screen allows.
+QScrollArea* MakeMessageArea(QWidget* parent, QLabel* label, int maxHeight) {
+  auto* area = new QScrollArea(parent);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  area->setWidget(label);
+  area->setWidgetResizable(false);
+  label->adjustSize();
+  const QSize text = label->size();
+  const bool scrolls = text.height() > maxHeight;
+  const int bar = scrolls ? area->verticalScrollBar()->sizeHint().width() : 0;
+  area->setFixedSize(text.width() + bar, std::min(text.height(), maxHeight));
+  area->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  return area;
+}
+
+}  // namespace
+
+QRect ScreenArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+MessageDialog::MessageDialog(QWidget* owner, Kind kind, const QString& caption,
+                             const QString& message)
+    : QDialog(owner), caption_(caption), message_(message) {
+  setWindowTitle(caption);
+  setModal(true);
+  const QRect screen = ScreenArea();
+  label_ = new QLabel(this);
+  label_->setTextFormat(Qt::PlainText);
+  label_->setText(WrapText(message, label_->font(), screen.width() / 2).join(QLatin1Char('\n')));
+  area_ = MakeMessageArea(this, label_, std::max(100, screen.height() - kFrameAllowance));
+
+  ok_ = new QPushButton(QStringLiteral("OK"), this);
+  ok_->setDefault(true);  // Enter; Esc and the close box reject the dialog, which closes it too
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* message_row = new QHBoxLayout;
+  if (kind == kError) message_row->addWidget(MakeIcon(this));
+  message_row->addWidget(area_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok_);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(message_row);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QString MessageDialog::CopiedText() const {
+  QString oneLine = message_;
+  oneLine.replace(QLatin1String("\r\n"), QLatin1String(" "));
+  oneLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return caption_ + QLatin1Char('\n') + oneLine + QLatin1Char('\n');
+}
+
+void MessageDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    QGuiApplication::clipboard()->setText(CopiedText());
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+// Centred once its final size is known, that is when it is shown.
+void MessageDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  const QRect frame = frameGeometry();
+  move(ScreenArea().center() - QPoint(frame.width() / 2, frame.height() / 2));
+}

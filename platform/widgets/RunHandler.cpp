@@ -1,0 +1,11 @@
+#include "RunHandler.h"
+
+#include "TApplication.h"
+
+void RunHandler(const std::function<void()>& handler) {
+  if (Application) {
+    Application->RunHandler(handler);
+  } else {
+    handler();
+  }
+}

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <string>
+
+#include "MessageBoxes.h"
+#include "MessageDialog.h"
+
+namespace {
+
+// The boxes on the screen, each inspected once it is up and then closed, whatever the
+// inspection found, so that a failing test never waits for a person.
+class ScreenBoxes : public testing::Test {
+ protected:
+  template <class Inspect>
+  void WhenUp(Inspect inspect) {
+    QTimer::singleShot(0, [this, inspect] {
+      QWidget* box = QApplication::activeModalWidget();
+      inspected_ = box != nullptr;
+      if (!box) return;
+      inspect(*box);
+      if (QApplication::activeModalWidget() == box) box->close();
+    });
+  }
+  ScreenMessageBoxes boxes_;
+  bool inspected_ = false;
+};
+
+TEST_F(ScreenBoxes, MessageDialogHasOneDefaultOkButtonNoIconAndIsCentred) {
+  WhenUp([](QWidget& box) {
+    EXPECT_EQ(box.windowTitle(), "Caption");
+    EXPECT_TRUE(box.isModal());
+    const auto buttons = box.findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons[0]->text(), "OK");
+    EXPECT_TRUE(buttons[0]->isDefault());
+    for (const QLabel* label : box.findChildren<QLabel*>())
+      EXPECT_TRUE(label->pixmap().isNull()) << "no icon";
+    EXPECT_LE((box.frameGeometry().center() - ScreenArea().center()).manhattanLength(), 2);
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_FALSE(box.isVisible()) << "Enter closes it";
+  });
+  boxes_.ShowMessage("Caption", "отрезки для минимальной суммы 1-1;");
+  EXPECT_TRUE(inspected_);
+}
+
+TEST_F(ScreenBoxes, MessageDialogClosesOnEscape) {
+  WhenUp([](QWidget& box) {
+    QTest::keyClick(&box, Qt::Key_Escape);
+    EXPECT_FALSE(box.isVisible());
+  });
+  boxes_.ShowMessage("Caption", "text");
+  EXPECT_TRUE(inspected_);
+}
+
+TEST_F(ScreenBoxes, ErrorBoxHasTheErrorIconAndOneOkButton) {
+  WhenUp([](QWidget& box) {
+    EXPECT_EQ(box.windowTitle(), "Redblue");
+    bool icon = false, text = false;
+    for (const QLabel* label : box.findChildren<QLabel*>()) {
+      icon |= !label->pixmap().isNull();
+      text |= label->text() == "Cannot open file 1.bmp.";
+    }
+    EXPECT_TRUE(icon);
+    EXPECT_TRUE(text);
+    EXPECT_EQ(box.findChildren<QPushButton*>().size(), 1);
+  });
+  boxes_.ShowError("Redblue", "Cannot open file 1.bmp.");
+  EXPECT_TRUE(inspected_);
+}
+
+TEST_F(ScreenBoxes, BothBoxesAreTransientForTheWindowInUse) {
+  QWidget window;
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  for (const bool error : {false, true}) {
+    inspected_ = false;
+    WhenUp([&window](QWidget& box) {
+      EXPECT_EQ(box.parentWidget(), &window);
+      ASSERT_NE(box.windowHandle(), nullptr);
+      EXPECT_EQ(box.windowHandle()->transientParent(), window.windowHandle());
+    });
+    if (error) {
+      boxes_.ShowError("Redblue", "text");
+    } else {
+      boxes_.ShowMessage("Redblue", "text");
+    }
+    EXPECT_TRUE(inspected_) << error;
+  }
+}
+
+QString Without(QString text, const QString& characters) {
+  for (const QChar c : characters) text.remove(c);
+  return text;
+}
+
+QString PairListOf100() {
+  QString pairs;
+  for (int i = 1; i <= 100; ++i) pairs += QString("%1-%2;").arg(i).arg(101 - i);
+  return "отрезки для минимальной суммы " + pairs;
+}
+
+struct WrapCase {
+  const char* name;
+  MessageDialog::Kind kind;
+  QString message;
+};
+
+class LongMessage : public testing::TestWithParam<WrapCase> {};
+
+// Every character shows, on lines no wider than half the screen, and all of it can be reached
+// (by scrolling where the message is taller than the screen).
+TEST_P(LongMessage, WrapsWithinHalfTheScreenAndLosesNothing) {
+  const WrapCase& c = GetParam();
+  MessageDialog box(nullptr, c.kind, "Redblue", c.message);
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  const QLabel& label = *box.MessageLabel();
+  const int halfScreen = ScreenArea().width() / 2;
+  EXPECT_LE(label.width(), halfScreen);
+  EXPECT_GT(label.text().count('\n'), 0) << "more than one line";
+  for (const QString& line : label.text().split('\n'))
+    EXPECT_LE(label.fontMetrics().horizontalAdvance(line), label.width()) << line.toStdString();
+  EXPECT_EQ(Without(label.text(), " \n"), Without(c.message, " "));
+  EXPECT_LE(box.frameGeometry().height(), ScreenArea().height());
+  const QScrollArea& area = *box.MessageArea();
+  EXPECT_TRUE(box.rect().contains(area.geometry()));
+  const int hidden = label.height() - area.viewport()->height();
+  EXPECT_EQ(area.verticalScrollBar()->maximum(), std::max(0, hidden)) << "all of it reachable";
+}
+
+const WrapCase kLongMessages[] = {
+    {"PairListOf100", MessageDialog::kMessage, PairListOf100()},
+    {"CellTextOf10000Characters", MessageDialog::kError,
+     "'" + QString(10000, '7') + "' is not a valid integer value."},
+    {"ManyWords", MessageDialog::kMessage, QString("слово ").repeated(400).trimmed()},
+};
+
+INSTANTIATE_TEST_SUITE_P(Boxes, LongMessage, testing::ValuesIn(kLongMessages),
+                         [](const testing::TestParamInfo<WrapCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(MessageDialogKeys, CtrlCCopiesTheCaptionAndTheMessageAsOneLineEach) {
+  const QString message = PairListOf100();
+  for (const auto kind : {MessageDialog::kMessage, MessageDialog::kError}) {
+    QApplication::clipboard()->clear();
+    MessageDialog box(nullptr, kind, "Redblue", message);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "Redblue\n" + message + "\n");
+    EXPECT_TRUE(box.isVisible()) << "copying does not close it";
+  }
+}
+
+}  // namespace
