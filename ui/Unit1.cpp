@@ -51,6 +51,14 @@ void TForm1::UpDown1Click(TObject*, TUDBtnType) {
   for (int k = 2; k <= n; ++k) StringGrid1->SetCells(0, k, std::to_string(k));
 }
 
+bool TForm1::StringGrid1ResizeRows(TObject*, int RowCount) {
+  const int n = RowCount - 1;
+  if (n < UpDown1->Min() || n > UpDown1->Max()) return false;
+  while (UpDown1->Position() < n) UpDown1->Step(btNext);
+  while (UpDown1->Position() > n) UpDown1->Step(btPrev);
+  return true;
+}
+
 void TForm1::Button1Click(TObject*) {
   TPicture& picture = Image1->Picture();
   LoadBackground(picture);

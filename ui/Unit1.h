@@ -28,6 +28,10 @@ class TForm1 : public TForm {
   // The solve command: plots the table's points and the segments of the shortest way, and
   // reports the pairs.
   void Button1Click(TObject* Sender);
+  // A paste into the table, or its undo, asks for RowCount rows: N is stepped there as the
+  // arrows step it, each step running UpDown1Click; a count outside 1 to 100 data rows is
+  // refused and changes nothing.
+  bool StringGrid1ResizeRows(TObject* Sender, int RowCount);
 
  private:
   // The form description: every control with its settings (Unit1Form.cpp).

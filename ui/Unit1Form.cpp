@@ -60,6 +60,9 @@ void TForm1::LoadFormDescription() {
   StringGrid1->SetScrollBars(ssBoth);
   StringGrid1->SetBorderStyle(bsSingle);
   StringGrid1->SetTabOrder(2);
+  StringGrid1->OnResizeRows = [this](TObject* sender, int rowCount) {
+    return StringGrid1ResizeRows(sender, rowCount);
+  };
 
   Button1 = MakeControl<TButton>(GroupBox1);
   Button1->SetBounds(104, 336, 75, 25);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QTest>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 
 #include "BackgroundDirectory.h"
 #include "FindBestWay.h"
@@ -301,6 +304,188 @@ TEST_F(MainWindow, ResizingKeepsThePanelAtTheRightAndThePictureCentred) {
         << c.client.width() << "x" << c.client.height();
     EXPECT_EQ(form.StringGrid1->geometry(), QRect(8, 64, 169, 265));
   }
+}
+
+TEST_F(MainWindow, EnterOnTheFocusedButtonSolvesAndEnterElsewhereDoesNot) {
+  TForm1& form = Open();
+  for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+    Boxes().shown.clear();
+    form.Button1->setFocus();
+    QTest::keyClick(form.Button1, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    ASSERT_EQ(Boxes().shown.size(), 1u) << key;
+    EXPECT_EQ(Boxes().shown[0].text.toStdString(), "отрезки для минимальной суммы 1-3;2-1;3-2;");
+  }
+  Boxes().shown.clear();
+  for (QWidget* elsewhere : std::initializer_list<QWidget*>{form.LabeledEdit1, form.StringGrid1}) {
+    elsewhere->setFocus();
+    QTest::keyClick(elsewhere, Qt::Key_Return);
+    QTest::keyClick(elsewhere, Qt::Key_Enter, Qt::KeypadModifier);
+  }
+  QApplication::processEvents();
+  EXPECT_TRUE(Boxes().shown.empty());
+  EXPECT_FALSE(form.Button1->isDefault());
+}
+
+// Anything named 1.bmp that is not a regular file fails at once, as a missing file does.
+TEST_F(MainWindow, ABackgroundThatIsNoRegularFileFailsAtOnceAsAMissingOne) {
+  const std::function<void()> makers[] = {
+      [] { ASSERT_EQ(::mkfifo("1.bmp", 0600), 0); },
+      [] { std::filesystem::create_directory("1.bmp"); },
+      [] { std::filesystem::create_symlink("nowhere.bmp", "1.bmp"); },
+  };
+  for (const auto& make : makers) {
+    BackgroundDirectory::RemoveBackground();
+    make();
+    Boxes().shown.clear();
+    Open();
+    EXPECT_EQ(OnlyError(), "Cannot open file 1.bmp.");
+    Boxes().shown.clear();
+    Solve();
+    EXPECT_EQ(OnlyError(), "Cannot open file 1.bmp.");
+    std::filesystem::remove("1.bmp");
+    BackgroundDirectory::WriteBackground(WhiteBitmap(401, 401));
+  }
+}
+
+TEST_F(MainWindow, ThePictureIsTheSameUnderADarkColourScheme) {
+  const QPalette standard = QApplication::palette();
+  Open();
+  Solve();
+  const QImage usual = form_->Image1->Picture().Bitmap().Image().copy();
+  QPalette dark(QColor(0x30, 0x30, 0x30), QColor(0x20, 0x20, 0x20));
+  dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+  dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+  QApplication::setPalette(dark);
+  Open();
+  Solve();
+  const QImage underDark = form_->Image1->Picture().Bitmap().Image().copy();
+  const QColor controlsText = form_->palette().color(QPalette::WindowText);
+  QApplication::setPalette(standard);
+  EXPECT_EQ(underDark, usual);
+  EXPECT_EQ(controlsText, QColor(0xEE, 0xEE, 0xEE)) << "the controls follow the scheme";
+}
+
+// The table's clipboard keys, as a user presses them in the table (not in a cell's editor).
+class PointTableClipboard : public MainWindow {
+ protected:
+  void SetUp() override {
+    MainWindow::SetUp();
+    Open();
+    grid().setFocus();
+  }
+  TStringGrid& grid() { return *form_->StringGrid1; }
+  void Press(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+    QTest::keyClick(&grid(), static_cast<Qt::Key>(key), modifiers);
+  }
+  void PasteAt(int col, int row, const QString& text) {
+    grid().SetCurrentCell(col, row);
+    QApplication::clipboard()->setText(text);
+    Press(Qt::Key_V);
+  }
+  std::vector<Cells> AllRows() {
+    std::vector<Cells> rows;
+    for (int row = 0; row <= 101; ++row) rows.push_back(Row(row));
+    return rows;
+  }
+};
+
+TEST_F(PointTableClipboard, CopiesTheSelectedBlockOrTheCurrentCell) {
+  grid().SetCurrentCell(2, 2);
+  Press(Qt::Key_C);
+  EXPECT_EQ(QApplication::clipboard()->text(), "-40\n");
+  grid().selectionModel()->select(
+      QItemSelection(grid().model()->index(0, 1), grid().model()->index(2, 2)),
+      QItemSelectionModel::ClearAndSelect);
+  Press(Qt::Key_C);
+  EXPECT_EQ(QApplication::clipboard()->text(), "40\t40\n-40\t-60\n-10\t60\n");
+  Press(Qt::Key_A);
+  Press(Qt::Key_C);
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            "-60\t40\t40\t20\n20\t-40\t-60\t-40\n-20\t-10\t60\t40\n")
+      << "Ctrl+A: every data cell, no headings or labels";
+}
+
+TEST_F(PointTableClipboard, PastesTabAndBlankSeparatedBlocksAtTheCurrentCell) {
+  struct Case {
+    const char* name;
+    QString text;
+  };
+  const Case cases[] = {
+      {"tabs", "1\t2\n3\t\n"},
+      {"blanks", "  1   2\n3\n"},
+      {"CR LF", "1\t2\r\n3\t\r\n"},
+  };
+  for (const Case& c : cases) {
+    form_->StringGrid1->SetCells(3, 3, "old");  // a ragged row leaves it
+    PasteAt(2, 2, c.text);
+    EXPECT_EQ(Row(2), (Cells{"2", "20", "1", "2", "-40"})) << c.name;
+    EXPECT_EQ(Row(3), (Cells{"3", "-20", "3", c.name == std::string("blanks") ? "old" : "", "40"}))
+        << c.name;
+    EXPECT_EQ(form_->UpDown1->Position(), 3) << c.name << ": no extra row";
+    EXPECT_TRUE(Boxes().shown.empty()) << c.name;
+  }
+}
+
+TEST_F(PointTableClipboard, APasteThatRunsPastRowNRaisesNAndLabelsTheRows) {
+  PasteAt(1, 3, "1 1 1 1\n2 2 2 2\n3 3 3 3\n");
+  EXPECT_EQ(form_->UpDown1->Position(), 5);
+  EXPECT_EQ(form_->LabeledEdit1->Text(), "5");
+  EXPECT_EQ(grid().RowCount(), 6);
+  EXPECT_EQ(Row(3), (Cells{"3", "1", "1", "1", "1"}));
+  EXPECT_EQ(Row(5), (Cells{"5", "3", "3", "3", "3"}));
+  EXPECT_TRUE(Boxes().shown.empty());
+}
+
+TEST_F(PointTableClipboard, ABlockThatDoesNotFitChangesNothing) {
+  QString hundredRows;
+  for (int i = 0; i < 100; ++i) hundredRows += "1\t2\n";
+  struct Case {
+    const char* name;
+    int col, row;
+    QString text;
+  };
+  const Case cases[] = {
+      {"five columns", 1, 1, "1\t2\t3\t4\t5\n"},
+      {"past column 4", 3, 1, "1\t2\t3\n"},
+      {"past row 100", 1, 2, hundredRows},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Cells> before = AllRows();
+    Boxes().shown.clear();
+    PasteAt(c.col, c.row, c.text);
+    EXPECT_EQ(OnlyError(), "Вставляемый блок не помещается в таблицу.") << c.name;
+    EXPECT_EQ(AllRows(), before) << c.name;
+    EXPECT_EQ(form_->UpDown1->Position(), 3) << c.name;
+  }
+}
+
+TEST_F(PointTableClipboard, CtrlZUndoesAClearOrAPasteWithItsN) {
+  const std::vector<Cells> before = AllRows();
+  Press(Qt::Key_A);
+  Press(Qt::Key_Delete, Qt::NoModifier);
+  EXPECT_EQ(Row(2), (Cells{"2", "", "", "", ""}));
+  Press(Qt::Key_Z);
+  EXPECT_EQ(AllRows(), before);
+
+  PasteAt(1, 3, "7 7\n8 8\n9 9\n");
+  ASSERT_EQ(form_->UpDown1->Position(), 5);
+  Press(Qt::Key_Z);
+  EXPECT_EQ(form_->UpDown1->Position(), 3);
+  EXPECT_EQ(form_->LabeledEdit1->Text(), "3");
+  EXPECT_EQ(grid().RowCount(), 4);
+  EXPECT_EQ(Row(3), (Cells{"3", "-20", "-10", "60", "40"}));
+  EXPECT_EQ(grid().Cells(1, 4), "") << "the hidden rows as they were too";
+}
+
+TEST_F(PointTableClipboard, ACellBeingEditedKeepsItsEditorsOwnKeys) {
+  TypeIntoCell(1, 1, "12");
+  QApplication::clipboard()->setText("5\t6\n7\t8\n");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTRY_COMPARE(grid().Editing(), false);
+  EXPECT_EQ(grid().Cells(1, 1).substr(0, 3), "125") << "pasted into the cell's text";
+  EXPECT_EQ(grid().Cells(2, 1), "40") << "no block was pasted";
+  EXPECT_EQ(grid().Cells(1, 2), "20");
 }
 
 }  // namespace

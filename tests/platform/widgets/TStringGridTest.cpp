@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 
 #include "TStringGrid.h"
 #include "core/Failure.h"
+#include "gui/QtFont.h"
 
 namespace {
 
@@ -90,6 +94,74 @@ TEST_F(StringGrid, SizesTakeTheGridLineToo) {
 TEST_F(StringGrid, NegativeIndexesFail) {
   EXPECT_THROW(grid_->Cells(-1, 0), Failure);
   EXPECT_THROW(grid_->SetCells(0, -1, "x"), Failure);
+}
+
+// The grid as the main window sets it up: the program's font, cells 30 x 20.
+class PointTableLook : public StringGrid {
+ protected:
+  PointTableLook() {
+    grid_->setFont(ToQFont(TFont{}));
+    grid_->SetDefaultColWidth(30);
+    grid_->SetDefaultRowHeight(20);
+    grid_->SetCells(1, 1, "-200");
+    grid_->SetCells(2, 1, "x");
+  }
+  QRect CellRect(int col, int row) {
+    const QModelIndex index = grid_->model()->index(row - 1, col - 1);
+    return grid_->visualRect(index).translated(grid_->viewport()->pos());
+  }
+  QImage Shot() { return grid_->grab().toImage(); }
+};
+
+TEST_F(PointTableLook, DrawsATextWholeWhereItFitsTheCell) {
+  grid_->SetCurrentCell(4, 3);
+  const QRect cell = CellRect(1, 1);
+  const QImage narrow = Shot().copy(cell);
+  grid_->horizontalHeader()->resizeSection(0, 100);
+  const QImage wide = Shot().copy(CellRect(1, 1)).copy(0, 0, cell.width(), cell.height());
+  EXPECT_EQ(narrow, wide) << "the same pixels as in a cell with room to spare: no \"...\"";
+  EXPECT_LE(QFontMetrics(grid_->font()).horizontalAdvance("-200") + 2, cell.width());
+}
+
+TEST_F(PointTableLook, ClipsALongTextAtTheCellEdgeAndShowsItWholeInATooltip) {
+  const std::string text(40, '7');
+  grid_->SetCells(3, 2, text);
+  const QRect cell = CellRect(3, 2);
+  const QImage shot = Shot();
+  bool inkAtTheRightEdge = false;
+  for (int y = cell.top(); y <= cell.bottom(); ++y)
+    inkAtTheRightEdge |= shot.pixel(cell.right(), y) != shot.pixel(cell.right(), cell.bottom());
+  EXPECT_TRUE(inkAtTheRightEdge) << "digits run to the edge, not into \"...\"";
+
+  const auto askForTooltip = [this](const QRect& at) {
+    const QPoint inViewport = at.center() - grid_->viewport()->pos();
+    QHelpEvent help(QEvent::ToolTip, inViewport, grid_->viewport()->mapToGlobal(inViewport));
+    QApplication::sendEvent(grid_->viewport(), &help);
+  };
+  askForTooltip(CellRect(1, 1));
+  EXPECT_FALSE(QToolTip::isVisible()) << "no tooltip for a text that fits";
+  askForTooltip(cell);
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text().toStdString(), text);
+  QToolTip::hideText();
+}
+
+// Pixels of the cell's top row that differ from its middle: the focus frame's dots.
+int FrameDots(const QImage& cell) {
+  int dots = 0;
+  for (int x = 0; x < cell.width(); ++x)
+    dots += cell.pixel(x, 0) != cell.pixel(cell.width() / 2, cell.height() / 2);
+  return dots;
+}
+
+TEST_F(PointTableLook, MarksTheCurrentCellOnlyWhileTheGridHasTheFocus) {
+  grid_->SetCurrentCell(2, 2);
+  grid_->clearSelection();
+  grid_->setFocus();
+  const QRect cell = CellRect(2, 2);
+  EXPECT_GT(FrameDots(Shot().copy(cell)), 3);
+  grid_->clearFocus();
+  EXPECT_EQ(FrameDots(Shot().copy(cell)), 0);
 }
 
 }  // namespace
