@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X display and uses it as a person would. Its window must
 # carry the program's icon; Tab, Tab and Space press "Ввести"; a screenshot must show the plane,
-# six dots and green segments, with the result dialog open; Enter closes the dialog, and closing
-# the window ends the program.
-# Usage: real_window_test.sh PROGRAM BACKGROUND CLOSE_WINDOW. Exit 77 (skipped) without Xvfb.
+# six dots and green segments, with the result dialog open; Enter closes the dialog. Then 100
+# rows pasted into the table through the real clipboard, Tab and Enter solve them, and Ctrl+C in
+# the dialog copies the same pairs that redblue-solve gives for those rows. Closing the window
+# ends the program.
+# Usage: real_window_test.sh PROGRAM BACKGROUND CLOSE_WINDOW SOLVE. Exit 77 (skipped) without
+# Xvfb.
 set -euo pipefail
-program=$1 background=$2 close_window=$3
+program=$1 background=$2 close_window=$3 solve=$4
 
-for tool in Xvfb xdotool xprop import convert; do
+for tool in Xvfb xdotool xprop import convert xclip; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIPPED: $tool is not installed (install xvfb, xdotool, x11-utils and imagemagick to run this test)"
     exit 77
@@ -78,9 +81,30 @@ echo "plane pixels: black $black, red $red, blue $blue, green $green"
 
 xdotool key Return
 wait_for bash -c "! xdotool search --onlyvisible --name '^Redblue\$'" || fail "Enter did not close the dialog"
+
+# 100 seeded rows, pasted at cell (1, 1) after a click on it.
+RANDOM=2026
+for _ in $(seq 100); do
+  echo "$((RANDOM % 401 - 200)) $((RANDOM % 401 - 200)) $((RANDOM % 401 - 200)) $((RANDOM % 401 - 200))"
+done >"$work/rows.txt"
+expected="отрезки для минимальной суммы $("$solve" "$work/rows.txt" | head -1)"
+xclip -selection clipboard -i <"$work/rows.txt"
+# Cell (1, 1): the panel at 403, the table at 8, 64 in it, past its frame, label column and
+# headings (31 x 21 each).
+xdotool mousemove --window "$window" $((403 + 8 + 1 + 31 + 15)) $((64 + 1 + 21 + 10)) click 1
+sleep 0.3
+xdotool key --delay 150 ctrl+v Tab Return
+wait_for xdotool search --onlyvisible --name '^Redblue$' || fail "no dialog after pasting 100 rows, Tab and Enter"
+sleep 0.3
+xdotool key ctrl+c
+wait_for bash -c "xclip -selection clipboard -o | grep -q '^Redblue\$'" || fail "Ctrl+C in the dialog copied nothing"
+copied=$(xclip -selection clipboard -o | sed -n 2p)
+[ "$copied" = "$expected" ] || fail "the dialog copied '$copied', redblue-solve says '$expected'"
+xdotool key Return
+wait_for bash -c "! xdotool search --onlyvisible --name '^Redblue\$'" || fail "Enter did not close the second dialog"
 "$close_window" "$window"
 for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$program_pid" 2>/dev/null && fail "the program did not end when its window closed"
 wait "$program_pid" || fail "the program ended with status $?"
 program_pid=''
-echo "PASSED: the window solved the start-up table and closed"
+echo "PASSED: the window solved the start-up table and 100 pasted rows, and closed"
