@@ -2,106 +2,221 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
 
-// Pairs whose reduced cost is within the tolerance: exactly the pairs that some way of least
-// total (within the tolerance) uses, by complementary slackness.
-class TightPairs {
- public:
-  TightPairs(const TLenMatr& lenMatr, const AssignmentSolution& solution, long double tolerance)
-      : n_(lenMatr.size()), tight_(n_ * n_) {
-    for (size_t i = 0; i < n_; ++i) {
-      for (size_t j = 0; j < n_; ++j) {
-        const long double reduced =
-            lenMatr[i][j] - solution.rowPotential[i] - solution.columnPotential[j];
-        tight_[i * n_ + j] = reduced <= tolerance;
-      }
-    }
+constexpr long double kUnreached = std::numeric_limits<long double>::infinity();
+constexpr size_t kNone = static_cast<size_t>(-1);
+
+// The largest row potential's magnitude plus the largest column potential's.
+long double PotentialMagnitude(const AssignmentSolution& solution) {
+  long double row = 0.0L, column = 0.0L;
+  for (size_t i = 0; i < solution.rowPotential.size(); ++i) {
+    row = std::max(row, std::fabs(solution.rowPotential[i]));
+    column = std::max(column, std::fabs(solution.columnPotential[i]));
   }
-  bool operator()(size_t row, size_t column) const { return tight_[row * n_ + column] != 0; }
+  return row + column;
+}
 
- private:
-  size_t n_;
-  std::vector<char> tight_;
-};
-
-// Walks the rows in order and gives each the smallest column that some optimal way completing
-// the rows before it can give it, rotating the current optimal matching along an alternating
-// cycle of tight pairs.
-class LexFirstMatching {
+// Settles the rows in order, each on the smallest column that leaves some completion within
+// the budget, the budget being what the whole way's reduced costs may add up to. The current
+// matching is always a least completion of the rows settled so far, tight under potentials
+// that are feasible for the rows and columns still open; so the least completion that also
+// gives row i column c costs (reduced cost of (i, c)) + (shortest alternating path from c's
+// row to row i's column) more than the current one, and one backward Dijkstra search from row
+// i's column gives that for every c at once.
+class BudgetedLexFirst {
  public:
-  LexFirstMatching(const TightPairs& tight, const TWayArr& start)
-      : tight_(tight), n_(start.size()), column_(n_), owner_(n_), reaches_(n_), next_(n_) {
+  BudgetedLexFirst(const TLenMatr& lenMatr, const AssignmentSolution& solution, long double room)
+      : cost_(lenMatr),
+        n_(lenMatr.size()),
+        u_(solution.rowPotential),
+        v_(solution.columnPotential),
+        column_(n_),
+        owner_(n_),
+        distance_(n_),
+        via_(n_),
+        done_(n_),
+        room_(room) {
     for (size_t i = 0; i < n_; ++i) {
-      column_[i] = static_cast<size_t>(start[i]);
+      column_[i] = static_cast<size_t>(solution.way[i]);
       owner_[column_[i]] = i;
     }
+    Repair();
+    for (size_t i = 0; i < n_; ++i) used_ += Reduced(i, column_[i]);
   }
 
   TWayArr Run() {
-    for (size_t row = 0; row < n_; ++row) ImproveRow(row);
+    for (size_t row = 0; row < n_; ++row) SettleRow(row);
     TWayArr way(n_);
     for (size_t i = 0; i < n_; ++i) way[i] = static_cast<int32_t>(column_[i]);
     return way;
   }
 
  private:
-  // Rows before `row` are settled; their columns are not touched again.
-  void ImproveRow(size_t row) {
-    if (!HasSmallerTightColumn(row)) return;
-    FindRowsReaching(row);
+  long double Reduced(size_t row, size_t column) const {
+    return cost_[row][column] - u_[row] - v_[column];
+  }
+
+  // The double-precision search can leave pairs whose reduced cost, its rounding, is large
+  // against the budget (where far pairs make the potentials large). Such rows are matched
+  // again in extended precision, so that the matching's reduced costs add up to at most an
+  // eighth of the budget and it is a least matching as far as the budget can tell.
+  void Repair() {
+    const long double loose = room_ / (8.0L * static_cast<long double>(n_));
+    std::vector<size_t> freed;
+    for (size_t i = 0; i < n_; ++i) {
+      if (Reduced(i, column_[i]) <= loose) continue;
+      owner_[column_[i]] = kNone;
+      column_[i] = kNone;
+      freed.push_back(i);
+    }
+    for (size_t row : freed) Augment(row);
+  }
+
+  // One shortest augmenting path from the free row `start` (Dijkstra over the columns, with
+  // the potentials updated so that the matching stays tight and every reduced cost
+  // non-negative).
+  void Augment(size_t start) {
+    std::vector<long double> pathCost(n_, kUnreached);
+    std::vector<size_t> from(n_, kNone);  // the row whose pair reaches each column
+    std::vector<char> settled(n_, 0);
+    std::vector<size_t> reached{start};
+    std::vector<long double> reachedAt{0.0L};
+    size_t row = start;
+    long double rowCost = 0.0L;
+    for (;;) {
+      size_t nearest = kNone;
+      for (size_t j = 0; j < n_; ++j) {
+        if (settled[j]) continue;
+        const long double through = rowCost + Reduced(row, j);
+        if (through < pathCost[j]) {
+          pathCost[j] = through;
+          from[j] = row;
+        }
+        if (nearest == kNone || pathCost[j] < pathCost[nearest]) nearest = j;
+      }
+      settled[nearest] = 1;
+      if (owner_[nearest] == kNone) {
+        Shift(pathCost, settled, reached, reachedAt, pathCost[nearest]);
+        for (size_t j = nearest; j != kNone;) {
+          const size_t r = from[j], previous = column_[r];
+          column_[r] = j;
+          owner_[j] = r;
+          j = r == start ? kNone : previous;
+        }
+        return;
+      }
+      row = owner_[nearest];
+      rowCost = pathCost[nearest];
+      reached.push_back(row);
+      reachedAt.push_back(rowCost);
+    }
+  }
+
+  void Shift(const std::vector<long double>& pathCost, const std::vector<char>& settled,
+             const std::vector<size_t>& reached, const std::vector<long double>& reachedAt,
+             long double total) {
+    for (size_t j = 0; j < n_; ++j) {
+      if (settled[j]) v_[j] -= total - pathCost[j];
+    }
+    for (size_t k = 0; k < reached.size(); ++k) u_[reached[k]] += total - reachedAt[k];
+  }
+
+  void SettleRow(size_t row) {
+    // The fast path: the shortest path is never negative, so a column whose pair alone is
+    // over the budget cannot be had; almost always no earlier column passes this test.
+    const long double left = room_ - used_;
+    if (!HasEarlierColumnWithin(row, left)) return;
+    FindDistancesTo(row, left);
     for (size_t c = 0; c < column_[row]; ++c) {
-      const size_t owner = owner_[c];
-      if (owner > row && tight_(row, c) && reaches_[owner]) {
+      const size_t from = owner_[c];
+      if (from <= row || !done_[from]) continue;
+      const long double figure = Reduced(row, c) + distance_[from];
+      if (figure <= left) {
+        used_ += std::max(0.0L, figure);
+        ShiftPotentials(row, left);
         Rotate(row, c);
         return;
       }
     }
   }
 
-  bool HasSmallerTightColumn(size_t row) const {
+  bool HasEarlierColumnWithin(size_t row, long double left) const {
     for (size_t c = 0; c < column_[row]; ++c) {
-      if (owner_[c] > row && tight_(row, c)) return true;
+      if (owner_[c] > row && Reduced(row, c) <= left) return true;
     }
     return false;
   }
 
-  // reaches_[a]: row a can give up its column along a chain of tight pairs that ends with
-  // some row taking `row`'s column; next_[a] is the row whose column a takes.
-  void FindRowsReaching(size_t row) {
-    std::fill(reaches_.begin(), reaches_.end(), 0);
-    std::vector<size_t> queue{row};
-    reaches_[row] = 1;
-    for (size_t head = 0; head < queue.size(); ++head) {
-      const size_t b = queue[head];
-      for (size_t a = row + 1; a < n_; ++a) {
-        if (!reaches_[a] && tight_(a, column_[b])) {
-          reaches_[a] = 1;
-          next_[a] = b;
-          queue.push_back(a);
+  // distance_[k], for each open row k after `row`: the least reduced cost of an alternating
+  // path from k to `row`'s column (k takes a column, its row takes the next, ...), exact for
+  // rows `done_`, which are those within `limit`; via_[k] is the column that k moves to.
+  void FindDistancesTo(size_t row, long double limit) {
+    const size_t target = column_[row];
+    for (size_t k = row + 1; k < n_; ++k) {
+      distance_[k] = Reduced(k, target);
+      via_[k] = target;
+      done_[k] = 0;
+    }
+    for (;;) {
+      size_t nearest = n_;
+      long double least = kUnreached;
+      for (size_t k = row + 1; k < n_; ++k) {
+        if (!done_[k] && distance_[k] < least) least = distance_[nearest = k];
+      }
+      if (nearest == n_ || least > limit) return;
+      done_[nearest] = 1;
+      const size_t freed = column_[nearest];
+      for (size_t k = row + 1; k < n_; ++k) {
+        if (done_[k]) continue;
+        const long double through = Reduced(k, freed) + least;
+        if (through < distance_[k]) {
+          distance_[k] = through;
+          via_[k] = freed;
         }
       }
     }
   }
 
+  // With each open row's distance capped at `cap` (every done row lies within it, every other
+  // row beyond it), raising u by the distance and lowering each open column's v by its row's
+  // keeps every reduced cost of the open rows and columns non-negative and makes the path
+  // that Rotate takes tight.
+  void ShiftPotentials(size_t row, long double cap) {
+    for (size_t k = row + 1; k < n_; ++k) {
+      const long double shift = done_[k] ? distance_[k] : cap;
+      u_[k] += shift;
+      v_[column_[k]] -= shift;
+    }
+  }
+
   void Rotate(size_t row, size_t newColumn) {
-    const size_t oldColumn = column_[row];
-    for (size_t a = owner_[newColumn]; a != row; a = next_[a]) {
-      const size_t b = next_[a];
-      column_[a] = b == row ? oldColumn : column_[b];
-      owner_[column_[a]] = a;
+    const size_t target = column_[row];
+    size_t k = owner_[newColumn];
+    for (;;) {
+      const size_t next = via_[k];
+      const size_t nextRow = owner_[next];
+      column_[k] = next;
+      owner_[next] = k;
+      if (next == target) break;
+      k = nextRow;
     }
     column_[row] = newColumn;
     owner_[newColumn] = row;
   }
 
-  const TightPairs& tight_;
+  const TLenMatr& cost_;
   size_t n_;
+  std::vector<long double> u_, v_;
   std::vector<size_t> column_, owner_;
-  std::vector<char> reaches_;
-  std::vector<size_t> next_;
+  std::vector<long double> distance_;
+  std::vector<size_t> via_;
+  std::vector<char> done_;
+  long double used_ = 0.0L;  // the current matching's reduced costs under the first potentials
+  long double room_;
 };
 
 }  // namespace
@@ -115,17 +230,37 @@ long double TieTolerance(size_t n, long double least) {
   return static_cast<long double>(n + 2) * std::ldexp(least, -52);
 }
 
-TWayArr LexFirstOptimalWay(const TLenMatr& lenMatr, const AssignmentSolution& solution) {
+long double LeastTotal(const TLenMatr& lenMatr, const AssignmentSolution& solution) {
   long double least = 0.0L;
   for (size_t i = 0; i < lenMatr.size(); ++i) {
     least += lenMatr[i][static_cast<size_t>(solution.way[i])];
   }
-  // Every way within the tie tolerance of the least total has reduced costs summing to at most
-  // tolerance + gap, none of them negative, so each of its pairs passes this threshold.
-  const long double tolerance =
-      TieTolerance(lenMatr.size(), least) + solution.gap + ReducedCostErrorBound(lenMatr, solution);
-  const TightPairs tight(lenMatr, solution, tolerance);
-  return LexFirstMatching(tight, solution.way).Run();
+  return least - solution.gap;
+}
+
+long double LexFirstBudget(const TLenMatr& lenMatr, const AssignmentSolution& solution) {
+  // A way's sum of distances is the dual bound D (the potentials' sum, at most the least sum)
+  // plus its reduced costs R; so R bounds how far the way lies above the least sum, and a way
+  // that lies within T of it has R <= T + gap.
+  //
+  // Rounding: only pairs whose reduced cost is within the budget count, and for those the
+  // distance is at most the two potentials plus the budget, so each reduced cost is off by at
+  // most 2 * 2^-64 of (2 P + T), P the largest potentials' magnitudes. A figure adds up to
+  // N + 1 of them, the running total N, and each potential takes up to N shifts, each rounded
+  // to 2^-64 of P + T; 8 (N + 2)^2 * 2^-64 * (2 P + T) bounds the sum of it all (`rounding`).
+  // A budget of T - rounding therefore keeps every way that passes within T of the least
+  // sum. Ways of exactly the least sum (ties) have a computed R of at most an eighth of that
+  // budget (the matching is repaired to that, see Repair) plus rounding, so they pass. Where T
+  // is no larger than the rounding (a least sum of 0), the rounding itself is the budget.
+  const size_t n = lenMatr.size();
+  const long double tolerance = TieTolerance(n, LeastTotal(lenMatr, solution));
+  const long double rounding = 8.0L * static_cast<long double>((n + 2) * (n + 2)) *
+                               std::ldexp(2.0L * PotentialMagnitude(solution) + tolerance, -64);
+  return std::max(tolerance - rounding, rounding);
+}
+
+TWayArr LexFirstOptimalWay(const TLenMatr& lenMatr, const AssignmentSolution& solution) {
+  return BudgetedLexFirst(lenMatr, solution, LexFirstBudget(lenMatr, solution)).Run();
 }
 
 TWayArr LexFirstOptimalWay(const TLenMatr& lenMatr) {

@@ -5,9 +5,10 @@
 #include "Assignment.h"
 #include "Ways.h"
 
-// The lexicographically first way of least total, where totals that differ by no more than
-// TieTolerance are taken as equal. O(N^3): the assignment method, then a tie-break over the
-// pairs that are tight under its potentials.
+// Among all ways whose sum of distances lies within TieTolerance of the least sum, the
+// lexicographically first. O(N^3): the assignment method, then the rows settled in order, each
+// on its smallest column that some completion within the tolerance allows; the tolerance is
+// one budget for the whole way, not one for each pair.
 TWayArr LexFirstOptimalWay(const TLenMatr& lenMatr);
 
 // The same tie-break, from a given optimal solution.
@@ -16,3 +17,10 @@ TWayArr LexFirstOptimalWay(const TLenMatr& lenMatr, const AssignmentSolution& so
 // How far apart two totals of N distances may be and still count as equal, for a least
 // total of about `least`.
 long double TieTolerance(size_t n, long double least);
+
+// The least sum of distances, from an optimal solution (its way's sum less its gap).
+long double LeastTotal(const TLenMatr& lenMatr, const AssignmentSolution& solution);
+
+// What the way's reduced costs may add up to: the tolerance less an allowance for rounding, so
+// that the way found lies within the tolerance of the least sum.
+long double LexFirstBudget(const TLenMatr& lenMatr, const AssignmentSolution& solution);

@@ -110,6 +110,101 @@ TEST(LexFirstOptimalWay, AgreesWithTheWalkOnWideCoordinates) {
   }
 }
 
+// Two-by-two blocks, far apart: in each, the plain pairing (the block's first row to its first
+// column, the lexicographically earlier one) is longer than the swapped one by less than the
+// tolerance. Each block alone is a tie; together their excess adds up, and the way may spend
+// the tolerance only once.
+TEST(LexFirstOptimalWay, SpendsTheToleranceOnceForTheWholeWay) {
+  EXPECT_EQ(LexFirst({{{-12233, 15001}, {-13167, 15005}, {-6233, 15001}, {-7167, 15005},
+                       {-233, 15001}, {-1167, 15005}, {5767, 15001}, {4833, 15005},
+                       {11767, 15001}, {10833, 15005}, {-16383, -16383}},
+                      {{-12000, 15000}, {-11999, 15000}, {-6000, 15000}, {-5999, 15000},
+                       {0, 15000}, {1, 15000}, {6000, 15000}, {6001, 15000}, {12000, 15000},
+                       {12001, 15000}, {16383, -16383}}}),
+            (TWayArr{0, 1, 2, 3, 5, 4, 7, 6, 9, 8, 10}))
+      << "each block is 0.35 of the tolerance too long: two fit, the third does not";
+}
+
+// The same on matrices built for it: blocks on shuffled rows, excesses as given fractions of
+// the tolerance; the expected way is plain for each block (in the order of its first row)
+// while the excess spent so far still fits, and swapped after.
+TEST(LexFirstOptimalWay, SpendsTheToleranceOnceOnBlocksInShuffledRows) {
+  struct Case {
+    size_t n, blocks;
+    std::vector<double> fractions;  // of the tolerance, block by block, cycled
+  };
+  const Case cases[] = {
+      {11, 5, {0.35}},
+      {11, 3, {0.6, 0.3, 0.05}},
+      {24, 12, {0.3, 0.12, 0.45}},
+      {60, 20, {0.23, 0.09, 0.31, 0.52}},
+      {100, 50, {0.037, 0.052}},
+  };
+  for (const Case& c : cases) {
+    const TWayArr position = ShuffledWay(c.n * 7, c.n);  // block k takes rows 2k, 2k+1 of it
+    const double base = 1000.0, far = 1e7;
+    TLenMatr lenMatr(c.n, std::vector<double>(c.n, far));
+    long double least = 0.0L;
+    for (size_t i = 2 * c.blocks; i < c.n; ++i) {
+      lenMatr[position[i]][position[i]] = base + static_cast<double>(i);
+      least += base + static_cast<double>(i);
+    }
+    least += 2.0L * base * static_cast<long double>(c.blocks);
+    const long double tolerance = TieTolerance(c.n, least);
+    struct Block {
+      size_t first, second;
+      long double excess;
+    };
+    std::vector<Block> blocks;
+    for (size_t k = 0; k < c.blocks; ++k) {
+      const size_t p = std::min(position[2 * k], position[2 * k + 1]),
+                   q = std::max(position[2 * k], position[2 * k + 1]);
+      lenMatr[p][p] = base + static_cast<double>(c.fractions[k % c.fractions.size()] * tolerance);
+      lenMatr[q][q] = lenMatr[p][q] = lenMatr[q][p] = base;
+      blocks.push_back({p, q, static_cast<long double>(lenMatr[p][p]) - base});
+    }
+    std::sort(blocks.begin(), blocks.end(),
+              [](const Block& a, const Block& b) { return a.first < b.first; });
+    TWayArr expected = Identity(c.n);
+    long double spent = 0.0L;
+    for (const Block& block : blocks) {
+      ASSERT_GT(std::abs(spent + block.excess - tolerance), 0.01L * tolerance) << "a clear case, N = " << c.n;
+      if (spent + block.excess <= tolerance) {
+        spent += block.excess;
+      } else {
+        std::swap(expected[block.first], expected[block.second]);
+      }
+    }
+    const TWayArr way = LexFirstOptimalWay(lenMatr);
+    EXPECT_EQ(way, expected) << "N = " << c.n;
+    EXPECT_LE(WayLength(way, lenMatr) - static_cast<double>(least), tolerance) << "N = " << c.n;
+  }
+}
+
+// Clusters far apart with near-equal distances inside: the way found lies within the
+// tolerance of the least sum, which the potentials bound from below.
+TEST(LexFirstOptimalWay, StaysWithinTheToleranceOnLargeClusteredTables) {
+  for (size_t n : {300, 1000}) {
+    TableRandom random(n);
+    PointPairs pairs;
+    for (size_t i = 0; i < n; ++i) {
+      const int32_t cluster = static_cast<int32_t>(i % 4) * 500000;
+      pairs.red.push_back({cluster + random.Between(-50000, 50000), random.Between(-50000, 50000)});
+      pairs.blue.push_back({cluster + random.Between(-50000, 50000) + 250000,
+                            random.Between(-50000, 50000) + 700000});
+    }
+    const TLenMatr lenMatr = BuildLenMatr(pairs.red, pairs.blue);
+    const AssignmentSolution optimum = SolveAssignment(lenMatr);
+    const TWayArr way = LexFirstOptimalWay(lenMatr, optimum);
+    long double sum = 0.0L, bound = 0.0L;
+    for (size_t i = 0; i < n; ++i) {
+      sum += lenMatr[i][static_cast<size_t>(way[i])];
+      bound += optimum.rowPotential[i] + optimum.columnPotential[i];
+    }
+    EXPECT_LE(sum - bound, TieTolerance(n, bound)) << "N = " << n;
+  }
+}
+
 TEST(TieTolerance, CoversTheRoundingOfReorderedSums) {
   const size_t n = 100;
   PointPairs pairs = RandomPairs(5, n, -5000, 5000);
