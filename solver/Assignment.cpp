@@ -199,6 +199,25 @@ class AugmentingPaths {
   std::vector<double> visitedBase_;
 };
 
+// Row i's most negative reduced cost in extended precision, or 0. The row is looked at in
+// double precision first (the potentials are doubles, so that is the same sum rounded three
+// times, off by at most 2^-52 of the magnitudes): only pairs that come out no more than that
+// above zero can be negative, and only those are worked out in extended precision.
+long double MostNegativeReducedCost(const TLenMatr& lenMatr, const AugmentingPaths& search,
+                                    size_t i) {
+  const std::vector<double>& v = search.ColumnPotentials();
+  const double u = search.RowPotentials()[i];
+  const std::vector<double>& costs = lenMatr[i];
+  long double least = 0.0L;
+  for (size_t j = 0; j < costs.size(); ++j) {
+    const double reduced = costs[j] - v[j] - u;
+    const double slack = (std::fabs(costs[j]) + std::fabs(v[j]) + std::fabs(u)) * 0x1p-51;
+    if (reduced > slack) continue;
+    least = std::min(least, static_cast<long double>(costs[j]) - u - v[j]);
+  }
+  return least;
+}
+
 }  // namespace
 
 AssignmentSolution SolveAssignment(const TLenMatr& lenMatr) {
@@ -212,14 +231,7 @@ AssignmentSolution SolveAssignment(const TLenMatr& lenMatr) {
   solution.rowPotential.assign(search.RowPotentials().begin(), search.RowPotentials().end());
   solution.columnPotential.assign(search.ColumnPotentials().begin(),
                                   search.ColumnPotentials().end());
-  for (size_t i = 0; i < n; ++i) {
-    long double least = 0.0L;
-    for (size_t j = 0; j < n; ++j) {
-      least =
-          std::min(least, lenMatr[i][j] - solution.rowPotential[i] - solution.columnPotential[j]);
-    }
-    solution.rowPotential[i] += least;
-  }
+  for (size_t i = 0; i < n; ++i) solution.rowPotential[i] += MostNegativeReducedCost(lenMatr, search, i);
   for (size_t i = 0; i < n; ++i) {
     const size_t j = static_cast<size_t>(solution.way[i]);
     solution.gap += lenMatr[i][j] - solution.rowPotential[i] - solution.columnPotential[j];

@@ -39,6 +39,7 @@ class BudgetedLexFirst {
         distance_(n_),
         via_(n_),
         done_(n_),
+        seen_(n_),
         room_(room) {
     for (size_t i = 0; i < n_; ++i) {
       column_[i] = static_cast<size_t>(solution.way[i]);
@@ -46,6 +47,20 @@ class BudgetedLexFirst {
     }
     Repair();
     for (size_t i = 0; i < n_; ++i) used_ += Reduced(i, column_[i]);
+    vDouble_.assign(v_.begin(), v_.end());
+    uDouble_.assign(u_.begin(), u_.end());
+    long double largestU = 0.0L, largestV = 0.0L;
+    for (size_t i = 0; i < n_; ++i) {
+      largestU = std::max(largestU, std::fabs(u_[i]));
+      largestV = std::max(largestV, std::fabs(v_[i]));
+    }
+    // How far a reduced cost of a pair that matters, one within the budget, can come out in
+    // double precision (three roundings of at most 2^-53 of the magnitudes): such a pair's
+    // distance is at most its two potentials plus the budget, and the potentials move by at
+    // most the budget in all. A path's cost is tested as an extended-precision sum so far plus
+    // one such reduced cost, so the same slack serves there, with room to spare.
+    const long double magnitude = largestU + largestV + 2.0L * room_;
+    doubleSlack_ = static_cast<double>(std::ldexp(magnitude, -49));
   }
 
   TWayArr Run() {
@@ -65,7 +80,10 @@ class BudgetedLexFirst {
   // again in extended precision, so that the matching's reduced costs add up to at most an
   // eighth of the budget and it is a least matching as far as the budget can tell.
   void Repair() {
-    const long double loose = room_ / (8.0L * static_cast<long double>(n_));
+    long double loose = 0.0L;
+    for (size_t i = 0; i < n_; ++i) loose += Reduced(i, column_[i]);
+    if (loose <= room_ / 8.0L) return;  // almost always: the search's rounding is far smaller
+    loose = room_ / (8.0L * static_cast<long double>(n_));
     std::vector<size_t> freed;
     for (size_t i = 0; i < n_; ++i) {
       if (Reduced(i, column_[i]) <= loose) continue;
@@ -144,8 +162,18 @@ class BudgetedLexFirst {
     }
   }
 
+  // First in double precision, which is faster and lets the loop run without branches: a
+  // double reduced cost is off by less than 2^-51 of the row's magnitudes, so a column that
+  // passes in extended precision passes this looser test too.
   bool HasEarlierColumnWithin(size_t row, long double left) const {
-    for (size_t c = 0; c < column_[row]; ++c) {
+    const size_t end = column_[row];
+    const double* costs = cost_[row].data();
+    const double u = uDouble_[row];
+    const double loose = static_cast<double>(left) + doubleSlack_;
+    bool any = false;
+    for (size_t c = 0; c < end; ++c) any |= costs[c] - vDouble_[c] - u <= loose;
+    if (!any) return false;
+    for (size_t c = 0; c < end; ++c) {
       if (owner_[c] > row && Reduced(row, c) <= left) return true;
     }
     return false;
@@ -155,25 +183,44 @@ class BudgetedLexFirst {
   // path from k to `row`'s column (k takes a column, its row takes the next, ...), exact for
   // rows `done_`, which are those within `limit`; via_[k] is the column that k moves to.
   void FindDistancesTo(size_t row, long double limit) {
+    // Rows are looked at in double precision first: one whose path cost comes out beyond the
+    // limit by more than the double rounding can be skipped, and only the few within it are
+    // followed in extended precision.
+    const double looseLimit = static_cast<double>(limit) + doubleSlack_;
     const size_t target = column_[row];
+    const long double vTarget = v_[target];
+    const double vTargetDouble = vDouble_[target];
+    open_.clear();
     for (size_t k = row + 1; k < n_; ++k) {
-      distance_[k] = Reduced(k, target);
-      via_[k] = target;
       done_[k] = 0;
+      seen_[k] = 0;
+      const double cost = cost_[k][target];
+      if (cost - uDouble_[k] - vTargetDouble > looseLimit) continue;
+      distance_[k] = cost - u_[k] - vTarget;
+      via_[k] = target;
+      seen_[k] = 1;
+      open_.push_back(k);
     }
     for (;;) {
-      size_t nearest = n_;
+      size_t nearest = n_, at = 0;
       long double least = kUnreached;
-      for (size_t k = row + 1; k < n_; ++k) {
-        if (!done_[k] && distance_[k] < least) least = distance_[nearest = k];
+      for (size_t o = 0; o < open_.size(); ++o) {
+        if (distance_[open_[o]] < least) least = distance_[nearest = open_[at = o]];
       }
       if (nearest == n_ || least > limit) return;
       done_[nearest] = 1;
+      open_[at] = open_.back();
+      open_.pop_back();
       const size_t freed = column_[nearest];
+      const long double base = least - v_[freed];
+      const double baseDouble = static_cast<double>(least) - vDouble_[freed];
       for (size_t k = row + 1; k < n_; ++k) {
-        if (done_[k]) continue;
-        const long double through = Reduced(k, freed) + least;
-        if (through < distance_[k]) {
+        const double cost = cost_[k][freed];
+        if (done_[k] || cost - uDouble_[k] + baseDouble > looseLimit) continue;
+        const long double through = cost - u_[k] + base;
+        if (!seen_[k] || through < distance_[k]) {
+          if (!seen_[k]) open_.push_back(k);
+          seen_[k] = 1;
           distance_[k] = through;
           via_[k] = freed;
         }
@@ -190,6 +237,8 @@ class BudgetedLexFirst {
       const long double shift = done_[k] ? distance_[k] : cap;
       u_[k] += shift;
       v_[column_[k]] -= shift;
+      uDouble_[k] = static_cast<double>(u_[k]);
+      vDouble_[column_[k]] = static_cast<double>(v_[column_[k]]);
     }
   }
 
@@ -214,7 +263,12 @@ class BudgetedLexFirst {
   std::vector<size_t> column_, owner_;
   std::vector<long double> distance_;
   std::vector<size_t> via_;
-  std::vector<char> done_;
+  std::vector<char> done_, seen_;  // seen_: has a path cost in distance_
+  std::vector<size_t> open_;  // rows with a path cost, not yet done
+  // The potentials in double precision, for tests that rule pairs out before any extended
+  // arithmetic, and how far such a test can be off.
+  std::vector<double> uDouble_, vDouble_;
+  double doubleSlack_ = 0.0;
   long double used_ = 0.0L;  // the current matching's reduced costs under the first potentials
   long double room_;
 };
