@@ -83,14 +83,22 @@ class AugmentingPaths {
 
  private:
   // Each column's potential becomes its least cost; a column goes to the row of that least
-  // cost when the row is still free. Most rows are settled here without a search.
+  // cost when the row is still free. Most rows are settled here without a search. The minima
+  // are taken row by row, the way the matrix lies in memory; of equal costs the first row's
+  // counts.
   void ReduceColumns() {
-    for (size_t j = 0; j < n_; ++j) {
-      size_t best = 0;
-      for (size_t i = 1; i < n_; ++i) {
-        if (cost_[i][j] < cost_[best][j]) best = i;
+    std::vector<size_t> bestRow(n_, 0);
+    std::copy(cost_[0].begin(), cost_[0].end(), v_.begin());
+    for (size_t i = 1; i < n_; ++i) {
+      const double* costs = cost_[i].data();
+      for (size_t j = 0; j < n_; ++j) {
+        const bool lower = costs[j] < v_[j];
+        v_[j] = lower ? costs[j] : v_[j];
+        bestRow[j] = lower ? i : bestRow[j];
       }
-      v_[j] = cost_[best][j];
+    }
+    for (size_t j = 0; j < n_; ++j) {
+      const size_t best = bestRow[j];
       if (columnOfRow_[best] == kFree) {
         columnOfRow_[best] = j;
         rowOfColumn_[j] = best;
