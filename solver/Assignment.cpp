@@ -156,7 +156,7 @@ class AugmentingPaths {
       // need a look for that, and they are few.
       if (rowOfColumn_[column] != kFree) {
         const auto free = std::find_if(freeColumns_.begin(), freeColumns_.end(),
-                                       [&](size_t f) { return pathCost_[f] == lowest; });
+                                       [&](size_t f) { return pathCost_[f] == reached; });
         if (free != freeColumns_.end()) column = *free;
       }
       visitedColumns_.push_back(column);
@@ -239,7 +239,8 @@ AssignmentSolution SolveAssignment(const TLenMatr& lenMatr) {
   solution.rowPotential.assign(search.RowPotentials().begin(), search.RowPotentials().end());
   solution.columnPotential.assign(search.ColumnPotentials().begin(),
                                   search.ColumnPotentials().end());
-  for (size_t i = 0; i < n; ++i) solution.rowPotential[i] += MostNegativeReducedCost(lenMatr, search, i);
+  for (size_t i = 0; i < n; ++i)
+    solution.rowPotential[i] += MostNegativeReducedCost(lenMatr, search, i);
   for (size_t i = 0; i < n; ++i) {
     const size_t j = static_cast<size_t>(solution.way[i]);
     solution.gap += lenMatr[i][j] - solution.rowPotential[i] - solution.columnPotential[j];

@@ -34,7 +34,9 @@ constexpr size_t kMaxSettled = size_t{1} << 19;
 constexpr size_t kVisitsBeforeSettling = 4096;
 
 // Columns past the 32nd have no bit; walks that wide keep no states.
-uint32_t ColumnBit(size_t column) { return column < 32 ? uint32_t{1} << column : 0; }
+uint32_t ColumnBit(size_t column) {
+  return column < 32 ? uint32_t{1} << column : 0;
+}
 
 class Walk {
  public:

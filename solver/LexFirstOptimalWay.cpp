@@ -264,7 +264,7 @@ class BudgetedLexFirst {
   std::vector<long double> distance_;
   std::vector<size_t> via_;
   std::vector<char> done_, seen_;  // seen_: has a path cost in distance_
-  std::vector<size_t> open_;  // rows with a path cost, not yet done
+  std::vector<size_t> open_;       // rows with a path cost, not yet done
   // The potentials in double precision, for tests that rule pairs out before any extended
   // arithmetic, and how far such a test can be off.
   std::vector<double> uDouble_, vDouble_;

@@ -7,7 +7,8 @@ namespace {
 std::vector<std::string> SplitAt(const std::string& line, char separator) {
   std::vector<std::string> cells;
   size_t start = 0;
-  for (size_t at = line.find(separator); at != std::string::npos; at = line.find(separator, start)) {
+  for (size_t at = line.find(separator); at != std::string::npos;
+       at = line.find(separator, start)) {
     cells.push_back(line.substr(start, at - start));
     start = at + 1;
   }

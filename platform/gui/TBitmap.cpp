@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/BmpFile.h"
-#include "gui/BmpDecode.h"
 #include "core/Failure.h"
 #include "core/RegularFile.h"
+#include "gui/BmpDecode.h"
 
 namespace {
 

@@ -40,12 +40,12 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
   const QPalette::ColorGroup group = GroupOf(cell);
   const bool selected = cell.state & QStyle::State_Selected;
   painter->save();
-  painter->fillRect(cell.rect, cell.palette.brush(group, selected ? QPalette::Highlight
-                                                                  : QPalette::Base));
+  painter->fillRect(cell.rect,
+                    cell.palette.brush(group, selected ? QPalette::Highlight : QPalette::Base));
   painter->setClipRect(cell.rect);
   painter->setFont(cell.font);
-  const QColor ink = cell.palette.color(group, selected ? QPalette::HighlightedText
-                                                        : QPalette::Text);
+  const QColor ink =
+      cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
   painter->setPen(ink);
   painter->drawText(cell.rect.left() + kTextInset,
                     cell.rect.top() + kTextInset + QFontMetrics(cell.font).ascent(), cell.text);

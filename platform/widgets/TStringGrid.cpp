@@ -141,7 +141,8 @@ TStringGrid::Block TStringGrid::SelectedBlock() const {
   QModelIndex current = currentIndex();
   if (!current.isValid()) current = model_->index(0, 0);
   Block block{current.column(), current.row(), current.column(), current.row()};
-  if (!selected.isEmpty()) block = {selected[0].column(), selected[0].row(), selected[0].column(), selected[0].row()};
+  if (!selected.isEmpty())
+    block = {selected[0].column(), selected[0].row(), selected[0].column(), selected[0].row()};
   for (const QModelIndex& index : selected) {
     block.left = std::min(block.left, index.column());
     block.right = std::max(block.right, index.column());

@@ -1,5 +1,3 @@
-#include "LexFirstOptimalWay.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 
 #include "BestWayWalk.h"
 #include "Distance.h"
+#include "LexFirstOptimalWay.h"
 #include "RandomTables.h"
 
 namespace {
@@ -115,12 +114,28 @@ TEST(LexFirstOptimalWay, AgreesWithTheWalkOnWideCoordinates) {
 // tolerance. Each block alone is a tie; together their excess adds up, and the way may spend
 // the tolerance only once.
 TEST(LexFirstOptimalWay, SpendsTheToleranceOnceForTheWholeWay) {
-  EXPECT_EQ(LexFirst({{{-12233, 15001}, {-13167, 15005}, {-6233, 15001}, {-7167, 15005},
-                       {-233, 15001}, {-1167, 15005}, {5767, 15001}, {4833, 15005},
-                       {11767, 15001}, {10833, 15005}, {-16383, -16383}},
-                      {{-12000, 15000}, {-11999, 15000}, {-6000, 15000}, {-5999, 15000},
-                       {0, 15000}, {1, 15000}, {6000, 15000}, {6001, 15000}, {12000, 15000},
-                       {12001, 15000}, {16383, -16383}}}),
+  EXPECT_EQ(LexFirst({{{-12233, 15001},
+                       {-13167, 15005},
+                       {-6233, 15001},
+                       {-7167, 15005},
+                       {-233, 15001},
+                       {-1167, 15005},
+                       {5767, 15001},
+                       {4833, 15005},
+                       {11767, 15001},
+                       {10833, 15005},
+                       {-16383, -16383}},
+                      {{-12000, 15000},
+                       {-11999, 15000},
+                       {-6000, 15000},
+                       {-5999, 15000},
+                       {0, 15000},
+                       {1, 15000},
+                       {6000, 15000},
+                       {6001, 15000},
+                       {12000, 15000},
+                       {12001, 15000},
+                       {16383, -16383}}}),
             (TWayArr{0, 1, 2, 3, 5, 4, 7, 6, 9, 8, 10}))
       << "each block is 0.35 of the tolerance too long: two fit, the third does not";
 }
@@ -168,7 +183,8 @@ TEST(LexFirstOptimalWay, SpendsTheToleranceOnceOnBlocksInShuffledRows) {
     TWayArr expected = Identity(c.n);
     long double spent = 0.0L;
     for (const Block& block : blocks) {
-      ASSERT_GT(std::abs(spent + block.excess - tolerance), 0.01L * tolerance) << "a clear case, N = " << c.n;
+      ASSERT_GT(std::abs(spent + block.excess - tolerance), 0.01L * tolerance)
+          << "a clear case, N = " << c.n;
       if (spent + block.excess <= tolerance) {
         spent += block.excess;
       } else {

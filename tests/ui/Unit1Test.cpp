@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QClipboard>
 #include <QTest>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
 
 #include "BackgroundDirectory.h"
 #include "FindBestWay.h"
