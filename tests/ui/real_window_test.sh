@@ -39,15 +39,15 @@ wait_for() {
   return 1
 }
 
-# A display number that nobody uses; the screen is large enough that the centred dialog
-# leaves the plane free.
-display=99
-while [ -e "/tmp/.X${display}-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1600x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a display number that nobody uses and writes it once it takes clients; it must
+# not reset when its last client leaves (a client connecting meanwhile would be refused). The
+# screen is large enough that the centred dialog leaves the plane free.
+Xvfb -displayfd 3 -noreset -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-export DISPLAY=":$display"
+wait_for grep -q '[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -1 "$work/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-wait_for xdotool getmouselocation || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+wait_for xdotool getmouselocation || fail "no display $DISPLAY: $(cat "$work/xvfb.log")"
 
 cp "$background" "$work/1.bmp"
 (cd "$work" && exec "$program") >"$work/program.log" 2>&1 &
