@@ -92,6 +92,9 @@ void MessageDialog::keyPressEvent(QKeyEvent* event) {
     QGuiApplication::clipboard()->setText(CopiedText());
     return;
   }
+  // The Enter that pressed "Ввести" may still be held: its repeats must not close the box.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && event->isAutoRepeat()) return;
   QDialog::keyPressEvent(event);
 }
 

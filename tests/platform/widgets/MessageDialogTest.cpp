@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -49,6 +50,18 @@ TEST_F(ScreenBoxes, MessageDialogHasOneDefaultOkButtonNoIconAndIsCentred) {
     EXPECT_FALSE(box.isVisible()) << "Enter closes it";
   });
   boxes_.ShowMessage("Caption", "отрезки для минимальной суммы 1-1;");
+  EXPECT_TRUE(inspected_);
+}
+
+TEST_F(ScreenBoxes, AHeldEnterDoesNotCloseTheDialog) {
+  WhenUp([](QWidget& box) {
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString("\r"), true);
+    QApplication::sendEvent(&box, &repeat);
+    EXPECT_TRUE(box.isVisible()) << "a repeat of the Enter that solved";
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_FALSE(box.isVisible()) << "a fresh Enter closes it";
+  });
+  boxes_.ShowMessage("Caption", "text");
   EXPECT_TRUE(inspected_);
 }
 
