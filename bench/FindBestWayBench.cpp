@@ -26,7 +26,13 @@ void BM_FindBestWay(benchmark::State& state) {
     benchmark::DoNotOptimize(FindBestWay(table.red, table.blue));
   }
 }
-BENCHMARK(BM_FindBestWay)->Arg(3)->Arg(8)->Arg(10)->Arg(11)->Arg(50)->Arg(100)
+BENCHMARK(BM_FindBestWay)
+    ->Arg(3)
+    ->Arg(8)
+    ->Arg(10)
+    ->Arg(11)
+    ->Arg(50)
+    ->Arg(100)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_ReferenceEnumeration(benchmark::State& state) {
@@ -42,7 +48,7 @@ BENCHMARK(BM_ReferenceEnumeration)->Arg(8)->Arg(9)->Arg(10)->Unit(benchmark::kMi
 // Every red point at the origin and every blue point on the circle of radius 65 (a lattice
 // circle with many points): every way has exactly the same total.
 void BM_FindBestWayEqualTotals(benchmark::State& state) {
-  const std::vector<TPoint> circle{{65, 0}, {0, 65}, {-65, 0}, {0, -65}, {16, 63}, {63, 16},
+  const std::vector<TPoint> circle{{65, 0},  {0, 65},  {-65, 0}, {0, -65}, {16, 63}, {63, 16},
                                    {25, 60}, {60, 25}, {33, 56}, {56, 33}, {39, 52}, {52, 39}};
   const size_t n = static_cast<size_t>(state.range(0));
   const std::vector<TPoint> red(n, TPoint{0, 0});

@@ -24,8 +24,8 @@ int32_t ReadField(const std::string& text, size_t lineNumber, size_t fieldNumber
   try {
     return TextToInteger(text);
   } catch (const Failure& failure) {
-    throw Failure("line " + std::to_string(lineNumber) + ", field " +
-                  std::to_string(fieldNumber) + ": " + failure.Message());
+    throw Failure("line " + std::to_string(lineNumber) + ", field " + std::to_string(fieldNumber) +
+                  ": " + failure.Message());
   }
 }
 
@@ -43,10 +43,10 @@ PointTable ReadPointTable(std::istream& input) {
       throw Failure("line " + std::to_string(lineNumber) + ": expected 4 fields, found " +
                     std::to_string(fields.size()));
     }
-    table.redPoints.push_back({ReadField(fields[0], lineNumber, 1),
-                               ReadField(fields[1], lineNumber, 2)});
-    table.bluePoints.push_back({ReadField(fields[2], lineNumber, 3),
-                                ReadField(fields[3], lineNumber, 4)});
+    table.redPoints.push_back(
+        {ReadField(fields[0], lineNumber, 1), ReadField(fields[1], lineNumber, 2)});
+    table.bluePoints.push_back(
+        {ReadField(fields[2], lineNumber, 3), ReadField(fields[3], lineNumber, 4)});
   }
   if (table.redPoints.empty()) throw Failure("no point pairs in the input");
   return table;

@@ -8,8 +8,12 @@ namespace {
 
 enum Compression : uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3 };
 
-[[noreturn]] void NotValid() { throw Failure(kBitmapNotValid); }
-[[noreturn]] void ReadError() { throw Failure(kStreamReadError); }
+[[noreturn]] void NotValid() {
+  throw Failure(kBitmapNotValid);
+}
+[[noreturn]] void ReadError() {
+  throw Failure(kStreamReadError);
+}
 
 class Reader {
  public:
@@ -58,11 +62,16 @@ bool KnownHeaderSize(uint32_t size) {
 
 bool ValidFormat(uint16_t bits, uint32_t compression) {
   switch (compression) {
-    case kRgb: return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
-    case kRle8: return bits == 8;
-    case kRle4: return bits == 4;
-    case kBitFields: return bits == 16 || bits == 32;
-    default: return false;
+    case kRgb:
+      return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    case kRle8:
+      return bits == 8;
+    case kRle4:
+      return bits == 4;
+    case kBitFields:
+      return bits == 16 || bits == 32;
+    default:
+      return false;
   }
 }
 

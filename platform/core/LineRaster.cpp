@@ -28,8 +28,8 @@ void ClipSteps(int64_t start, int64_t direction, int64_t limit, int64_t steps, i
 
 }  // namespace
 
-void VisitLinePixels(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t width,
-                     int64_t height, const std::function<void(int64_t, int64_t)>& visit) {
+void VisitLinePixels(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t width, int64_t height,
+                     const std::function<void(int64_t, int64_t)>& visit) {
   const int64_t dx = x1 - x0, dy = y1 - y0;
   const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
   const int64_t major = xMajor ? dx : dy, minor = xMajor ? dy : dx;

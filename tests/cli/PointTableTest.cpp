@@ -1,9 +1,8 @@
-#include "PointTable.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "PointTable.h"
 #include "core/Failure.h"
 
 namespace {
@@ -23,7 +22,8 @@ std::string FailureOf(const std::string& text) {
 }
 
 TEST(ReadPointTable, ReadsFourFieldsALine) {
-  const PointTable table = Read("-60 40 40 20\n20\t-40 \t-60  -40\r\n# a comment\n\n  \t\n$14 x0A 0x1 +2");
+  const PointTable table =
+      Read("-60 40 40 20\n20\t-40 \t-60  -40\r\n# a comment\n\n  \t\n$14 x0A 0x1 +2");
   ASSERT_EQ(table.redPoints.size(), 3u);
   EXPECT_EQ(table.redPoints[0], (TPoint{-60, 40}));
   EXPECT_EQ(table.bluePoints[0], (TPoint{40, 20}));

@@ -1,8 +1,8 @@
-#include "SolveCommand.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
+
+#include "SolveCommand.h"
 
 namespace {
 

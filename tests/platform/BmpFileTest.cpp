@@ -1,10 +1,9 @@
-#include "core/BmpFile.h"
-
 #include <gtest/gtest.h>
 
 #include <new>
 
 #include "BmpBuilder.h"
+#include "core/BmpFile.h"
 #include "core/Failure.h"
 
 namespace {

@@ -1,8 +1,7 @@
-#include "core/TextToInteger.h"
-
 #include <gtest/gtest.h>
 
 #include "core/Failure.h"
+#include "core/TextToInteger.h"
 
 namespace {
 
@@ -66,7 +65,9 @@ const Rejected kRejected[] = {
     {"GroupSeparator", "1,000"},
     {"NotHexDigit", "$2G"},
     {"Letters", "abc"},
-    {"EmbeddedNul", std::string("4\0" "0", 3)},
+    {"EmbeddedNul", std::string("4\0"
+                                "0",
+                                3)},
 };
 
 class TextToIntegerRejects : public testing::TestWithParam<Rejected> {};

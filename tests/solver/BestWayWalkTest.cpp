@@ -1,7 +1,6 @@
-#include "BestWayWalk.h"
-
 #include <gtest/gtest.h>
 
+#include "BestWayWalk.h"
 #include "Distance.h"
 #include "RandomTables.h"
 #include "ReferenceSearch.h"
@@ -22,7 +21,9 @@ TWayArr Walked(const PointPairs& pairs) {
 }
 
 // How many seeded tables of each size to compare; the full enumeration grows as N!.
-size_t TablesFor(size_t n) { return n <= 7 ? 40 : n == 8 ? 6 : n == 9 ? 2 : 1; }
+size_t TablesFor(size_t n) {
+  return n <= 7 ? 40 : n == 8 ? 6 : n == 9 ? 2 : 1;
+}
 
 TEST(BestWayWalk, AgreesWithTheFullEnumerationOnRandomTables) {
   for (size_t n = 1; n <= 10; ++n) {

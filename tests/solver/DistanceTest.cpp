@@ -1,8 +1,8 @@
-#include "Distance.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "Distance.h"
 
 TEST(PointDistance, RoundsTheExtendedSquareRootOnce) {
   // One unit in the last place below the double nearest to the exact root.

@@ -1,10 +1,9 @@
-#include "FindBestWay.h"
-
 #include <gtest/gtest.h>
 
 #include <new>
 
 #include "Distance.h"
+#include "FindBestWay.h"
 
 TEST(FindBestWay, SolvesTheStartUpTable) {
   const std::vector<TPoint> red{{-60, 40}, {20, -40}, {-20, -10}};
@@ -28,13 +27,13 @@ TEST_P(FindBestWayTies, TakeTheFirstWay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FindBestWayTies,
-    testing::Values(TieCase{"OnePair", {{1, 2}}, {{300, 0}}, {0}},
-                    TieCase{"SamePlace", {{4, 4}}, {{4, 4}}, {0}},
-                    TieCase{"CollinearTie", {{0, 0}, {0, 0}}, {{1, 0}, {5, 0}}, {0, 1}},
-                    TieCase{"ThreeFourFive", {{0, 0}, {0, 0}}, {{3, 4}, {6, 8}}, {0, 1}},
-                    TieCase{"Symmetric", {{-10, 0}, {10, 0}}, {{0, 10}, {0, -10}}, {0, 1}},
-                    TieCase{"PointsBeyondThePlane", {{500, 0}, {-700, 0}}, {{-690, 0}, {510, 0}},
-                            {1, 0}}),
+    testing::Values(
+        TieCase{"OnePair", {{1, 2}}, {{300, 0}}, {0}},
+        TieCase{"SamePlace", {{4, 4}}, {{4, 4}}, {0}},
+        TieCase{"CollinearTie", {{0, 0}, {0, 0}}, {{1, 0}, {5, 0}}, {0, 1}},
+        TieCase{"ThreeFourFive", {{0, 0}, {0, 0}}, {{3, 4}, {6, 8}}, {0, 1}},
+        TieCase{"Symmetric", {{-10, 0}, {10, 0}}, {{0, 10}, {0, -10}}, {0, 1}},
+        TieCase{"PointsBeyondThePlane", {{500, 0}, {-700, 0}}, {{-690, 0}, {510, 0}}, {1, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FindBestWay, SolvesElevenPairsAndMore) {

@@ -1,10 +1,9 @@
-#include "ReferenceSearch.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "Distance.h"
+#include "ReferenceSearch.h"
 
 TEST(ReferenceSearch, ChoosesTheWorkedExamplesFifthWay) {
   const std::vector<TPoint> red{{-60, 40}, {20, -40}, {-20, -10}};

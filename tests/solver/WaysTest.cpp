@@ -1,6 +1,6 @@
-#include "Ways.h"
-
 #include <gtest/gtest.h>
+
+#include "Ways.h"
 
 TEST(CopyWay, ReplacesTheDestinationWithStorageOfItsOwn) {
   TWayArr destination{7, 7, 7, 7};

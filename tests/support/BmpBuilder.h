@@ -30,7 +30,8 @@ struct BmpBuilder {
     std::vector<uint8_t> pixels = rows;
     if (pixels.empty() && (compression == 0 || compression == 3)) {
       const uint32_t stride = (static_cast<uint32_t>(width) * bitCount + 31) / 32 * 4;
-      pixels.assign(static_cast<size_t>(stride) * static_cast<uint32_t>(height < 0 ? -height : height), 0);
+      pixels.assign(
+          static_cast<size_t>(stride) * static_cast<uint32_t>(height < 0 ? -height : height), 0);
     }
     const uint32_t offset = 14 + 40 + 4 * static_cast<uint32_t>(masks.size() + palette.size());
     std::vector<uint8_t> out{'B', 'M'};

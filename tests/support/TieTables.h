@@ -8,20 +8,25 @@
 
 // Tables built to have many ways of equal, or nearly equal, total.
 enum class TieKind {
-  RepeatedPoints,      // few distinct places, many points on each
-  MirrorSymmetric,     // blue points are the red ones mirrored in the y axis
-  PythagoreanGrid,     // distances that are whole numbers (3-4-5 steps)
-  AllPointsEqual,      // every distance is zero
-  RedAtOneCentre,      // every way adds the same distances, in other orders
+  RepeatedPoints,   // few distinct places, many points on each
+  MirrorSymmetric,  // blue points are the red ones mirrored in the y axis
+  PythagoreanGrid,  // distances that are whole numbers (3-4-5 steps)
+  AllPointsEqual,   // every distance is zero
+  RedAtOneCentre,   // every way adds the same distances, in other orders
 };
 
 inline std::string TieKindName(TieKind kind) {
   switch (kind) {
-    case TieKind::RepeatedPoints: return "RepeatedPoints";
-    case TieKind::MirrorSymmetric: return "MirrorSymmetric";
-    case TieKind::PythagoreanGrid: return "PythagoreanGrid";
-    case TieKind::AllPointsEqual: return "AllPointsEqual";
-    case TieKind::RedAtOneCentre: return "RedAtOneCentre";
+    case TieKind::RepeatedPoints:
+      return "RepeatedPoints";
+    case TieKind::MirrorSymmetric:
+      return "MirrorSymmetric";
+    case TieKind::PythagoreanGrid:
+      return "PythagoreanGrid";
+    case TieKind::AllPointsEqual:
+      return "AllPointsEqual";
+    case TieKind::RedAtOneCentre:
+      return "RedAtOneCentre";
   }
   return "Unknown";
 }
