@@ -5,7 +5,8 @@ Four red and four blue clusters of normally spread points (sigma 50,000) alterna
 of radius 700,000; far-apart clusters with near-equal distances are where a tie-break that
 spends its tolerance pair by pair goes wrong. For each N, prints redblue-solve's total, the
 least total by scipy's linear_sum_assignment and their relative difference, which must stay
-within 1e-12. Needs python3-scipy and a built redblue-solve.
+within the tolerance (N + 2) * 2^-52 (redblue-solve answers the lexicographically first way
+within it). Needs python3-scipy and a built redblue-solve.
 
 Usage: bench/clustered_totals.py [PATH/TO/redblue-solve] [N ...]   (default N: 1000 2000 5000)
 """
@@ -55,7 +56,7 @@ def main():
         worst = max(worst, abs(difference))
         print(f"N = {n}: redblue-solve {ours!r} in {ours_seconds:.2f} s, scipy {least!r} "
               f"in {scipy_seconds:.2f} s, relative difference {difference:.2e}")
-    sys.exit(0 if worst <= 1e-12 else 1)
+    sys.exit(0 if worst <= (max(sizes) + 2) * 2.0 ** -52 else 1)
 
 
 if __name__ == "__main__":
