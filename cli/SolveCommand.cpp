@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: redblue-solve [--picture OUT] [FILE]\n"
+    "       redblue-solve --help | --version\n"
     "\n"
     "Pairs every red point with one blue point so that the sum of the segment lengths is least.\n"
     "Reads the point table from FILE, or from standard input when no FILE is given.\n"
@@ -59,6 +60,10 @@ int RunSolveCommand(const std::vector<std::string>& arguments, std::istream& sta
     const std::string& argument = arguments[k];
     if (argument == "--help" || argument == "-h") {
       standardOutput << kUsage;
+      return 0;
+    }
+    if (argument == "--version") {
+      standardOutput << "redblue-solve " << REDBLUE_VERSION << '\n';
       return 0;
     }
     if (argument == "--picture" && k + 1 < arguments.size() && picturePath.empty()) {

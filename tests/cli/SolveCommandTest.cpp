@@ -27,6 +27,12 @@ TEST(SolveCommand, PrintsThePairsAndTheTotal) {
   EXPECT_EQ(run.err, "");
 }
 
+TEST(SolveCommand, PrintsItsVersion) {
+  const Outcome run = Solve({"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, std::string("redblue-solve ") + REDBLUE_VERSION + "\n");
+}
+
 TEST(SolveCommand, ReportsBadInputWithAFullStopAndStatusOne) {
   const Outcome run = Solve({}, "1 2 3 4\n1 2 abc 4\n");
   EXPECT_EQ(run.status, 1);
