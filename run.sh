@@ -9,6 +9,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 scripts/install-deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default --target redblue redblue-solve
+cmake --build --preset default --target redblue redblue-solve redblue_desktop_files
 cd assets
 exec ../build/default/ui/redblue

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Builds and runs every test: once in a normal build with warnings as errors, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then fuzzes the bitmap loader for a minute.
+# AddressSanitizer and UndefinedBehaviorSanitizer; builds the Debian package and checks it;
+# then fuzzes the bitmap loader and the solver for a minute each.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 cmake --workflow --preset ci
 cmake --workflow --preset asan
+cmake --workflow --preset package
+scripts/check-package.sh
 scripts/fuzz.sh "${FUZZ_SECONDS:-60}"

@@ -1,6 +1,12 @@
 #!/usr/bin/env python3
 """Writes assets/redblue.png, the program's icon: 32 x 32 pixels in a 16-colour palette, two red
-and two blue dots on white, each red one joined to a blue one by a green segment."""
+and two blue dots on white, each red one joined to a blue one by a green segment.
+
+With a size, writes that size of it for the desktop's icon theme: the 32 x 32 picture scaled by
+the largest whole factor that fits, pixel by pixel (so it stays crisp), centred on a transparent
+square where the size is not a multiple of 32.
+
+Usage: make_icon.py [OUT] [SIZE]"""
 import struct
 import sys
 import zlib
@@ -9,6 +15,7 @@ SIZE = 32
 PALETTE = [(255, 255, 255), (0, 0, 0), (255, 0, 0), (0, 0, 255), (0, 128, 0), (192, 192, 192)]
 PALETTE += [(0, 0, 0)] * (16 - len(PALETTE))
 WHITE, BLACK, RED, BLUE, GREEN, GREY = range(6)
+CLEAR = 15  # transparent, for the margin of sizes that are not multiples of 32
 
 
 def draw():
@@ -32,13 +39,27 @@ def chunk(kind, data):
     return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
 
-def main(path):
+def scaled(pixels, size):
+    factor = size // SIZE
+    margin = (size - SIZE * factor) // 2
+    out = [[CLEAR] * size for _ in range(size)]
+    for y in range(SIZE * factor):
+        for x in range(SIZE * factor):
+            out[margin + y][margin + x] = pixels[y // factor][x // factor]
+    return out
+
+
+def main(path, size=SIZE):
+    pixels = draw() if size == SIZE else scaled(draw(), size)
     rows = b""
-    for row in draw():
-        rows += b"\0" + bytes((row[i] << 4) | row[i + 1] for i in range(0, SIZE, 2))
+    for row in pixels:
+        row = row + [CLEAR] * (len(row) % 2)
+        rows += b"\0" + bytes((row[i] << 4) | row[i + 1] for i in range(0, len(row), 2))
     png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 4, 3, 0, 0, 0))
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 4, 3, 0, 0, 0))
     png += chunk(b"PLTE", b"".join(bytes(c) for c in PALETTE))
+    if size % SIZE:
+        png += chunk(b"tRNS", bytes([255] * CLEAR + [0]))
     png += chunk(b"IDAT", zlib.compress(rows, 9))
     png += chunk(b"IEND", b"")
     with open(path, "wb") as out:
@@ -46,4 +67,5 @@ def main(path):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1] if len(sys.argv) > 1 else "redblue.png")
+    main(sys.argv[1] if len(sys.argv) > 1 else "redblue.png",
+         int(sys.argv[2]) if len(sys.argv) > 2 else SIZE)

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Checks the Debian package: its control fields and file list, lintian, the desktop entry's and
+# the metainfo's validators and the manual page; then unpacks it into a scratch root (dpkg -x),
+# runs redblue-solve from there on the start-up table, and starts the desktop entry's Exec in
+# its Path on a virtual X display: the window must open with the plane drawn and no error box.
+# Usage: scripts/check-package.sh [DEB]   (default: the one in build/package)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+deb=${1:-$(ls build/package/redblue_*.deb | head -1)}
+work=$(mktemp -d)
+xvfb_pid='' program_pid=''
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAILED: $*"
+  exit 1
+}
+wait_for() {  # polls a command for up to ten seconds
+  for _ in $(seq 100); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+field() { dpkg-deb -f "$deb" "$1"; }
+
+echo "package: $deb"
+[ "$(field Package)" = redblue ] || fail "Package is $(field Package)"
+[ "$(field Version)" = 1.0.0 ] || fail "Version is $(field Version)"
+[ "$(field Section)" = education ] || fail "Section is $(field Section)"
+[[ "$(field Depends)" == *libqt6widgets6* ]] || fail "Depends lacks Qt: $(field Depends)"
+[[ "$(field Recommends)" == *fonts-wine* ]] || fail "Recommends lacks fonts-wine"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[[ "$deb" == */redblue_1.0.0_$(field Architecture).deb ]] || fail "file name $deb"
+
+dpkg-deb -c "$deb" | awk '{ print $6 }' >"$work/files"
+for file in usr/bin/redblue usr/bin/redblue-solve usr/share/applications/redblue.desktop \
+  usr/share/redblue/1.bmp usr/share/metainfo/io.github.redblue.metainfo.xml \
+  usr/share/man/man1/redblue.1.gz usr/share/man/man1/redblue-solve.1.gz \
+  usr/share/doc/redblue/copyright usr/share/doc/redblue/changelog.gz \
+  usr/share/icons/hicolor/{32x32,48x48,64x64,128x128,256x256}/apps/redblue.png; do
+  grep -qx "./$file" "$work/files" || fail "the package lacks /$file"
+done
+
+lintian --fail-on error "$deb" || fail "lintian"
+
+root="$work/root"
+dpkg -x "$deb" "$root"
+desktop-file-validate "$root/usr/share/applications/redblue.desktop" || fail "desktop entry"
+appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.redblue.metainfo.xml" ||
+  fail "metainfo"
+if command -v man >/dev/null; then
+  man -l "$root/usr/share/man/man1/redblue-solve.1.gz" 2>/dev/null | grep -q -- '--picture' ||
+    fail "the manual page of redblue-solve does not show"
+fi
+for size in 48 64 128 256; do
+  identify -format '%w %h\n' "$root/usr/share/icons/hicolor/${size}x${size}/apps/redblue.png" |
+    grep -qx "$size $size" || fail "the ${size}x${size} icon"
+done
+
+solved=$("$root/usr/bin/redblue-solve" assets/startup-table.txt)
+[ "$solved" = $'1-3;2-1;3-2;\n233.24555320336759' ] || fail "redblue-solve printed: $solved"
+
+entry="$root/usr/share/applications/redblue.desktop"
+exec_line=$(sed -n 's/^Exec=//p' "$entry") path_line=$(sed -n 's/^Path=//p' "$entry")
+[ "$exec_line" = /usr/bin/redblue ] || fail "Exec=$exec_line"
+[ "$path_line" = /usr/share/redblue ] || fail "Path=$path_line"
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+  >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+wait_for grep -q '[0-9]' "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -1 "$work/display")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+(cd "$root$path_line" && exec "$root$exec_line") >"$work/program.log" 2>&1 &
+program_pid=$!
+title='Задача о красно-синих точках'
+wait_for xdotool search --onlyvisible --name "^$title\$" ||
+  fail "no window from the menu entry: $(cat "$work/program.log")"
+sleep 1
+if xdotool search --onlyvisible --name '^Redblue$' >/dev/null 2>&1; then
+  fail "an error box opened"
+fi
+window=$(xdotool search --onlyvisible --name "^$title\$" | head -1)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+import -window root "$work/screen.png"
+black=$(convert "$work/screen.png" -crop "401x401+$((X + 1))+$Y" +repage -alpha off \
+  -format %c histogram:info:- | awk '$3 == "#000000" { sub(":", "", $1); n = $1 } END { print n + 0 }')
+[ "$black" -gt 800 ] || fail "the plane is not drawn ($black black pixels)"
+echo "PASSED: the package is complete, lintian-clean, and its menu entry opens the window"
