@@ -24,8 +24,6 @@ std::vector<uint8_t> ReadFileBytes(const std::string& path) {
 
 }  // namespace
 
-TBitmap::TBitmap(QImage image) : image_(std::move(image)) {}
-
 TCanvas& TBitmap::Canvas() {
   if (!canvas_) canvas_ = std::make_unique<TCanvas>(*this);
   return *canvas_;
@@ -37,4 +35,11 @@ void TBitmap::LoadFromFile(const std::string& path) {
   image_ = std::move(image);
   canvas_.reset();
   Changed();
+}
+
+void TBitmap::SaveToFile(const std::string& path) const {
+  if (image_.isNull()) throw Failure("Cannot write an empty picture to " + path);
+  const QString name = QString::fromStdString(path);
+  const char* format = name.endsWith(".bmp", Qt::CaseInsensitive) ? "BMP" : "PNG";
+  if (!image_.save(name, format)) throw Failure("Cannot write file " + path);
 }

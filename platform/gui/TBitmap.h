@@ -12,7 +12,9 @@
 class TBitmap {
  public:
   TBitmap() = default;
-  explicit TBitmap(QImage image);
+  // Its canvas refers back to it, so a bitmap stays where it was made.
+  TBitmap(const TBitmap&) = delete;
+  TBitmap& operator=(const TBitmap&) = delete;
 
   int Width() const { return image_.width(); }
   int Height() const { return image_.height(); }
@@ -23,6 +25,10 @@ class TBitmap {
   // Reads a bitmap file; a failure leaves this bitmap as it was. Messages name the file
   // exactly as `path` gives it.
   void LoadFromFile(const std::string& path);
+
+  // Writes the picture to `path`: BMP when the name ends in ".bmp" (in any case), PNG
+  // otherwise. An empty bitmap or a file that cannot be written is a failure.
+  void SaveToFile(const std::string& path) const;
 
   // Whoever shows the bitmap hears of every change here.
   void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }

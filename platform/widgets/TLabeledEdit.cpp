@@ -5,11 +5,11 @@
 void TBoundLabel::SetCaption(const std::string& caption) {
   setText(QString::fromStdString(caption));
   resize(fontMetrics().horizontalAdvance(text()), fontMetrics().height());
-  edit_.PlaceLabel();
+  if (edit_) static_cast<TLabeledEdit*>(edit_.data())->PlaceLabel();
 }
 
 TLabeledEdit::TLabeledEdit(QWidget* parent)
-    : TControl<QLineEdit>(parent), label_(new TBoundLabel(parent, *this)) {
+    : TControl<QLineEdit>(parent), label_(new TBoundLabel(parent, this)) {
   label_->setBuddy(this);
 }
 

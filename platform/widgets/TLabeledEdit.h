@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <string>
 
 #include "TControl.h"
@@ -11,12 +12,13 @@ class TLabeledEdit;
 // The label that goes with an edit box; it keeps its place above the box.
 class TBoundLabel : public QLabel {
  public:
-  TBoundLabel(QWidget* parent, TLabeledEdit& edit) : QLabel(parent), edit_(edit) {}
+  TBoundLabel(QWidget* parent, QLineEdit* edit) : QLabel(parent), edit_(edit) {}
   void SetCaption(const std::string& caption);
   std::string Caption() const { return text().toStdString(); }
 
  private:
-  TLabeledEdit& edit_;
+  // A sibling, not an owner: null again if the edit box is deleted first.
+  QPointer<QLineEdit> edit_;
 };
 
 enum TLabelPosition { lpAbove };

@@ -63,7 +63,7 @@ void TUpDown::Step(TUDBtnType button) {
 }
 
 bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == associate_ && arrowKeys_ && event->type() == QEvent::KeyPress) {
+  if (watched == associate_.data() && arrowKeys_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
       Step(key == Qt::Key_Up ? btNext : btPrev);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QToolButton>
 #include <QWidget>
 #include <cstdint>
@@ -55,7 +56,7 @@ class TUpDown : public TControl<QWidget> {
 
   QToolButton* next_;
   QToolButton* previous_;
-  QLineEdit* associate_ = nullptr;
+  QPointer<QLineEdit> associate_;  // null again if the edit box goes first
   int16_t min_ = 0, max_ = 100, position_ = 0;
   int increment_ = 1;
   bool wrap_ = false, arrowKeys_ = true;

@@ -33,6 +33,15 @@ TEST(SolveCommand, PrintsItsVersion) {
   EXPECT_EQ(run.out, std::string("redblue-solve ") + REDBLUE_VERSION + "\n");
 }
 
+TEST(SolveCommand, ReportsMoreThanItCanHoldAsOutOfMemory) {
+  std::string table;
+  for (int i = 0; i < 5793; ++i) table += "0 0 1 1\n";
+  const Outcome run = Solve({}, table);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "redblue-solve: Out of memory.\n");
+}
+
 TEST(SolveCommand, ReportsBadInputWithAFullStopAndStatusOne) {
   const Outcome run = Solve({}, "1 2 3 4\n1 2 abc 4\n");
   EXPECT_EQ(run.status, 1);

@@ -54,6 +54,20 @@ TEST_F(PlaneView, DrawsTheAxesOnePixelWide) {
   EXPECT_EQ(Pixel(400, 199), kWhite);
 }
 
+TEST_F(PlaneView, DrawsTheLastTicksAndTheClippedFirstLabel) {
+  LoadBackground(picture_);
+  DrawPlane(picture_);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(Pixel(400, 200 + k), kBlack) << "the x tick at 400, row " << 200 + k;
+    EXPECT_EQ(Pixel(200 + k, 400), kBlack) << "the y tick at 400, column " << 200 + k;
+  }
+  int ink = 0;  // "-200", written at (-5, 205): cut off on the left, the rest on the picture
+  for (int y = 205; y < 220; ++y) {
+    for (int x = 0; x < 4; ++x) ink += Pixel(x, y) == kBlack;
+  }
+  EXPECT_GT(ink, 0);
+}
+
 TEST_F(PlaneView, DrawsTicksFivePixelsLong) {
   LoadBackground(picture_);
   DrawPlane(picture_);
@@ -177,8 +191,9 @@ TEST_F(PlaneView, LoadsAnEmptyFileAsAnEmptyBitmap) {
   LoadBackground(picture_);
   EXPECT_EQ(picture_.Bitmap().Width(), 0);
   EXPECT_EQ(picture_.Bitmap().Height(), 0);
-  DrawPlane(picture_);
-  DrawPointMark(picture_, {0, 0}, clRed);
+  EXPECT_NO_THROW(DrawPlane(picture_)) << "drawing on it clips everything";
+  EXPECT_NO_THROW(DrawPointMark(picture_, {0, 0}, clRed));
+  EXPECT_TRUE(picture_.Bitmap().Image().isNull());
 }
 
 TEST_F(PlaneView, DrawsPartOfThePlaneOnASmallBitmap) {

@@ -33,7 +33,18 @@ TEST(ParseBmp, ReadsAPlainFileIntoTheCanonicalForm) {
   const BmpContent content = ParseBmp(BmpBuilder{}.Build());
   EXPECT_EQ(content.width, 2);
   EXPECT_EQ(content.height, 2);
-  EXPECT_FALSE(content.canonical.empty());
+  // File header, 40-byte info header, then two rows of 2 x 3 bytes padded to 8.
+  const std::vector<uint8_t>& file = content.canonical;
+  ASSERT_EQ(file.size(), 14u + 40u + 2u * 8u);
+  EXPECT_EQ(file[0], 'B');
+  EXPECT_EQ(file[1], 'M');
+  const auto u32 = [&](size_t at) {
+    return uint32_t{file[at]} | uint32_t{file[at + 1]} << 8 | uint32_t{file[at + 2]} << 16 |
+           uint32_t{file[at + 3]} << 24;
+  };
+  EXPECT_EQ(u32(2), file.size()) << "the file size field";
+  EXPECT_EQ(u32(10), 54u) << "the pixels right after the headers";
+  EXPECT_EQ(u32(14), 40u) << "the info header's size";
 }
 
 TEST(ParseBmp, TakesAnEmptyFileAsAnEmptyPicture) {
@@ -95,6 +106,21 @@ std::vector<BrokenFile> BrokenFiles() {
   b = BitFields();
   b.masks = {0xFF0000, 0, 0x0000FF};
   cases.push_back({"ZeroMask", b.Build(), kBitmapNotValid});
+  b = BitFields();
+  b.masks = {0xFF0000, 0x00FF00, 0};
+  cases.push_back({"ZeroBlueMask", b.Build(), kBitmapNotValid});
+  cases.push_back({"ZeroWidth", WithU32(plain, 18, 0), kBitmapNotValid});
+  b = Paletted();
+  b.compression = 1;
+  b.width = 0;
+  b.rows = {0, 1};
+  cases.push_back({"ZeroWidthRle8", b.Build(), kBitmapNotValid});
+  // The pixel limit is checked from the header alone: at the limit the file is merely short,
+  // one row past it there is no room.
+  cases.push_back({"LargestPictureShortOfPixels", WithU32(WithU32(plain, 18, 8192), 22, 8192),
+                   kStreamReadError});
+  cases.push_back(
+      {"OneRowPastTheLargest", WithU32(WithU32(plain, 18, 8192), 22, 8193), "Out of memory"});
   b = Paletted();
   b.compression = 1;
   b.height = -2;

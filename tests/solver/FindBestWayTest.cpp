@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <new>
 
+#include "Assignment.h"
+#include "BestWayWalk.h"
 #include "Distance.h"
 #include "FindBestWay.h"
+#include "LexFirstOptimalWay.h"
+#include "RandomTables.h"
 
 TEST(FindBestWay, SolvesTheStartUpTable) {
   const std::vector<TPoint> red{{-60, 40}, {20, -40}, {-20, -10}};
@@ -47,6 +52,20 @@ TEST(FindBestWay, SolvesElevenPairsAndMore) {
     TWayArr expected(n);
     for (size_t i = 0; i < n; ++i) expected[i] = static_cast<int32_t>(n - 1 - i);
     EXPECT_EQ(FindBestWay(red, blue), expected) << "N = " << n;
+  }
+}
+
+// At N = 10 the answer is the exact walk's (the literal procedure's), not the tie-break's of
+// larger N: with every red point on one place every way adds the same distances in another
+// order, and only exact comparison of the rounded totals tells them apart.
+TEST(FindBestWay, TakesTheExactWalksAnswerUpToTen) {
+  for (size_t n : {9, 10}) {
+    PointPairs pairs = RandomPairs(n * 31, n, -150, 150);
+    std::fill(pairs.red.begin(), pairs.red.end(), TPoint{3, -4});
+    const TLenMatr lenMatr = BuildLenMatr(pairs.red, pairs.blue);
+    const TWayArr walked = WalkBestWay(lenMatr, SolveAssignment(lenMatr));
+    EXPECT_EQ(FindBestWay(pairs.red, pairs.blue), walked) << "N = " << n;
+    EXPECT_NE(LexFirstOptimalWay(lenMatr), walked) << "N = " << n << ": a table where they differ";
   }
 }
 

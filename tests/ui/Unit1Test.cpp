@@ -8,8 +8,6 @@
 #include <string>
 
 #include "BackgroundDirectory.h"
-#include "FindBestWay.h"
-#include "PairText.h"
 #include "PointTableCells.h"
 #include "RandomTables.h"
 #include "RecordingBoxes.h"
@@ -169,15 +167,21 @@ TEST_F(MainWindow, NothingRunsAtEitherLimit) {
   EXPECT_EQ(form.StringGrid1->RowCount(), 7);
 }
 
-TEST_F(MainWindow, HoldingAnArrowRepeatsTheStep) {
+// Holding an arrow down repeats its click (the arrow's auto-repeat, timed by the toolkit), and
+// each repeated click is one step that runs the handler once.
+TEST_F(MainWindow, HoldingAnArrowRepeatsTheStepOnePerRepeat) {
   TForm1& form = Open();
+  for (const TUDBtnType button : {btNext, btPrev}) {
+    EXPECT_TRUE(form.UpDown1->Arrow(button)->autoRepeat()) << button;
+  }
   QToolButton* up = form.UpDown1->Arrow(btNext);
-  QTest::mousePress(up, Qt::LeftButton);
-  QTest::qWait(1500);  // the first repeat comes after 300 ms, then one every 100 ms
-  QTest::mouseRelease(up, Qt::LeftButton);
-  EXPECT_GE(form.UpDown1->Position(), 5) << "more than the one step of a click";
-  EXPECT_EQ(form.StringGrid1->RowCount(), form.UpDown1->Position() + 1);
-  EXPECT_EQ(form.LabeledEdit1->Text(), std::to_string(form.UpDown1->Position()));
+  for (int repeat = 1; repeat <= 5; ++repeat) {
+    emit up->clicked();  // what each repeat of a held arrow sends
+    EXPECT_EQ(form.UpDown1->Position(), 3 + repeat);
+    EXPECT_EQ(form.StringGrid1->RowCount(), 3 + repeat + 1) << "the handler ran";
+    EXPECT_EQ(form.StringGrid1->Cells(0, 3 + repeat), std::to_string(3 + repeat));
+  }
+  EXPECT_EQ(form.LabeledEdit1->Text(), "8");
 }
 
 TEST_F(MainWindow, StartUpSolveReportsThePairsAndDrawsThreeSegments) {
@@ -196,6 +200,8 @@ TEST_F(MainWindow, StartUpSolveReportsThePairsAndDrawsThreeSegments) {
   EXPECT_EQ(PixelOf(-20, -10), kGreen);
   EXPECT_EQ(PixelOf(-60, -42), kBlue);
   EXPECT_EQ(form.StringGrid1->Cells(1, 1), "-60") << "the table is only read";
+  EXPECT_EQ(PixelOf(-100, 0), 0xFF000000u) << "the axes are drawn on the fresh background";
+  EXPECT_EQ(PixelOf(0, -100), 0xFF000000u);
 }
 
 TEST_F(MainWindow, ASecondSolveDrawsTheSamePicture) {
@@ -222,6 +228,10 @@ TEST_F(MainWindow, TabLeavesTheTableWithTheEditedText) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), form.Button1);
   EXPECT_EQ(form.StringGrid1->Cells(2, 3), "77");
+  TypeIntoCell(1, 2, "55");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), form.LabeledEdit1) << "Shift+Tab goes back to N";
+  EXPECT_EQ(form.StringGrid1->Cells(1, 2), "55");
 }
 
 TEST_F(MainWindow, AnEmptyCellStopsTheSolveAfterTheRowsAboveIt) {
@@ -258,16 +268,26 @@ TEST_F(MainWindow, AMissingBackgroundKeepsThePreviousPicture) {
   EXPECT_EQ(form_->Image1->Picture().Bitmap().Image(), solved);
 }
 
+// Each red point has its partner one unit away, in a cell of the plane of its own (cells 40
+// apart), so the answer is known: red k + 1 pairs with blue 100 - k.
 TEST_F(MainWindow, SolvesAHundredPairs) {
   TForm1& form = Open();
   for (int n = 4; n <= 100; ++n) QTest::keyClick(form.LabeledEdit1, Qt::Key_Up);
-  const PointPairs pairs = RandomPairs(2026, 100);
+  PointPairs pairs;
+  pairs.red.resize(100);
+  pairs.blue.resize(100);
+  std::string expected;
+  for (int k = 0; k < 100; ++k) {
+    const TPoint place{(k % 10) * 40 - 180, (k / 10) * 40 - 180};
+    pairs.red[k] = place;
+    pairs.blue[99 - k] = {place.X + 1, place.Y};
+    expected += std::to_string(k + 1) + "-" + std::to_string(100 - k) + ";";
+  }
   WritePointTable(*form.StringGrid1, pairs);
   Solve();
   ASSERT_EQ(Boxes().shown.size(), 1u);
-  EXPECT_EQ(Boxes().shown[0].text.toStdString(),
-            "отрезки для минимальной суммы " + PairText(FindBestWay(pairs.red, pairs.blue)));
-  EXPECT_GT(CountPixels(kGreen), 0);
+  EXPECT_EQ(Boxes().shown[0].text.toStdString(), "отрезки для минимальной суммы " + expected);
+  EXPECT_EQ(CountPixels(kGreen), 100) << "a segment of one pixel, its red end, for each pair";
 }
 
 TEST_F(MainWindow, AMissingBackgroundAtStartLeavesTheTableEmpty) {

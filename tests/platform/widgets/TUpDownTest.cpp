@@ -72,6 +72,12 @@ TEST_F(UpDown, WrapsWhenAskedTo) {
   upDown_->Step(btPrev);
   EXPECT_EQ(upDown_->Position(), 10);
   EXPECT_EQ(steps_.size(), 2u);
+  upDown_->SetPosition(9);
+  upDown_->Step(btNext);
+  EXPECT_EQ(upDown_->Position(), 10) << "short of the limit, a step is a step";
+  upDown_->SetPosition(2);
+  upDown_->Step(btPrev);
+  EXPECT_EQ(upDown_->Position(), 1);
 }
 
 TEST_F(UpDown, ArrowKeysCanBeTurnedOff) {

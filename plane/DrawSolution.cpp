@@ -1,0 +1,16 @@
+#include "DrawSolution.h"
+
+#include "PlaneView.h"
+
+void DrawSolution(TPicture& picture, const std::vector<TPoint>& red,
+                  const std::vector<TPoint>& blue, const std::vector<int32_t>& way) {
+  LoadBackground(picture);
+  DrawPlane(picture);
+  for (size_t i = 0; i < red.size(); ++i) {
+    DrawPointMark(picture, red[i], clRed);
+    DrawPointMark(picture, blue[i], clBlue);
+  }
+  SelectSegmentPen(picture);
+  for (size_t i = 0; i < way.size(); ++i)
+    DrawSegment(picture, red[i], blue[static_cast<size_t>(way[i])]);
+}

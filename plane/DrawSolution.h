@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/TPoint.h"
+#include "gui/TPicture.h"
+
+// What the window shows after a solve, drawn in one go for a table already read: a fresh
+// background, the plane, each row's red dot then its blue dot, the segment pen, and the
+// segments; way[i] is the index of red point i's blue partner.
+void DrawSolution(TPicture& picture, const std::vector<TPoint>& red,
+                  const std::vector<TPoint>& blue, const std::vector<int32_t>& way);

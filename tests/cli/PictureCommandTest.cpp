@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "BackgroundDirectory.h"
+#include "SolveCommand.h"
+#include "gui/HeadlessGui.h"
+
+namespace {
+
+constexpr QRgb kGreen = 0xFF008000u, kBlue = 0xFF0000FFu, kBlack = 0xFF000000u;
+
+// redblue-solve --picture in a folder of its own holding a white 1.bmp.
+TEST(PictureCommand, WritesThePictureAsPngOrBmpByItsName) {
+  BackgroundDirectory directory("cli-picture");
+  for (const std::string name : {"plane.png", "plane.bmp", "PLANE.BMP"}) {
+    std::istringstream in("-60 40 40 20\n20 -40 -60 -40\n-20 -10 60 40\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunSolveCommand({"--picture", name}, in, out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), "1-3;2-1;3-2;\n233.24555320336759\n");
+    QImage picture;
+    ASSERT_TRUE(picture.load(QString::fromStdString(name))) << name;
+    std::string signature(2, '\0');
+    std::ifstream(name, std::ios::binary).read(signature.data(), 2);
+    EXPECT_EQ(signature, name == "plane.png" ? "\x89P" : "BM") << name;
+    EXPECT_EQ(picture.size(), QSize(401, 401)) << name;
+    EXPECT_EQ(picture.pixel(0, 200), kBlack) << name << ": the x axis";
+    EXPECT_EQ(picture.pixel(140, 160), kGreen) << name << ": a segment starts on red 1's centre";
+    EXPECT_EQ(picture.pixel(260, 160), kBlue) << name << ": and leaves blue 3's centre blue";
+  }
+}
+
+TEST(PictureCommand, ReportsAMissingBackground) {
+  BackgroundDirectory directory("cli-no-background");
+  BackgroundDirectory::RemoveBackground();
+  std::istringstream in("1 2 3 4\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(RunSolveCommand({"--picture", "plane.png"}, in, out, err), 1);
+  EXPECT_EQ(err.str(), "redblue-solve: Cannot open file 1.bmp.\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  HeadlessGui gui(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
