@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "FindBestWay.h"
-#include "RandomTables.h"
-#include "ReferenceSearch.h"
+#include "solver/FindBestWay.h"
+#include "solver/ReferenceSearch.h"
+#include "tests/support/RandomTables.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "BackgroundDirectory.h"
-#include "PointTableCells.h"
-#include "RandomTables.h"
-#include "TApplication.h"
-#include "Unit1.h"
+#include "platform/widgets/TApplication.h"
+#include "tests/support/BackgroundDirectory.h"
+#include "tests/support/PointTableCells.h"
+#include "tests/support/RandomTables.h"
+#include "ui/Unit1.h"
 
 namespace {
 

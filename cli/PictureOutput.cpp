@@ -1,6 +1,6 @@
-#include "PictureOutput.h"
+#include "cli/PictureOutput.h"
 
-#include "DrawSolution.h"
+#include "plane/DrawSolution.h"
 
 void WritePicture(const PointTable& table, const TWayArr& way, const std::string& path) {
   TPicture picture;

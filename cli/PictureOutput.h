@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "PointTable.h"
-#include "Ways.h"
+#include "cli/PointTable.h"
+#include "solver/Ways.h"
 
 // Draws what the window shows after a solve (./1.bmp, the plane, the dots and the green
 // segments) and writes it to `path`: BMP when the name ends in ".bmp", PNG otherwise.

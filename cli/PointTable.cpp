@@ -1,9 +1,9 @@
-#include "PointTable.h"
+#include "cli/PointTable.h"
 
 #include <string>
 
-#include "core/Failure.h"
-#include "core/TextToInteger.h"
+#include "platform/core/Failure.h"
+#include "platform/core/TextToInteger.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <istream>
 #include <vector>
 
-#include "core/TPoint.h"
+#include "platform/core/TPoint.h"
 
 struct PointTable {
   std::vector<TPoint> redPoints;

@@ -1,4 +1,4 @@
-#include "SolveCommand.h"
+#include "cli/SolveCommand.h"
 
 #include <cstdio>
 #include <fstream>
@@ -6,13 +6,13 @@
 #include <new>
 #include <ostream>
 
-#include "Distance.h"
-#include "FindBestWay.h"
-#include "PairText.h"
-#include "PictureOutput.h"
-#include "PointTable.h"
-#include "core/ErrorText.h"
-#include "core/Failure.h"
+#include "cli/PictureOutput.h"
+#include "cli/PointTable.h"
+#include "platform/core/ErrorText.h"
+#include "platform/core/Failure.h"
+#include "solver/Distance.h"
+#include "solver/FindBestWay.h"
+#include "solver/PairText.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "SolveCommand.h"
-#include "gui/HeadlessGui.h"
+#include "cli/SolveCommand.h"
+#include "platform/gui/HeadlessGui.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -1,6 +1,6 @@
-#include "DrawSolution.h"
+#include "plane/DrawSolution.h"
 
-#include "PlaneView.h"
+#include "plane/PlaneView.h"
 
 void DrawSolution(TPicture& picture, const std::vector<TPoint>& red,
                   const std::vector<TPoint>& blue, const std::vector<int32_t>& way) {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/TPoint.h"
-#include "gui/TPicture.h"
+#include "platform/core/TPoint.h"
+#include "platform/gui/TPicture.h"
 
 // What the window shows after a solve, drawn in one go for a table already read: a fresh
 // background, the plane, each row's red dot then its blue dot, the segment pen, and the

@@ -1,4 +1,4 @@
-#include "PlaneView.h"
+#include "plane/PlaneView.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/TPoint.h"
-#include "gui/TCanvas.h"
-#include "gui/TColor.h"
-#include "gui/TPicture.h"
+#include "platform/core/TPoint.h"
+#include "platform/gui/TCanvas.h"
+#include "platform/gui/TColor.h"
+#include "platform/gui/TPicture.h"
 
 // The background file, read from the current directory.
 inline constexpr const char* kBackgroundFile = "1.bmp";

@@ -1,4 +1,4 @@
-#include "Assignment.h"
+#include "solver/Assignment.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Ways.h"
+#include "solver/Ways.h"
 
 // An assignment with dual potentials that bound every way's total from below:
 // row[i] + column[j] <= lenMatr[i][j] for all i, j (up to the rounding of extended-precision

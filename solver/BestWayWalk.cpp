@@ -1,4 +1,4 @@
-#include "BestWayWalk.h"
+#include "solver/BestWayWalk.h"
 
 #include <bit>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ExtendedArithmetic.h"
+#include "solver/ExtendedArithmetic.h"
 
 namespace {
 

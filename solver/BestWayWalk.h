@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Assignment.h"
-#include "Ways.h"
+#include "solver/Assignment.h"
+#include "solver/Ways.h"
 
 // Exactly the way that storing and measuring all N! ways would choose (the first way, in
 // lexicographic order, whose total as WayLength computes it is least), found by walking the

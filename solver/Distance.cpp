@@ -1,9 +1,9 @@
-#include "Distance.h"
+#include "solver/Distance.h"
 
 #include <cmath>
 #include <cstdint>
 
-#include "ExtendedArithmetic.h"
+#include "solver/ExtendedArithmetic.h"
 
 namespace {
 

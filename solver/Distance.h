@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Ways.h"
-#include "core/TPoint.h"
+#include "platform/core/TPoint.h"
+#include "solver/Ways.h"
 
 // The Euclidean distance between two points: the exact squared distance (128-bit integers),
 // its square root in extended precision, rounded once to double.

@@ -1,11 +1,11 @@
-#include "FindBestWay.h"
+#include "solver/FindBestWay.h"
 
 #include <new>
 
-#include "Assignment.h"
-#include "BestWayWalk.h"
-#include "Distance.h"
-#include "LexFirstOptimalWay.h"
+#include "solver/Assignment.h"
+#include "solver/BestWayWalk.h"
+#include "solver/Distance.h"
+#include "solver/LexFirstOptimalWay.h"
 
 TWayArr FindBestWay(const std::vector<TPoint>& redPoints, const std::vector<TPoint>& bluePoints) {
   if (redPoints.size() > kMaxPairs) throw std::bad_alloc();

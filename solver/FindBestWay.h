@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "Ways.h"
-#include "core/TPoint.h"
+#include "platform/core/TPoint.h"
+#include "solver/Ways.h"
 
 // Up to this many pairs, FindBestWay returns exactly what measuring all N! ways and keeping the
 // first least total gives. Beyond it, totals within rounding noise of each other are ties.

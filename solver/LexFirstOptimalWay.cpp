@@ -1,4 +1,4 @@
-#include "LexFirstOptimalWay.h"
+#include "solver/LexFirstOptimalWay.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "Assignment.h"
-#include "Ways.h"
+#include "solver/Assignment.h"
+#include "solver/Ways.h"
 
 // Among all ways whose sum of distances lies within TieTolerance of the least sum, the
 // lexicographically first. O(N^3): the assignment method, then the rows settled in order, each

@@ -1,4 +1,4 @@
-#include "PairText.h"
+#include "solver/PairText.h"
 
 std::string PairText(const TWayArr& way) {
   std::string text;

@@ -1,6 +1,6 @@
-#include "ReferenceSearch.h"
+#include "solver/ReferenceSearch.h"
 
-#include "Distance.h"
+#include "solver/Distance.h"
 
 TWayArr ChooseFirstLeast(const TMatrix& ways, const TLenMatr& lenMatr) {
   std::vector<double> wayCosts(ways.size());

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Ways.h"
-#include "core/TPoint.h"
+#include "platform/core/TPoint.h"
+#include "solver/Ways.h"
 
 // The exhaustive search as first written: all N! ways are stored, then measured, and the first
 // way of least total wins. Its memory grows as N!*N; it serves as the yardstick for FindBestWay.

@@ -1,6 +1,6 @@
-#include "Ways.h"
+#include "solver/Ways.h"
 
-#include "ExtendedArithmetic.h"
+#include "solver/ExtendedArithmetic.h"
 
 void CopyWay(TWayArr& destination, const TWayArr& source) {
   destination.resize(source.size());

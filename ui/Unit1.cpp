@@ -1,13 +1,13 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 #include <string>
 #include <vector>
 
-#include "FindBestWay.h"
-#include "PairText.h"
-#include "PlaneView.h"
-#include "TApplication.h"
-#include "core/TextToInteger.h"
+#include "plane/PlaneView.h"
+#include "platform/core/TextToInteger.h"
+#include "platform/widgets/TApplication.h"
+#include "solver/FindBestWay.h"
+#include "solver/PairText.h"
 
 TForm1* Form1 = nullptr;
 

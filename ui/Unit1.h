@@ -1,12 +1,12 @@
 #pragma once
 
-#include "TButton.h"
-#include "TForm.h"
-#include "TGroupBox.h"
-#include "TImage.h"
-#include "TLabeledEdit.h"
-#include "TStringGrid.h"
-#include "TUpDown.h"
+#include "platform/widgets/TButton.h"
+#include "platform/widgets/TForm.h"
+#include "platform/widgets/TGroupBox.h"
+#include "platform/widgets/TImage.h"
+#include "platform/widgets/TLabeledEdit.h"
+#include "platform/widgets/TStringGrid.h"
+#include "platform/widgets/TUpDown.h"
 
 // The main window: the plane view on the left, and on the right the panel with N, the point
 // table and the button that solves.

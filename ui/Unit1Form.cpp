@@ -1,5 +1,5 @@
 // The form description of the main window, kept apart from its handlers.
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 void TForm1::LoadFormDescription() {
   SetBounds(164, 119, 596, 428);

@@ -1,5 +1,5 @@
-#include "TApplication.h"
-#include "Unit1.h"
+#include "platform/widgets/TApplication.h"
+#include "ui/Unit1.h"
 
 int main(int argc, char** argv) {
   TApplication application(argc, argv);

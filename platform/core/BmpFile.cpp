@@ -1,8 +1,8 @@
-#include "core/BmpFile.h"
+#include "platform/core/BmpFile.h"
 
 #include <new>
 
-#include "core/Failure.h"
+#include "platform/core/Failure.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/CellBlock.h"
+#include "platform/core/CellBlock.h"
 
 #include <algorithm>
 

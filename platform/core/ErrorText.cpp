@@ -1,4 +1,4 @@
-#include "core/ErrorText.h"
+#include "platform/core/ErrorText.h"
 
 std::string ErrorText(const std::string& message) {
   if (message.empty()) return message;

@@ -1,4 +1,4 @@
-#include "core/LineRaster.h"
+#include "platform/core/LineRaster.h"
 
 #include <algorithm>
 

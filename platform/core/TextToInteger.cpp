@@ -1,9 +1,9 @@
-#include "core/TextToInteger.h"
+#include "platform/core/TextToInteger.h"
 
 #include <optional>
 #include <string_view>
 
-#include "core/Failure.h"
+#include "platform/core/Failure.h"
 
 namespace {
 

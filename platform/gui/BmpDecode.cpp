@@ -1,4 +1,4 @@
-#include "gui/BmpDecode.h"
+#include "platform/gui/BmpDecode.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <new>
 
-#include "core/Failure.h"
+#include "platform/core/Failure.h"
 
 QImage DecodeBmp(const BmpContent& content) {
   if (content.empty) return QImage();

@@ -1,8 +1,8 @@
-#include "gui/HeadlessGui.h"
+#include "platform/gui/HeadlessGui.h"
 
 #include <QGuiApplication>
 
-#include "gui/ProgramFonts.h"
+#include "platform/gui/ProgramFonts.h"
 
 HeadlessGui::HeadlessGui(int& argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,4 +1,4 @@
-#include "gui/ProgramFonts.h"
+#include "platform/gui/ProgramFonts.h"
 
 #include <QFile>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "gui/QtFont.h"
+#include "platform/gui/QtFont.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,13 +1,13 @@
-#include "gui/TBitmap.h"
+#include "platform/gui/TBitmap.h"
 
 #include <algorithm>
 #include <optional>
 #include <vector>
 
-#include "core/BmpFile.h"
-#include "core/Failure.h"
-#include "core/RegularFile.h"
-#include "gui/BmpDecode.h"
+#include "platform/core/BmpFile.h"
+#include "platform/core/Failure.h"
+#include "platform/core/RegularFile.h"
+#include "platform/gui/BmpDecode.h"
 
 namespace {
 

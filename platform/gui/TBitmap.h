@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "gui/TCanvas.h"
+#include "platform/gui/TCanvas.h"
 
 // A picture's pixels, with the canvas that draws on them (made in its initial state on first
 // use).

@@ -1,13 +1,13 @@
-#include "gui/TCanvas.h"
+#include "platform/gui/TCanvas.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
 
-#include "core/LineRaster.h"
-#include "gui/QtFont.h"
-#include "gui/TBitmap.h"
+#include "platform/core/LineRaster.h"
+#include "platform/gui/QtFont.h"
+#include "platform/gui/TBitmap.h"
 
 void TCanvas::StampDisc(int64_t x, int64_t y, uint32_t rgb) {
   QImage& image = bitmap_.Image();

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "gui/TColor.h"
+#include "platform/gui/TColor.h"
 
 class TBitmap;
 

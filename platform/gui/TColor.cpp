@@ -1,4 +1,4 @@
-#include "gui/TColor.h"
+#include "platform/gui/TColor.h"
 
 uint32_t ColorToRgb(TColor color) {
   if (IsSystemColor(color)) {

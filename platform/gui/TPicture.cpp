@@ -1,4 +1,4 @@
-#include "gui/TPicture.h"
+#include "platform/gui/TPicture.h"
 
 TBitmap& TPicture::Bitmap() {
   if (!bitmap_) SetBitmap(std::make_unique<TBitmap>());

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "gui/TBitmap.h"
+#include "platform/gui/TBitmap.h"
 
 // Holds nothing, or one bitmap.
 class TPicture {

@@ -1,4 +1,4 @@
-#include "ApplicationTitle.h"
+#include "platform/widgets/ApplicationTitle.h"
 
 #include <QFileInfo>
 

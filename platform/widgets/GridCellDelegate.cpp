@@ -1,4 +1,4 @@
-#include "GridCellDelegate.h"
+#include "platform/widgets/GridCellDelegate.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "TStringGrid.h"
+#include "platform/widgets/TStringGrid.h"
 
 namespace {
 

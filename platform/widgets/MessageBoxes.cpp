@@ -1,8 +1,8 @@
-#include "MessageBoxes.h"
+#include "platform/widgets/MessageBoxes.h"
 
 #include <QApplication>
 
-#include "MessageDialog.h"
+#include "platform/widgets/MessageDialog.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "MessageDialog.h"
+#include "platform/widgets/MessageDialog.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "WrapText.h"
+#include "platform/widgets/WrapText.h"
 
 namespace {
 

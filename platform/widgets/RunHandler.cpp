@@ -1,6 +1,6 @@
-#include "RunHandler.h"
+#include "platform/widgets/RunHandler.h"
 
-#include "TApplication.h"
+#include "platform/widgets/TApplication.h"
 
 void RunHandler(const std::function<void()>& handler) {
   if (Application) {

@@ -1,4 +1,4 @@
-#include "StringGridModel.h"
+#include "platform/widgets/StringGridModel.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
-#include "TApplication.h"
+#include "platform/widgets/TApplication.h"
 
 #include <QFile>
 #include <QIcon>
 #include <exception>
 #include <new>
 
-#include "ApplicationTitle.h"
-#include "core/ErrorText.h"
-#include "core/Failure.h"
-#include "gui/ProgramFonts.h"
+#include "platform/core/ErrorText.h"
+#include "platform/core/Failure.h"
+#include "platform/gui/ProgramFonts.h"
+#include "platform/widgets/ApplicationTitle.h"
 
 TApplication* Application = nullptr;
 

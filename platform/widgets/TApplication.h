@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "MessageBoxes.h"
-#include "TForm.h"
+#include "platform/widgets/MessageBoxes.h"
+#include "platform/widgets/TForm.h"
 
 // The one application object: its title, its forms, the event loop, and the only place where
 // failures are caught. Controls run every event handler through RunHandler.

@@ -1,8 +1,8 @@
-#include "TButton.h"
+#include "platform/widgets/TButton.h"
 
 #include <QKeyEvent>
 
-#include "RunHandler.h"
+#include "platform/widgets/RunHandler.h"
 
 TButton::TButton(QWidget* parent) : TControl<QPushButton>(parent) {
   setAutoDefault(false);

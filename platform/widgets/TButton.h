@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <string>
 
-#include "TControl.h"
-#include "TObject.h"
+#include "platform/widgets/TControl.h"
+#include "platform/widgets/TObject.h"
 
 // A push button. It is neither the default nor the cancel button of its form: Enter and Esc
 // elsewhere do not press it. When it has the focus, Space and Enter press it, as they do a

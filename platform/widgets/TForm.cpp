@@ -1,12 +1,12 @@
-#include "TForm.h"
+#include "platform/widgets/TForm.h"
 
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <algorithm>
 #include <vector>
 
-#include "RunHandler.h"
-#include "gui/QtFont.h"
+#include "platform/gui/QtFont.h"
+#include "platform/widgets/RunHandler.h"
 
 namespace {
 

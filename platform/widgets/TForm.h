@@ -3,10 +3,10 @@
 #include <QWidget>
 #include <string>
 
-#include "TControl.h"
-#include "TObject.h"
-#include "gui/TCanvas.h"
-#include "gui/TColor.h"
+#include "platform/gui/TCanvas.h"
+#include "platform/gui/TColor.h"
+#include "platform/widgets/TControl.h"
+#include "platform/widgets/TObject.h"
 
 enum TBorderStyle { bsSizeable };
 

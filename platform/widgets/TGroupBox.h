@@ -3,7 +3,7 @@
 #include <QGroupBox>
 #include <string>
 
-#include "TControl.h"
+#include "platform/widgets/TControl.h"
 
 // A frame around other controls, with a caption in its top edge (none when empty).
 class TGroupBox : public TControl<QGroupBox> {

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "TControl.h"
-#include "gui/TPicture.h"
+#include "platform/gui/TPicture.h"
+#include "platform/widgets/TControl.h"
 
 // Shows its picture's bitmap; what the bitmap leaves free shows the parent's colour.
 class TImage : public TControl<QWidget> {

@@ -1,4 +1,4 @@
-#include "TLabeledEdit.h"
+#include "platform/widgets/TLabeledEdit.h"
 
 #include <QFontMetrics>
 

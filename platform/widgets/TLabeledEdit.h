@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <string>
 
-#include "TControl.h"
+#include "platform/widgets/TControl.h"
 
 class TLabeledEdit;
 

@@ -1,4 +1,4 @@
-#include "TStringGrid.h"
+#include "platform/widgets/TStringGrid.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -7,10 +7,10 @@
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "GridCellDelegate.h"
-#include "RunHandler.h"
-#include "core/CellBlock.h"
-#include "core/Failure.h"
+#include "platform/core/CellBlock.h"
+#include "platform/core/Failure.h"
+#include "platform/widgets/GridCellDelegate.h"
+#include "platform/widgets/RunHandler.h"
 
 namespace {
 

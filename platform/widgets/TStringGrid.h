@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "StringGridModel.h"
-#include "TControl.h"
-#include "TObject.h"
+#include "platform/widgets/StringGridModel.h"
+#include "platform/widgets/TControl.h"
+#include "platform/widgets/TObject.h"
 
 enum TGridOption {
   goFixedVertLine,

@@ -1,9 +1,9 @@
-#include "TUpDown.h"
+#include "platform/widgets/TUpDown.h"
 
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "RunHandler.h"
+#include "platform/widgets/RunHandler.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "TControl.h"
-#include "TObject.h"
+#include "platform/widgets/TControl.h"
+#include "platform/widgets/TObject.h"
 
 enum TUDBtnType { btNext, btPrev };
 enum TUDOrientation { udVertical, udHorizontal };

@@ -1,4 +1,4 @@
-#include "WrapText.h"
+#include "platform/widgets/WrapText.h"
 
 #include <QTextLayout>
 #include <QTextOption>

@@ -5,9 +5,9 @@
 #include <sstream>
 #include <string>
 
-#include "BackgroundDirectory.h"
-#include "SolveCommand.h"
-#include "gui/HeadlessGui.h"
+#include "cli/SolveCommand.h"
+#include "platform/gui/HeadlessGui.h"
+#include "tests/support/BackgroundDirectory.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "PointTable.h"
-#include "core/Failure.h"
+#include "cli/PointTable.h"
+#include "platform/core/Failure.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "SolveCommand.h"
+#include "cli/SolveCommand.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <new>
 
-#include "core/BmpFile.h"
-#include "core/Failure.h"
-#include "gui/BmpDecode.h"
+#include "platform/core/BmpFile.h"
+#include "platform/core/Failure.h"
+#include "platform/gui/BmpDecode.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {

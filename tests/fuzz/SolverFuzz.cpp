@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Distance.h"
-#include "FindBestWay.h"
-#include "ReferenceSearch.h"
+#include "solver/Distance.h"
+#include "solver/FindBestWay.h"
+#include "solver/ReferenceSearch.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "BackgroundDirectory.h"
-#include "PlaneView.h"
-#include "core/Failure.h"
-#include "gui/ProgramFonts.h"
+#include "plane/PlaneView.h"
+#include "platform/core/Failure.h"
+#include "platform/gui/ProgramFonts.h"
+#include "tests/support/BackgroundDirectory.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "BmpBuilder.h"
-#include "core/BmpFile.h"
-#include "core/Failure.h"
+#include "platform/core/BmpFile.h"
+#include "platform/core/Failure.h"
+#include "tests/support/BmpBuilder.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/CellBlock.h"
+#include "platform/core/CellBlock.h"
 
 namespace {
 

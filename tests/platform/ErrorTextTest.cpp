@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/ErrorText.h"
+#include "platform/core/ErrorText.h"
 
 TEST(ErrorText, AppendsAFullStopAfterALetter) {
   EXPECT_EQ(ErrorText("Cannot open file 1.bmp"), "Cannot open file 1.bmp.");

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/LineRaster.h"
+#include "platform/core/LineRaster.h"
 
 namespace {
 

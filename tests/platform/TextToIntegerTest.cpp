@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/Failure.h"
-#include "core/TextToInteger.h"
+#include "platform/core/Failure.h"
+#include "platform/core/TextToInteger.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <climits>
 
-#include "Assignment.h"
-#include "Distance.h"
-#include "ReferenceSearch.h"
-#include "TieTables.h"
+#include "solver/Assignment.h"
+#include "solver/Distance.h"
+#include "solver/ReferenceSearch.h"
+#include "tests/support/TieTables.h"
 
 namespace {
 

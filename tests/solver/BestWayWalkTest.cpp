@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "BestWayWalk.h"
-#include "Distance.h"
-#include "RandomTables.h"
-#include "ReferenceSearch.h"
-#include "TieTables.h"
+#include "solver/BestWayWalk.h"
+#include "solver/Distance.h"
+#include "solver/ReferenceSearch.h"
+#include "tests/support/RandomTables.h"
+#include "tests/support/TieTables.h"
 
 namespace {
 

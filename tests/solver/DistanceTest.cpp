@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Distance.h"
+#include "solver/Distance.h"
 
 TEST(PointDistance, RoundsTheExtendedSquareRootOnce) {
   // One unit in the last place below the double nearest to the exact root.

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <new>
 
-#include "Assignment.h"
-#include "BestWayWalk.h"
-#include "Distance.h"
-#include "FindBestWay.h"
-#include "LexFirstOptimalWay.h"
-#include "RandomTables.h"
+#include "solver/Assignment.h"
+#include "solver/BestWayWalk.h"
+#include "solver/Distance.h"
+#include "solver/FindBestWay.h"
+#include "solver/LexFirstOptimalWay.h"
+#include "tests/support/RandomTables.h"
 
 TEST(FindBestWay, SolvesTheStartUpTable) {
   const std::vector<TPoint> red{{-60, 40}, {20, -40}, {-20, -10}};

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
-#include "BestWayWalk.h"
-#include "Distance.h"
-#include "LexFirstOptimalWay.h"
-#include "RandomTables.h"
+#include "solver/BestWayWalk.h"
+#include "solver/Distance.h"
+#include "solver/LexFirstOptimalWay.h"
+#include "tests/support/RandomTables.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PairText.h"
+#include "solver/PairText.h"
 
 TEST(PairText, ListsRedThenBlueNumbersFromOne) {
   EXPECT_EQ(PairText({2, 0, 1}), "1-3;2-1;3-2;");

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Distance.h"
-#include "ReferenceSearch.h"
+#include "solver/Distance.h"
+#include "solver/ReferenceSearch.h"
 
 TEST(ReferenceSearch, ChoosesTheWorkedExamplesFifthWay) {
   const std::vector<TPoint> red{{-60, 40}, {20, -40}, {-20, -10}};

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "Distance.h"
-#include "Ways.h"
+#include "solver/Distance.h"
+#include "solver/Ways.h"
 
 TEST(CopyWay, ReplacesTheDestinationWithStorageOfItsOwn) {
   TWayArr destination{7, 7, 7, 7};

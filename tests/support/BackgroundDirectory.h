@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "BmpBuilder.h"
+#include "tests/support/BmpBuilder.h"
 
 // A 24-bit bitmap file, white all over.
 inline std::vector<uint8_t> WhiteBitmap(int32_t width, int32_t height) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "RandomTables.h"
-#include "TStringGrid.h"
+#include "platform/widgets/TStringGrid.h"
+#include "tests/support/RandomTables.h"
 
 // Writes the pairs into data rows 1..N of a point table, as a user would type them.
 inline void WritePointTable(TStringGrid& grid, const PointPairs& pairs) {

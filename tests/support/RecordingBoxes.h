@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "MessageBoxes.h"
+#include "platform/widgets/MessageBoxes.h"
 
 // Message boxes that only note what they would have shown.
 class RecordingBoxes : public MessageBoxes {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "RandomTables.h"
+#include "tests/support/RandomTables.h"
 
 // Tables built to have many ways of equal, or nearly equal, total.
 enum class TieKind {

@@ -1,8 +1,8 @@
 // Runs widget tests with the application object in place and its boxes recorded.
 #include <gtest/gtest.h>
 
-#include "RecordingBoxes.h"
-#include "TApplication.h"
+#include "platform/widgets/TApplication.h"
+#include "tests/support/RecordingBoxes.h"
 
 namespace {
 RecordingBoxes* recorded = nullptr;

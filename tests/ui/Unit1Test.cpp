@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "BackgroundDirectory.h"
-#include "PointTableCells.h"
-#include "RandomTables.h"
-#include "RecordingBoxes.h"
-#include "TApplication.h"
-#include "Unit1.h"
+#include "platform/widgets/TApplication.h"
+#include "tests/support/BackgroundDirectory.h"
+#include "tests/support/PointTableCells.h"
+#include "tests/support/RandomTables.h"
+#include "tests/support/RecordingBoxes.h"
+#include "ui/Unit1.h"
 
 namespace {
 

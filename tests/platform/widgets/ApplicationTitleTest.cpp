@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ApplicationTitle.h"
+#include "platform/widgets/ApplicationTitle.h"
 
 namespace {
 

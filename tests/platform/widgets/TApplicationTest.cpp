@@ -4,9 +4,9 @@
 #include <QTest>
 #include <new>
 
-#include "RecordingBoxes.h"
-#include "TApplication.h"
-#include "core/Failure.h"
+#include "platform/core/Failure.h"
+#include "platform/widgets/TApplication.h"
+#include "tests/support/RecordingBoxes.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QToolTip>
 #include <memory>
 
-#include "TStringGrid.h"
-#include "core/Failure.h"
-#include "gui/QtFont.h"
+#include "platform/core/Failure.h"
+#include "platform/gui/QtFont.h"
+#include "platform/widgets/TStringGrid.h"
 
 namespace {
 

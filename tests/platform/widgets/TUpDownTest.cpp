@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "TUpDown.h"
+#include "platform/widgets/TUpDown.h"
 
 namespace {
 
