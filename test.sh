@@ -5,7 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-export QT_QPA_PLATFORM=offscreen
 cmake --workflow --preset ci
 cmake --workflow --preset asan
 cmake --workflow --preset package

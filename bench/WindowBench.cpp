@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/gui/HeadlessGui.h"
 #include "platform/widgets/TApplication.h"
 #include "tests/support/BackgroundDirectory.h"
 #include "tests/support/PointTableCells.h"
@@ -79,7 +80,7 @@ BENCHMARK(BM_SolveClickToDialogShown)
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  PreferOffscreenPlatform();
   const Clock::time_point start = Clock::now();
   TApplication application(argc, argv);
   applicationSeconds = SecondsSince(start);

@@ -316,7 +316,3 @@ long double LexFirstBudget(const TLenMatr& lenMatr, const AssignmentSolution& so
 TWayArr LexFirstOptimalWay(const TLenMatr& lenMatr, const AssignmentSolution& solution) {
   return BudgetedLexFirst(lenMatr, solution, LexFirstBudget(lenMatr, solution)).Run();
 }
-
-TWayArr LexFirstOptimalWay(const TLenMatr& lenMatr) {
-  return LexFirstOptimalWay(lenMatr, SolveAssignment(lenMatr));
-}

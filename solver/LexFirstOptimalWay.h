@@ -6,12 +6,9 @@
 #include "solver/Ways.h"
 
 // Among all ways whose sum of distances lies within TieTolerance of the least sum, the
-// lexicographically first. O(N^3): the assignment method, then the rows settled in order, each
-// on its smallest column that some completion within the tolerance allows; the tolerance is
-// one budget for the whole way, not one for each pair.
-TWayArr LexFirstOptimalWay(const TLenMatr& lenMatr);
-
-// The same tie-break, from a given optimal solution.
+// lexicographically first, from an optimal assignment. O(N^3): the rows are settled in order,
+// each on its smallest column that some completion within the tolerance allows; the tolerance
+// is one budget for the whole way, not one for each pair.
 TWayArr LexFirstOptimalWay(const TLenMatr& lenMatr, const AssignmentSolution& solution);
 
 // How far apart two totals of N distances may be and still count as equal, for a least

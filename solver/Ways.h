@@ -6,7 +6,7 @@
 
 // One way: element i is the index of the blue point paired with red point i.
 using TWayArr = std::vector<int32_t>;
-// A list of ways, each in storage of its own.
+// A list of ways (not a matrix, whatever its name), each in storage of its own.
 using TMatrix = std::vector<TWayArr>;
 // The distance matrix: row i, column j is the distance from red point i to blue point j.
 using TLenMatr = std::vector<std::vector<double>>;

@@ -4,8 +4,12 @@
 
 #include "platform/gui/ProgramFonts.h"
 
-HeadlessGui::HeadlessGui(int& argc, char** argv) {
+void PreferOffscreenPlatform() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+HeadlessGui::HeadlessGui(int& argc, char** argv) {
+  PreferOffscreenPlatform();
   application_ = std::make_unique<QGuiApplication>(argc, argv);
   RegisterProgramFonts();
 }

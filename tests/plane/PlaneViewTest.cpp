@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <climits>
 #include <filesystem>
 #include <fstream>
 
 #include "plane/PlaneView.h"
 #include "platform/core/Failure.h"
-#include "platform/gui/ProgramFonts.h"
+#include "platform/gui/HeadlessGui.h"
 #include "tests/support/BackgroundDirectory.h"
 
 namespace {
@@ -250,9 +249,7 @@ TEST_F(PlaneView, LoadsEveryPixelFormat) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication application(argc, argv);
-  RegisterProgramFonts();  // the fonts that the program draws with
+  HeadlessGui gui(argc, argv);  // with the fonts that the program draws with
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

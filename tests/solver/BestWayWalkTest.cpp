@@ -4,6 +4,7 @@
 #include "solver/Distance.h"
 #include "solver/ReferenceSearch.h"
 #include "tests/support/RandomTables.h"
+#include "tests/support/SolverRuns.h"
 #include "tests/support/TieTables.h"
 
 namespace {
@@ -13,11 +14,6 @@ TWayArr Reference(const PointPairs& pairs) {
   TMatrix ways;
   FillWays({}, static_cast<int32_t>(pairs.red.size()), ways);
   return ChooseFirstLeast(ways, lenMatr);
-}
-
-TWayArr Walked(const PointPairs& pairs) {
-  const TLenMatr lenMatr = BuildLenMatr(pairs.red, pairs.blue);
-  return WalkBestWay(lenMatr, SolveAssignment(lenMatr));
 }
 
 // How many seeded tables of each size to compare; the full enumeration grows as N!.

@@ -9,6 +9,7 @@
 #include "solver/FindBestWay.h"
 #include "solver/LexFirstOptimalWay.h"
 #include "tests/support/RandomTables.h"
+#include "tests/support/SolverRuns.h"
 
 TEST(FindBestWay, SolvesTheStartUpTable) {
   const std::vector<TPoint> red{{-60, 40}, {20, -40}, {-20, -10}};
@@ -62,10 +63,9 @@ TEST(FindBestWay, TakesTheExactWalksAnswerUpToTen) {
   for (size_t n : {9, 10}) {
     PointPairs pairs = RandomPairs(n * 31, n, -150, 150);
     std::fill(pairs.red.begin(), pairs.red.end(), TPoint{3, -4});
-    const TLenMatr lenMatr = BuildLenMatr(pairs.red, pairs.blue);
-    const TWayArr walked = WalkBestWay(lenMatr, SolveAssignment(lenMatr));
+    const TWayArr walked = Walked(pairs);
     EXPECT_EQ(FindBestWay(pairs.red, pairs.blue), walked) << "N = " << n;
-    EXPECT_NE(LexFirstOptimalWay(lenMatr), walked) << "N = " << n << ": a table where they differ";
+    EXPECT_NE(LexFirst(pairs), walked) << "N = " << n << ": a table where they differ";
   }
 }
 

@@ -7,17 +7,9 @@
 #include "solver/Distance.h"
 #include "solver/LexFirstOptimalWay.h"
 #include "tests/support/RandomTables.h"
+#include "tests/support/SolverRuns.h"
 
 namespace {
-
-TWayArr LexFirst(const PointPairs& pairs) {
-  return LexFirstOptimalWay(BuildLenMatr(pairs.red, pairs.blue));
-}
-
-TWayArr Walked(const PointPairs& pairs) {
-  const TLenMatr lenMatr = BuildLenMatr(pairs.red, pairs.blue);
-  return WalkBestWay(lenMatr, SolveAssignment(lenMatr));
-}
 
 TWayArr Identity(size_t n) {
   TWayArr way(n);
@@ -191,7 +183,7 @@ TEST(LexFirstOptimalWay, SpendsTheToleranceOnceOnBlocksInShuffledRows) {
         std::swap(expected[block.first], expected[block.second]);
       }
     }
-    const TWayArr way = LexFirstOptimalWay(lenMatr);
+    const TWayArr way = LexFirst(lenMatr);
     EXPECT_EQ(way, expected) << "N = " << c.n;
     EXPECT_LE(WayLength(way, lenMatr) - static_cast<double>(least), tolerance) << "N = " << c.n;
   }

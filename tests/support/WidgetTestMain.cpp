@@ -1,6 +1,7 @@
 // Runs widget tests with the application object in place and its boxes recorded.
 #include <gtest/gtest.h>
 
+#include "platform/gui/HeadlessGui.h"
 #include "platform/widgets/TApplication.h"
 #include "tests/support/RecordingBoxes.h"
 
@@ -15,7 +16,7 @@ RecordingBoxes& Boxes() {
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   // Headless unless told otherwise, so that listing the tests needs no display either.
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  PreferOffscreenPlatform();
   TApplication application(argc, argv);
   auto boxes = std::make_unique<RecordingBoxes>();
   recorded = boxes.get();
