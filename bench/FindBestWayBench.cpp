@@ -12,8 +12,8 @@ namespace {
 // bench/compare_scipy.py makes the same tables (seed = 1000 * N + k).
 constexpr uint64_t kTablesPerSize = 8;
 
-std::vector<PointPairs> TablesOfSize(size_t n) {
-  std::vector<PointPairs> tables;
+std::vector<PointTable> TablesOfSize(size_t n) {
+  std::vector<PointTable> tables;
   for (uint64_t k = 0; k < kTablesPerSize; ++k) tables.push_back(RandomPairs(1000 * n + k, n));
   return tables;
 }
@@ -22,7 +22,7 @@ void BM_FindBestWay(benchmark::State& state) {
   const auto tables = TablesOfSize(static_cast<size_t>(state.range(0)));
   size_t next = 0;
   for (auto _ : state) {
-    const PointPairs& table = tables[next++ % tables.size()];
+    const PointTable& table = tables[next++ % tables.size()];
     benchmark::DoNotOptimize(FindBestWay(table.red, table.blue));
   }
 }
@@ -39,7 +39,7 @@ void BM_ReferenceEnumeration(benchmark::State& state) {
   const auto tables = TablesOfSize(static_cast<size_t>(state.range(0)));
   size_t next = 0;
   for (auto _ : state) {
-    const PointPairs& table = tables[next++ % tables.size()];
+    const PointTable& table = tables[next++ % tables.size()];
     benchmark::DoNotOptimize(FindBestWayByEnumeration(table.red, table.blue));
   }
 }
@@ -61,7 +61,7 @@ BENCHMARK(BM_FindBestWayEqualTotals)->Arg(10)->Unit(benchmark::kMicrosecond);
 // distances in another order, so the totals differ only by rounding.
 void BM_FindBestWayNearlyEqualTotals(benchmark::State& state) {
   const size_t n = static_cast<size_t>(state.range(0));
-  PointPairs table = RandomPairs(77, n);
+  PointTable table = RandomPairs(77, n);
   std::fill(table.red.begin(), table.red.end(), TPoint{0, 0});
   for (auto _ : state) benchmark::DoNotOptimize(FindBestWay(table.red, table.blue));
 }

@@ -4,6 +4,6 @@
 
 void WritePicture(const PointTable& table, const TWayArr& way, const std::string& path) {
   TPicture picture;
-  DrawSolution(picture, table.redPoints, table.bluePoints, way);
+  DrawSolution(picture, table.red, table.blue, way);
   picture.Bitmap().SaveToFile(path);
 }

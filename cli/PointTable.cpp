@@ -43,11 +43,10 @@ PointTable ReadPointTable(std::istream& input) {
       throw Failure("line " + std::to_string(lineNumber) + ": expected 4 fields, found " +
                     std::to_string(fields.size()));
     }
-    table.redPoints.push_back(
-        {ReadField(fields[0], lineNumber, 1), ReadField(fields[1], lineNumber, 2)});
-    table.bluePoints.push_back(
+    table.red.push_back({ReadField(fields[0], lineNumber, 1), ReadField(fields[1], lineNumber, 2)});
+    table.blue.push_back(
         {ReadField(fields[2], lineNumber, 3), ReadField(fields[3], lineNumber, 4)});
   }
-  if (table.redPoints.empty()) throw Failure("no point pairs in the input");
+  if (table.red.empty()) throw Failure("no point pairs in the input");
   return table;
 }

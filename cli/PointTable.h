@@ -3,12 +3,7 @@
 #include <istream>
 #include <vector>
 
-#include "platform/core/TPoint.h"
-
-struct PointTable {
-  std::vector<TPoint> redPoints;
-  std::vector<TPoint> bluePoints;
-};
+#include "platform/core/PointTable.h"
 
 // Reads one pair per line: red X, red Y, blue X, blue Y, separated by blanks or tabs, each read
 // by TextToInteger. Blank lines and lines that begin with '#' are skipped; a line may end in

@@ -45,9 +45,9 @@ std::string FormatTotal(double total) {
 
 void Solve(std::istream& input, std::ostream& output, const std::string& picturePath) {
   const PointTable table = ReadPointTable(input);
-  const TWayArr way = FindBestWay(table.redPoints, table.bluePoints);
+  const TWayArr way = FindBestWay(table.red, table.blue);
   if (!picturePath.empty()) WritePicture(table, way, picturePath);
-  const double total = WayLength(way, BuildLenMatr(table.redPoints, table.bluePoints));
+  const double total = WayLength(way, BuildLenMatr(table.red, table.blue));
   output << PairText(way) << '\n' << FormatTotal(total) << '\n';
 }
 

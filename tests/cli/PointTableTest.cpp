@@ -24,13 +24,13 @@ std::string FailureOf(const std::string& text) {
 TEST(ReadPointTable, ReadsFourFieldsALine) {
   const PointTable table =
       Read("-60 40 40 20\n20\t-40 \t-60  -40\r\n# a comment\n\n  \t\n$14 x0A 0x1 +2");
-  ASSERT_EQ(table.redPoints.size(), 3u);
-  EXPECT_EQ(table.redPoints[0], (TPoint{-60, 40}));
-  EXPECT_EQ(table.bluePoints[0], (TPoint{40, 20}));
-  EXPECT_EQ(table.redPoints[1], (TPoint{20, -40}));
-  EXPECT_EQ(table.bluePoints[1], (TPoint{-60, -40}));
-  EXPECT_EQ(table.redPoints[2], (TPoint{20, 10}));
-  EXPECT_EQ(table.bluePoints[2], (TPoint{1, 2}));
+  ASSERT_EQ(table.red.size(), 3u);
+  EXPECT_EQ(table.red[0], (TPoint{-60, 40}));
+  EXPECT_EQ(table.blue[0], (TPoint{40, 20}));
+  EXPECT_EQ(table.red[1], (TPoint{20, -40}));
+  EXPECT_EQ(table.blue[1], (TPoint{-60, -40}));
+  EXPECT_EQ(table.red[2], (TPoint{20, 10}));
+  EXPECT_EQ(table.blue[2], (TPoint{1, 2}));
 }
 
 TEST(ReadPointTable, NamesTheLineAndFieldOfABadNumber) {

@@ -12,7 +12,7 @@ namespace {
 
 struct Table {
   std::string name;
-  PointPairs pairs;
+  PointTable pairs;
 };
 
 std::vector<Table> Tables() {

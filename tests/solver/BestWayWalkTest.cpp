@@ -9,7 +9,7 @@
 
 namespace {
 
-TWayArr Reference(const PointPairs& pairs) {
+TWayArr Reference(const PointTable& pairs) {
   const TLenMatr lenMatr = BuildLenMatr(pairs.red, pairs.blue);
   TMatrix ways;
   FillWays({}, static_cast<int32_t>(pairs.red.size()), ways);
@@ -24,7 +24,7 @@ size_t TablesFor(size_t n) {
 TEST(BestWayWalk, AgreesWithTheFullEnumerationOnRandomTables) {
   for (size_t n = 1; n <= 10; ++n) {
     for (uint64_t seed = 1; seed <= TablesFor(n); ++seed) {
-      const PointPairs pairs = RandomPairs(seed * 1000 + n, n);
+      const PointTable pairs = RandomPairs(seed * 1000 + n, n);
       EXPECT_EQ(Walked(pairs), Reference(pairs)) << "N = " << n << ", seed " << seed;
     }
   }
@@ -34,7 +34,7 @@ TEST(BestWayWalk, AgreesWithTheFullEnumerationOnCrowdedTables) {
   // Coordinates in -3..3: many equal and nearly equal distances.
   for (size_t n = 2; n <= 8; ++n) {
     for (uint64_t seed = 1; seed <= TablesFor(n); ++seed) {
-      const PointPairs pairs = RandomPairs(seed * 7919 + n, n, -3, 3);
+      const PointTable pairs = RandomPairs(seed * 7919 + n, n, -3, 3);
       EXPECT_EQ(Walked(pairs), Reference(pairs)) << "N = " << n << ", seed " << seed;
     }
   }
@@ -45,7 +45,7 @@ class BestWayWalkOnTies : public testing::TestWithParam<TieKind> {};
 TEST_P(BestWayWalkOnTies, AgreesWithTheFullEnumeration) {
   for (size_t n = 2; n <= 10; ++n) {
     for (uint64_t seed = 1; seed <= TablesFor(n) && (n < 10 || seed == 1); ++seed) {
-      const PointPairs pairs = TiePairs(GetParam(), seed * 31 + n, n);
+      const PointTable pairs = TiePairs(GetParam(), seed * 31 + n, n);
       EXPECT_EQ(Walked(pairs), Reference(pairs)) << "N = " << n << ", seed " << seed;
     }
   }
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BestWayWalkOnTies,
 
 TEST(BestWayWalk, FindsTheAnswerFromAnyStartingWay) {
   // The bounds hold for any potentials and any incumbent, not just optimal ones.
-  const PointPairs pairs = RandomPairs(42, 7);
+  const PointTable pairs = RandomPairs(42, 7);
   const TLenMatr lenMatr = BuildLenMatr(pairs.red, pairs.blue);
   AssignmentSolution start;
   start.way = {6, 5, 4, 3, 2, 1, 0};

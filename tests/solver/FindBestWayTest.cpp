@@ -61,7 +61,7 @@ TEST(FindBestWay, SolvesElevenPairsAndMore) {
 // order, and only exact comparison of the rounded totals tells them apart.
 TEST(FindBestWay, TakesTheExactWalksAnswerUpToTen) {
   for (size_t n : {9, 10}) {
-    PointPairs pairs = RandomPairs(n * 31, n, -150, 150);
+    PointTable pairs = RandomPairs(n * 31, n, -150, 150);
     std::fill(pairs.red.begin(), pairs.red.end(), TPoint{3, -4});
     const TWayArr walked = Walked(pairs);
     EXPECT_EQ(FindBestWay(pairs.red, pairs.blue), walked) << "N = " << n;

@@ -19,9 +19,9 @@ TWayArr Identity(size_t n) {
 
 // Red point i sits in cluster i, 10000 units from the next; its blue partner answer[i] sits
 // within 20 units of it, so the answer is known.
-PointPairs FarApartClusters(uint64_t seed, const TWayArr& answer) {
+PointTable FarApartClusters(uint64_t seed, const TWayArr& answer) {
   TableRandom random(seed);
-  PointPairs pairs;
+  PointTable pairs;
   pairs.red.resize(answer.size());
   pairs.blue.resize(answer.size());
   for (size_t i = 0; i < answer.size(); ++i) {
@@ -55,7 +55,7 @@ TEST(LexFirstOptimalWay, GivesTiedClustersTheirFirstWay) {
   for (size_t clusters : {6, 20, 50}) {
     const size_t n = 2 * clusters;
     const TWayArr blueOrder = ShuffledWay(n * 3, n);  // where each blue point is listed
-    PointPairs pairs;
+    PointTable pairs;
     pairs.red.resize(n);
     pairs.blue.resize(n);
     TWayArr expected(n);
@@ -76,7 +76,7 @@ TEST(LexFirstOptimalWay, TakesTheFirstWayWhenAllWaysTie) {
   // With every red point at one place, every way adds the same distances in another order:
   // equal totals, up to rounding.
   for (size_t n : {11, 30, 100}) {
-    PointPairs pairs = RandomPairs(n, n, -150, 150);
+    PointTable pairs = RandomPairs(n, n, -150, 150);
     std::fill(pairs.red.begin(), pairs.red.end(), TPoint{3, -4});
     EXPECT_EQ(LexFirst(pairs), Identity(n)) << "N = " << n;
     std::fill(pairs.blue.begin(), pairs.blue.end(), TPoint{3, -4});
@@ -88,7 +88,7 @@ TEST(LexFirstOptimalWay, AgreesWithTheExactWalkOnRandomTables) {
   // Random tables have no two ways within rounding noise of each other, so both rules agree.
   for (size_t n = 1; n <= 14; ++n) {
     for (uint64_t seed = 1; seed <= 10; ++seed) {
-      const PointPairs pairs = RandomPairs(seed * 100 + n, n);
+      const PointTable pairs = RandomPairs(seed * 100 + n, n);
       EXPECT_EQ(LexFirst(pairs), Walked(pairs)) << "N = " << n << ", seed " << seed;
     }
   }
@@ -96,7 +96,7 @@ TEST(LexFirstOptimalWay, AgreesWithTheExactWalkOnRandomTables) {
 
 TEST(LexFirstOptimalWay, AgreesWithTheWalkOnWideCoordinates) {
   for (uint64_t seed = 1; seed <= 5; ++seed) {
-    const PointPairs pairs = RandomPairs(seed, 12, INT32_MIN, INT32_MAX);
+    const PointTable pairs = RandomPairs(seed, 12, INT32_MIN, INT32_MAX);
     EXPECT_EQ(LexFirst(pairs), Walked(pairs)) << "seed " << seed;
   }
 }
@@ -194,7 +194,7 @@ TEST(LexFirstOptimalWay, SpendsTheToleranceOnceOnBlocksInShuffledRows) {
 TEST(LexFirstOptimalWay, StaysWithinTheToleranceOnLargeClusteredTables) {
   for (size_t n : {300, 1000}) {
     TableRandom random(n);
-    PointPairs pairs;
+    PointTable pairs;
     for (size_t i = 0; i < n; ++i) {
       const int32_t cluster = static_cast<int32_t>(i % 4) * 500000;
       pairs.red.push_back({cluster + random.Between(-50000, 50000), random.Between(-50000, 50000)});
@@ -215,7 +215,7 @@ TEST(LexFirstOptimalWay, StaysWithinTheToleranceOnLargeClusteredTables) {
 
 TEST(TieTolerance, CoversTheRoundingOfReorderedSums) {
   const size_t n = 100;
-  PointPairs pairs = RandomPairs(5, n, -5000, 5000);
+  PointTable pairs = RandomPairs(5, n, -5000, 5000);
   std::fill(pairs.red.begin(), pairs.red.end(), TPoint{0, 0});
   const TLenMatr lenMatr = BuildLenMatr(pairs.red, pairs.blue);
   const double first = WayLength(Identity(n), lenMatr);

@@ -6,7 +6,7 @@
 #include "tests/support/RandomTables.h"
 
 // Writes the pairs into data rows 1..N of a point table, as a user would type them.
-inline void WritePointTable(TStringGrid& grid, const PointPairs& pairs) {
+inline void WritePointTable(TStringGrid& grid, const PointTable& pairs) {
   for (size_t i = 0; i < pairs.red.size(); ++i) {
     const int row = static_cast<int>(i) + 1;
     grid.SetCells(1, row, std::to_string(pairs.red[i].X));

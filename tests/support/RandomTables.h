@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/PointTable.h"
 #include "platform/core/TPoint.h"
 
 // Seeded point tables shared by the tests and the benchmarks. The generator is splitmix64, so
@@ -28,15 +29,10 @@ class TableRandom {
   uint64_t state_;
 };
 
-struct PointPairs {
-  std::vector<TPoint> red;
-  std::vector<TPoint> blue;
-};
-
 // n red points, then n blue points, each X then Y, uniform in low..high.
-inline PointPairs RandomPairs(uint64_t seed, size_t n, int32_t low = -200, int32_t high = 200) {
+inline PointTable RandomPairs(uint64_t seed, size_t n, int32_t low = -200, int32_t high = 200) {
   TableRandom random(seed);
-  PointPairs pairs;
+  PointTable pairs;
   for (auto* points : {&pairs.red, &pairs.blue}) {
     for (size_t i = 0; i < n; ++i) {
       const int32_t x = random.Between(low, high);

@@ -11,12 +11,12 @@
 inline TWayArr Walked(const TLenMatr& lenMatr) {
   return WalkBestWay(lenMatr, SolveAssignment(lenMatr));
 }
-inline TWayArr Walked(const PointPairs& pairs) {
+inline TWayArr Walked(const PointTable& pairs) {
   return Walked(BuildLenMatr(pairs.red, pairs.blue));
 }
 inline TWayArr LexFirst(const TLenMatr& lenMatr) {
   return LexFirstOptimalWay(lenMatr, SolveAssignment(lenMatr));
 }
-inline TWayArr LexFirst(const PointPairs& pairs) {
+inline TWayArr LexFirst(const PointTable& pairs) {
   return LexFirst(BuildLenMatr(pairs.red, pairs.blue));
 }

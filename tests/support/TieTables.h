@@ -31,9 +31,9 @@ inline std::string TieKindName(TieKind kind) {
   return "Unknown";
 }
 
-inline PointPairs TiePairs(TieKind kind, uint64_t seed, size_t n) {
+inline PointTable TiePairs(TieKind kind, uint64_t seed, size_t n) {
   TableRandom random(seed);
-  PointPairs pairs;
+  PointTable pairs;
   for (size_t i = 0; i < n; ++i) {
     TPoint red, blue;
     switch (kind) {

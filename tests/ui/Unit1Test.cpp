@@ -273,7 +273,7 @@ TEST_F(MainWindow, AMissingBackgroundKeepsThePreviousPicture) {
 TEST_F(MainWindow, SolvesAHundredPairs) {
   TForm1& form = Open();
   for (int n = 4; n <= 100; ++n) QTest::keyClick(form.LabeledEdit1, Qt::Key_Up);
-  PointPairs pairs;
+  PointTable pairs;
   pairs.red.resize(100);
   pairs.blue.resize(100);
   std::string expected;
