@@ -6,12 +6,13 @@
 #include "solver/Ways.h"
 
 TEST(CopyWay, ReplacesTheDestinationWithStorageOfItsOwn) {
-  TWayArr destination{7, 7, 7, 7};
   const TWayArr source{2, 0, 1};
-  CopyWay(destination, source);
-  EXPECT_EQ(destination, source);
-  destination[0] = 9;
-  EXPECT_EQ(source[0], 2);
+  for (TWayArr destination : {TWayArr{7, 7, 7, 7}, TWayArr{7}, TWayArr{}}) {
+    CopyWay(destination, source);
+    EXPECT_EQ(destination, source) << "the length too, whether it was longer or shorter";
+    destination[0] = 9;
+    EXPECT_EQ(source[0], 2) << "storage of its own";
+  }
 }
 
 TEST(InWay, FindsOnlyValuesThatAreThere) {
