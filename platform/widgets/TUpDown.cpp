@@ -63,7 +63,9 @@ void TUpDown::Step(TUDBtnType button) {
 }
 
 bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == associate_.data() && arrowKeys_ && event->type() == QEvent::KeyPress) {
+  // The type first: the edit box sends events while it is being destroyed, when it is no
+  // longer a QLineEdit to compare with.
+  if (event->type() == QEvent::KeyPress && arrowKeys_ && watched == associate_.data()) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
       Step(key == Qt::Key_Up ? btNext : btPrev);
