@@ -7,25 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 deb=${1:-$(ls build/package/redblue_*.deb | head -1)}
-work=$(mktemp -d)
-xvfb_pid='' program_pid=''
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAILED: $*"
-  exit 1
-}
-wait_for() {  # polls a command for up to ten seconds
-  for _ in $(seq 100); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+source tests/support/virtual_display.sh
 field() { dpkg-deb -f "$deb" "$1"; }
 
 echo "package: $deb"
@@ -69,17 +51,12 @@ entry="$root/usr/share/applications/redblue.desktop"
 exec_line=$(sed -n 's/^Exec=//p' "$entry") path_line=$(sed -n 's/^Path=//p' "$entry")
 [ "$exec_line" = /usr/bin/redblue ] || fail "Exec=$exec_line"
 [ "$path_line" = /usr/share/redblue ] || fail "Path=$path_line"
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
-  >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for grep -q '[0-9]' "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+start_virtual_display 1280x1024
 (cd "$root$path_line" && exec "$root$exec_line") >"$work/program.log" 2>&1 &
 program_pid=$!
 title='Задача о красно-синих точках'
 wait_for xdotool search --onlyvisible --name "^$title\$" ||
-  fail "no window from the menu entry: $(cat "$work/program.log")"
+  fail "no window from the menu entry"
 sleep 1
 if xdotool search --onlyvisible --name '^Redblue$' >/dev/null 2>&1; then
   fail "an error box opened"

@@ -284,6 +284,9 @@ long double TieTolerance(size_t n, long double least) {
   return static_cast<long double>(n + 2) * std::ldexp(least, -52);
 }
 
+namespace {
+
+// The least sum of distances, from an optimal solution (its way's sum less its gap).
 long double LeastTotal(const TLenMatr& lenMatr, const AssignmentSolution& solution) {
   long double least = 0.0L;
   for (size_t i = 0; i < lenMatr.size(); ++i) {
@@ -292,6 +295,8 @@ long double LeastTotal(const TLenMatr& lenMatr, const AssignmentSolution& soluti
   return least - solution.gap;
 }
 
+// What the way's reduced costs may add up to: the tolerance less an allowance for rounding, so
+// that the way found lies within the tolerance of the least sum.
 long double LexFirstBudget(const TLenMatr& lenMatr, const AssignmentSolution& solution) {
   // A way's sum of distances is the dual bound D (the potentials' sum, at most the least sum)
   // plus its reduced costs R; so R bounds how far the way lies above the least sum, and a way
@@ -312,6 +317,8 @@ long double LexFirstBudget(const TLenMatr& lenMatr, const AssignmentSolution& so
                                std::ldexp(2.0L * PotentialMagnitude(solution) + tolerance, -64);
   return std::max(tolerance - rounding, rounding);
 }
+
+}  // namespace
 
 TWayArr LexFirstOptimalWay(const TLenMatr& lenMatr, const AssignmentSolution& solution) {
   return BudgetedLexFirst(lenMatr, solution, LexFirstBudget(lenMatr, solution)).Run();

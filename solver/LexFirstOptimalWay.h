@@ -14,10 +14,3 @@ TWayArr LexFirstOptimalWay(const TLenMatr& lenMatr, const AssignmentSolution& so
 // How far apart two totals of N distances may be and still count as equal, for a least
 // total of about `least`.
 long double TieTolerance(size_t n, long double least);
-
-// The least sum of distances, from an optimal solution (its way's sum less its gap).
-long double LeastTotal(const TLenMatr& lenMatr, const AssignmentSolution& solution);
-
-// What the way's reduced costs may add up to: the tolerance less an allowance for rounding, so
-// that the way found lies within the tolerance of the least sum.
-long double LexFirstBudget(const TLenMatr& lenMatr, const AssignmentSolution& solution);

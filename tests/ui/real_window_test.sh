@@ -12,42 +12,14 @@ program=$1 background=$2 close_window=$3 solve=$4
 
 for tool in Xvfb xdotool xprop import convert xclip; do
   if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed (install xvfb, xdotool, x11-utils and imagemagick to run this test)"
+    echo "SKIPPED: $tool is not installed (install xvfb, xdotool, x11-utils, imagemagick and xclip to run this test)"
     exit 77
   fi
 done
 
-work=$(mktemp -d)
-xvfb_pid='' program_pid=''
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAILED: $*"
-  [ -f "$work/program.log" ] && sed 's/^/program: /' "$work/program.log"
-  exit 1
-}
-# Polls a command for up to ten seconds.
-wait_for() {
-  for _ in $(seq 100); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-
-# Xvfb picks a display number that nobody uses and writes it once it takes clients; it must
-# not reset when its last client leaves (a client connecting meanwhile would be refused). The
-# screen is large enough that the centred dialog leaves the plane free.
-Xvfb -displayfd 3 -noreset -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for grep -q '[0-9]' "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -1 "$work/display")"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-wait_for xdotool getmouselocation || fail "no display $DISPLAY: $(cat "$work/xvfb.log")"
+source "$(dirname "$0")/../support/virtual_display.sh"
+# The screen is large enough that the centred dialog leaves the plane free.
+start_virtual_display 1600x1200
 
 cp "$background" "$work/1.bmp"
 (cd "$work" && exec "$program") >"$work/program.log" 2>&1 &
