@@ -211,17 +211,16 @@ class AugmentingPaths {
 // double precision first (the potentials are doubles, so that is the same sum rounded three
 // times, off by at most 2^-52 of the magnitudes): only pairs that come out no more than that
 // above zero can be negative, and only those are worked out in extended precision.
-long double MostNegativeReducedCost(const TLenMatr& lenMatr, const AugmentingPaths& search,
-                                    size_t i) {
+Extended MostNegativeReducedCost(const TLenMatr& lenMatr, const AugmentingPaths& search, size_t i) {
   const std::vector<double>& v = search.ColumnPotentials();
   const double u = search.RowPotentials()[i];
   const std::vector<double>& costs = lenMatr[i];
-  long double least = 0.0L;
+  Extended least = 0.0;
   for (size_t j = 0; j < costs.size(); ++j) {
     const double reduced = costs[j] - v[j] - u;
     const double slack = (std::fabs(costs[j]) + std::fabs(v[j]) + std::fabs(u)) * 0x1p-51;
     if (reduced > slack) continue;
-    least = std::min(least, static_cast<long double>(costs[j]) - u - v[j]);
+    least = std::min(least, Extended(costs[j]) - u - v[j]);
   }
   return least;
 }
@@ -247,17 +246,17 @@ AssignmentSolution SolveAssignment(const TLenMatr& lenMatr) {
   }
   return solution;
 }
-long double ReducedCostErrorBound(const TLenMatr& lenMatr, const AssignmentSolution& solution) {
+Extended ReducedCostErrorBound(const TLenMatr& lenMatr, const AssignmentSolution& solution) {
   // Each reduced cost takes two extended-precision subtractions and a sum of N of them N
   // additions, each off by at most 2^-64 of the magnitudes involved. Sixteen times that, over
   // the largest magnitudes that can occur, is a generous bound.
   const size_t n = lenMatr.size();
-  long double magnitude = 0.0L;
+  Extended magnitude = 0.0;
   double largestLength = 0.0;
   for (size_t i = 0; i < n; ++i) {
-    magnitude += std::fabs(solution.rowPotential[i]) + std::fabs(solution.columnPotential[i]);
+    magnitude += Abs(solution.rowPotential[i]) + Abs(solution.columnPotential[i]);
     for (double length : lenMatr[i]) largestLength = std::max(largestLength, length);
   }
-  magnitude += static_cast<long double>(n) * largestLength;
-  return 16.0L * static_cast<long double>(n + 1) * std::ldexp(magnitude, -64);
+  magnitude += Extended(largestLength) * static_cast<double>(n);
+  return 16.0 * static_cast<double>(n + 1) * Ldexp(magnitude, -64);
 }

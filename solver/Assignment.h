@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "solver/Extended.h"
 #include "solver/Ways.h"
 
 // An assignment with dual potentials that bound every way's total from below:
@@ -11,16 +12,16 @@
 // double-precision search otherwise.
 struct AssignmentSolution {
   TWayArr way;
-  std::vector<long double> rowPotential;
-  std::vector<long double> columnPotential;
-  long double gap = 0.0L;
+  std::vector<Extended> rowPotential;
+  std::vector<Extended> columnPotential;
+  Extended gap = 0.0;
 };
 
 // Shortest augmenting paths with potentials (the Hungarian method), O(N^3), in double
-// precision, with the potentials then made feasible in long double. Which of several optimal
+// precision, with the potentials then made feasible in Extended. Which of several optimal
 // ways it returns is arbitrary.
 AssignmentSolution SolveAssignment(const TLenMatr& lenMatr);
 
 // A bound on the rounding error of a reduced cost lenMatr[i][j] - row[i] - column[j], and of
 // any sum of N of them, as the solution's potentials give them.
-long double ReducedCostErrorBound(const TLenMatr& lenMatr, const AssignmentSolution& solution);
+Extended ReducedCostErrorBound(const TLenMatr& lenMatr, const AssignmentSolution& solution);

@@ -43,26 +43,29 @@ class Walk {
   Walk(const TLenMatr& lenMatr, const AssignmentSolution& start)
       : len_(lenMatr),
         n_(lenMatr.size()),
-        reduced_(n_, std::vector<long double>(n_)),
+        reduced_(n_, std::vector<double>(n_)),
         path_(n_),
         used_(n_, 0),
         order_(n_ + 1, Order::On),
         bestWay_(start.way),
         best_(WayLength(start.way, lenMatr)) {
-    dualTotal_ = 0.0L;
+    dualTotal_ = 0.0;
     for (size_t i = 0; i < n_; ++i) {
       dualTotal_ += start.rowPotential[i] + start.columnPotential[i];
       for (size_t j = 0; j < n_; ++j) {
-        reduced_[i][j] = len_[i][j] - start.rowPotential[i] - start.columnPotential[j];
+        reduced_[i][j] = (len_[i][j] - start.rowPotential[i] - start.columnPotential[j]).ToDouble();
       }
     }
-    errorBound_ = ReducedCostErrorBound(lenMatr, start);
+    // The walk keeps the reduced costs and their sums in double precision, fast enough for a
+    // node's every step: each is rounded once more, and each addition to 2^-53 rather than
+    // 2^-64, over the same magnitudes, so the same bound 2^11 times wider covers it.
+    errorBound_ = Ldexp(ReducedCostErrorBound(lenMatr, start), 11);
     // A computed total is at least the exact sum of its distances times (1 - 2^-52)^N.
-    shrink_ = 1.0L - static_cast<long double>(n_ + 1) * std::ldexp(1.0L, -52);
+    shrink_ = 1.0 - static_cast<double>(n_ + 1) * std::ldexp(1.0, -52);
   }
 
   TWayArr Run() {
-    Visit(0, 0.0, 0.0L);
+    Visit(0, 0.0, 0.0);
     return bestWay_;
   }
 
@@ -71,7 +74,7 @@ class Walk {
     return bound > best_ || (bound == best_ && order == Order::After);
   }
 
-  void Visit(size_t depth, double partial, long double reducedPartial) {
+  void Visit(size_t depth, double partial, double reducedPartial) {
     const Order order = order_[depth];
     if (depth == n_) {
       if (partial < best_ || (partial == best_ && order == Order::Before)) TakeIncumbent(partial);
@@ -120,12 +123,12 @@ class Walk {
   // Two lower bounds on every completion's computed total: the partial total with each
   // remaining row's least distance to an unused column folded in the same order (rounding is
   // monotone), and the dual bound of the potentials, shrunk by the worst rounding.
-  bool BoundsRuleOut(size_t depth, double partial, long double reducedPartial, Order order) const {
+  bool BoundsRuleOut(size_t depth, double partial, double reducedPartial, Order order) const {
     double fold = partial;
-    long double dual = dualTotal_ + reducedPartial;
+    double dual = reducedPartial;
     for (size_t i = depth; i < n_; ++i) {
       double leastLength = std::numeric_limits<double>::infinity();
-      long double leastReduced = std::numeric_limits<long double>::infinity();
+      double leastReduced = std::numeric_limits<double>::infinity();
       for (size_t j = 0; j < n_; ++j) {
         if (used_[j]) continue;
         if (len_[i][j] < leastLength) leastLength = len_[i][j];
@@ -135,15 +138,15 @@ class Walk {
       dual += leastReduced;
     }
     if (CannotWin(fold, order)) return true;
-    return (dual - errorBound_) * shrink_ > best_;
+    return (dualTotal_ + dual - errorBound_) * shrink_ > best_;
   }
 
   const TLenMatr& len_;
   size_t n_;
-  std::vector<std::vector<long double>> reduced_;
-  long double dualTotal_ = 0.0L;
-  long double errorBound_ = 0.0L;
-  long double shrink_ = 1.0L;
+  std::vector<std::vector<double>> reduced_;
+  Extended dualTotal_ = 0.0;
+  Extended errorBound_ = 0.0;
+  double shrink_ = 1.0;
   std::vector<int32_t> path_;
   std::vector<char> used_;
   uint32_t usedColumns_ = 0;

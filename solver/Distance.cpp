@@ -1,39 +1,64 @@
 #include "solver/Distance.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
 
 #include "solver/ExtendedArithmetic.h"
 
 namespace {
 
-__extension__ using UInt128 = unsigned __int128;
-
 uint64_t AbsDifference(int32_t a, int32_t b) {
   int64_t d = static_cast<int64_t>(a) - static_cast<int64_t>(b);
   return static_cast<uint64_t>(d < 0 ? -d : d);
 }
 
-long double ToExtended(UInt128 value) {
-  // Below 2^63 the hardware's signed conversion is exact and fast; larger values (only for
-  // differences near the 32-bit range) take the library conversion, rounding to nearest.
-  if (value < (UInt128{1} << 63)) return static_cast<long double>(static_cast<int64_t>(value));
-  return static_cast<long double>(value);
+}  // namespace
+
+double PointDistance(TPoint red, TPoint blue) {
+  const uint64_t dx = AbsDifference(red.X, blue.X);
+  const uint64_t dy = AbsDifference(red.Y, blue.Y);
+  // Differences below 2^31 keep the square below 2^63; wider ones (coordinates near the
+  // 32-bit limits) take the general way.
+  if ((dx | dy) < (uint64_t{1} << 31)) return SqrtRounded(dx * dx + dy * dy);
+  return SqrtRoundedExactly(static_cast<UInt128>(dx) * dx + static_cast<UInt128>(dy) * dy);
+}
+namespace {
+
+// Every difference of coordinates in [-2^30, 2^30) is below 2^31, so every squared distance
+// below 2^63.
+bool WithinHalfTheRange(const std::vector<TPoint>& points) {
+  constexpr int32_t kLimit = int32_t{1} << 30;
+  return std::all_of(points.begin(), points.end(), [](TPoint p) {
+    return p.X >= -kLimit && p.X < kLimit && p.Y >= -kLimit && p.Y < kLimit;
+  });
+}
+
+// One row in three passes, each simple enough to run at the processor's full rate: squares,
+// double square roots, and the test that the double root is the one rounding twice gives.
+void FillRow(TPoint red, const std::vector<TPoint>& blue, std::vector<uint64_t>& squared,
+             std::vector<double>& row) {
+  const size_t n = blue.size();
+  for (size_t j = 0; j < n; ++j) {
+    const int64_t dx = static_cast<int64_t>(red.X) - blue[j].X;
+    const int64_t dy = static_cast<int64_t>(red.Y) - blue[j].Y;
+    squared[j] = static_cast<uint64_t>(dx * dx + dy * dy);
+  }
+  for (size_t j = 0; j < n; ++j) row[j] = DoubleRoot(squared[j]);
+  for (size_t j = 0; j < n; ++j) {
+    if (!DoubleRootIsExtendedRoot(squared[j], row[j])) row[j] = SqrtRoundedExactly(squared[j]);
+  }
 }
 
 }  // namespace
 
-double PointDistance(TPoint red, TPoint blue) {
-  const UInt128 dx = AbsDifference(red.X, blue.X);
-  const UInt128 dy = AbsDifference(red.Y, blue.Y);
-  const UInt128 squared = dx * dx + dy * dy;
-  return static_cast<double>(std::sqrt(ToExtended(squared)));
-}
-
 TLenMatr BuildLenMatr(const std::vector<TPoint>& red, const std::vector<TPoint>& blue) {
-  TLenMatr lenMatr(red.size());
+  TLenMatr lenMatr(red.size(), std::vector<double>(blue.size()));
+  if (WithinHalfTheRange(red) && WithinHalfTheRange(blue)) {
+    std::vector<uint64_t> squared(blue.size());
+    for (size_t i = 0; i < red.size(); ++i) FillRow(red[i], blue, squared, lenMatr[i]);
+    return lenMatr;
+  }
   for (size_t i = 0; i < red.size(); ++i) {
-    lenMatr[i].resize(blue.size());
     for (size_t j = 0; j < blue.size(); ++j) lenMatr[i][j] = PointDistance(red[i], blue[j]);
   }
   return lenMatr;

@@ -1,12 +1,86 @@
 #pragma once
 
-#include <limits>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 
-// Sums and square roots are taken with a 64-bit significand and rounded once to double.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "long double must be the 64-bit-significand extended format");
+// The distances and the totals are what arithmetic with a 64-bit significand (rounding to
+// nearest even) gives when each result is then rounded to the nearest double. These routines
+// give exactly that in double precision and integers alone, so every processor computes the
+// same bits, whatever its long double is.
 
-// s + x computed in extended precision, rounded to the nearest double.
+__extension__ using UInt128 = unsigned __int128;
+
+namespace extended_detail {
+
+// Of the two doubles next to the midpoint that `hi` and the far side of `lo` share, the one
+// with the even significand.
+inline double EvenNeighbour(double hi, double lo) {
+  const uint64_t bits = std::bit_cast<uint64_t>(hi);
+  if ((bits & 1) == 0) return hi;
+  const bool awayFromZero = (lo > 0.0) == (hi > 0.0);
+  return std::bit_cast<double>(awayFromZero ? bits + 1 : bits - 1);
+}
+
+// Half the gap between `hi` and the next double away from zero. Below a power of two the gap
+// is half as wide, but there the even neighbour of any midpoint is the power of two itself,
+// `hi`, which is what a sum so near it gives either way.
+inline double HalfGap(double hi) {
+  constexpr uint64_t kExponent = 0x7FF0000000000000u;
+  const uint64_t bits = std::bit_cast<uint64_t>(hi) & kExponent;
+  const int exponent = static_cast<int>(bits >> 52);
+  return exponent > 53 ? std::bit_cast<double>(bits - (uint64_t{53} << 52))
+                       : std::ldexp(1.0, exponent - 1076);
+}
+
+}  // namespace extended_detail
+
+// s + x rounded to a 64-bit significand, then to double. The exact sum is hi + lo (TwoSum);
+// the two roundings differ from one only when the exact sum lies within half a 64-bit unit of
+// a midpoint between doubles: the first rounding lands on the midpoint, the second goes to
+// the even neighbour.
 inline double AddRounded(double s, double x) {
-  return static_cast<double>(static_cast<long double>(s) + static_cast<long double>(x));
+  const double hi = s + x;
+  const double t = hi - s;
+  const double lo = (s - (hi - t)) + (x - t);
+  if (lo == 0.0 || !std::isfinite(hi)) return hi;
+  const double half = extended_detail::HalfGap(hi);
+  if (std::fabs(lo) < half - half * 0x1p-11) return hi;
+  return extended_detail::EvenNeighbour(hi, lo);
+}
+
+// The square root of a non-negative integer below 2^127: the integer rounded to a 64-bit
+// significand (exact below 2^64), its square root rounded to a 64-bit significand, that
+// rounded to double. Any such integer, with integers alone.
+double SqrtRoundedExactly(UInt128 value);
+
+// Whether `root`, the double square root of `value` (below 2^63, converted to double), is
+// also what rounding twice gives. The hardware's square root of the value as a double is
+// correctly rounded, or one unit off where the double had to round the value. With
+// root = M 2^e (M the 53-bit significand), R = value 4^-e - M^2, exact modulo 2^64 and below
+// 2^55 in magnitude, tells how far the true root lies from M 2^e. The root is within half a
+// 64-bit unit of a midpoint M +- 1/2 only if |R| lies within 2^43 of M; below that `root` is
+// the double nearest the true root, and no midpoint lies between, so rounding twice gives it
+// too. About one value in 500 fails the test. A `root` that is a power of two needs no more
+// care: with the true root below it, it comes only from a value that rounds to a power of
+// four, whose root lies within an eighth of a unit of it; and a midpoint next to a power of
+// two rounds to the power of two.
+inline bool DoubleRootIsExtendedRoot(uint64_t value, double root) {
+  const uint64_t bits = std::bit_cast<uint64_t>(root);
+  const uint64_t significand = (bits & 0x000FFFFFFFFFFFFFu) | (uint64_t{1} << 52);
+  const int scale = 2 * (1075 - static_cast<int>(bits >> 52));  // -2e: 42 to 104, or more for 0
+  const uint64_t scaled = scale < 64 ? value << scale : 0;
+  const int64_t r = static_cast<int64_t>(scaled - significand * significand);
+  const uint64_t distance = static_cast<uint64_t>(r < 0 ? -r : r);
+  return distance + (uint64_t{1} << 43) < significand;
+}
+
+inline double DoubleRoot(uint64_t value) {
+  return std::sqrt(static_cast<double>(static_cast<int64_t>(value)));
+}
+
+// SqrtRoundedExactly for an integer below 2^63, fast.
+inline double SqrtRounded(uint64_t value) {
+  const double root = DoubleRoot(value);
+  return DoubleRootIsExtendedRoot(value, root) ? root : SqrtRoundedExactly(value);
 }

@@ -7,15 +7,15 @@
 
 namespace {
 
-constexpr long double kUnreached = std::numeric_limits<long double>::infinity();
+constexpr Extended kUnreached = Extended::Infinity();
 constexpr size_t kNone = static_cast<size_t>(-1);
 
 // The largest row potential's magnitude plus the largest column potential's.
-long double PotentialMagnitude(const AssignmentSolution& solution) {
-  long double row = 0.0L, column = 0.0L;
+Extended PotentialMagnitude(const AssignmentSolution& solution) {
+  Extended row = 0.0, column = 0.0;
   for (size_t i = 0; i < solution.rowPotential.size(); ++i) {
-    row = std::max(row, std::fabs(solution.rowPotential[i]));
-    column = std::max(column, std::fabs(solution.columnPotential[i]));
+    row = std::max(row, Abs(solution.rowPotential[i]));
+    column = std::max(column, Abs(solution.columnPotential[i]));
   }
   return row + column;
 }
@@ -29,7 +29,7 @@ long double PotentialMagnitude(const AssignmentSolution& solution) {
 // i's column gives that for every c at once.
 class BudgetedLexFirst {
  public:
-  BudgetedLexFirst(const TLenMatr& lenMatr, const AssignmentSolution& solution, long double room)
+  BudgetedLexFirst(const TLenMatr& lenMatr, const AssignmentSolution& solution, Extended room)
       : cost_(lenMatr),
         n_(lenMatr.size()),
         u_(solution.rowPotential),
@@ -47,20 +47,22 @@ class BudgetedLexFirst {
     }
     Repair();
     for (size_t i = 0; i < n_; ++i) used_ += Reduced(i, column_[i]);
-    vDouble_.assign(v_.begin(), v_.end());
-    uDouble_.assign(u_.begin(), u_.end());
-    long double largestU = 0.0L, largestV = 0.0L;
     for (size_t i = 0; i < n_; ++i) {
-      largestU = std::max(largestU, std::fabs(u_[i]));
-      largestV = std::max(largestV, std::fabs(v_[i]));
+      uDouble_.push_back(u_[i].ToDouble());
+      vDouble_.push_back(v_[i].ToDouble());
+    }
+    Extended largestU = 0.0, largestV = 0.0;
+    for (size_t i = 0; i < n_; ++i) {
+      largestU = std::max(largestU, Abs(u_[i]));
+      largestV = std::max(largestV, Abs(v_[i]));
     }
     // How far a reduced cost of a pair that matters, one within the budget, can come out in
     // double precision (three roundings of at most 2^-53 of the magnitudes): such a pair's
     // distance is at most its two potentials plus the budget, and the potentials move by at
     // most the budget in all. A path's cost is tested as an extended-precision sum so far plus
     // one such reduced cost, so the same slack serves there, with room to spare.
-    const long double magnitude = largestU + largestV + 2.0L * room_;
-    doubleSlack_ = static_cast<double>(std::ldexp(magnitude, -49));
+    const Extended magnitude = largestU + largestV + 2.0 * room_;
+    doubleSlack_ = Ldexp(magnitude, -49).ToDouble();
   }
 
   TWayArr Run() {
@@ -71,7 +73,7 @@ class BudgetedLexFirst {
   }
 
  private:
-  long double Reduced(size_t row, size_t column) const {
+  Extended Reduced(size_t row, size_t column) const {
     return cost_[row][column] - u_[row] - v_[column];
   }
 
@@ -80,10 +82,10 @@ class BudgetedLexFirst {
   // again in extended precision, so that the matching's reduced costs add up to at most an
   // eighth of the budget and it is a least matching as far as the budget can tell.
   void Repair() {
-    long double loose = 0.0L;
+    Extended loose = 0.0;
     for (size_t i = 0; i < n_; ++i) loose += Reduced(i, column_[i]);
-    if (loose <= room_ / 8.0L) return;  // almost always: the search's rounding is far smaller
-    loose = room_ / (8.0L * static_cast<long double>(n_));
+    if (loose <= Ldexp(room_, -3)) return;  // almost always: the search's rounding is far smaller
+    loose = room_.ToDouble() / (8.0 * static_cast<double>(n_));
     std::vector<size_t> freed;
     for (size_t i = 0; i < n_; ++i) {
       if (Reduced(i, column_[i]) <= loose) continue;
@@ -98,18 +100,18 @@ class BudgetedLexFirst {
   // the potentials updated so that the matching stays tight and every reduced cost
   // non-negative).
   void Augment(size_t start) {
-    std::vector<long double> pathCost(n_, kUnreached);
+    std::vector<Extended> pathCost(n_, kUnreached);
     std::vector<size_t> from(n_, kNone);  // the row whose pair reaches each column
     std::vector<char> settled(n_, 0);
     std::vector<size_t> reached{start};
-    std::vector<long double> reachedAt{0.0L};
+    std::vector<Extended> reachedAt{0.0};
     size_t row = start;
-    long double rowCost = 0.0L;
+    Extended rowCost = 0.0;
     for (;;) {
       size_t nearest = kNone;
       for (size_t j = 0; j < n_; ++j) {
         if (settled[j]) continue;
-        const long double through = rowCost + Reduced(row, j);
+        const Extended through = rowCost + Reduced(row, j);
         if (through < pathCost[j]) {
           pathCost[j] = through;
           from[j] = row;
@@ -134,9 +136,9 @@ class BudgetedLexFirst {
     }
   }
 
-  void Shift(const std::vector<long double>& pathCost, const std::vector<char>& settled,
-             const std::vector<size_t>& reached, const std::vector<long double>& reachedAt,
-             long double total) {
+  void Shift(const std::vector<Extended>& pathCost, const std::vector<char>& settled,
+             const std::vector<size_t>& reached, const std::vector<Extended>& reachedAt,
+             Extended total) {
     for (size_t j = 0; j < n_; ++j) {
       if (settled[j]) v_[j] -= total - pathCost[j];
     }
@@ -146,15 +148,15 @@ class BudgetedLexFirst {
   void SettleRow(size_t row) {
     // The fast path: the shortest path is never negative, so a column whose pair alone is
     // over the budget cannot be had; almost always no earlier column passes this test.
-    const long double left = room_ - used_;
+    const Extended left = room_ - used_;
     if (!HasEarlierColumnWithin(row, left)) return;
     FindDistancesTo(row, left);
     for (size_t c = 0; c < column_[row]; ++c) {
       const size_t from = owner_[c];
       if (from <= row || !done_[from]) continue;
-      const long double figure = Reduced(row, c) + distance_[from];
+      const Extended figure = Reduced(row, c) + distance_[from];
       if (figure <= left) {
-        used_ += std::max(0.0L, figure);
+        used_ += std::max(Extended(0.0), figure);
         ShiftPotentials(row, left);
         Rotate(row, c);
         return;
@@ -165,11 +167,11 @@ class BudgetedLexFirst {
   // First in double precision, which is faster and lets the loop run without branches: a
   // double reduced cost is off by less than 2^-51 of the row's magnitudes, so a column that
   // passes in extended precision passes this looser test too.
-  bool HasEarlierColumnWithin(size_t row, long double left) const {
+  bool HasEarlierColumnWithin(size_t row, Extended left) const {
     const size_t end = column_[row];
     const double* costs = cost_[row].data();
     const double u = uDouble_[row];
-    const double loose = static_cast<double>(left) + doubleSlack_;
+    const double loose = left.ToDouble() + doubleSlack_;
     bool any = false;
     for (size_t c = 0; c < end; ++c) any |= costs[c] - vDouble_[c] - u <= loose;
     if (!any) return false;
@@ -182,13 +184,13 @@ class BudgetedLexFirst {
   // distance_[k], for each open row k after `row`: the least reduced cost of an alternating
   // path from k to `row`'s column (k takes a column, its row takes the next, ...), exact for
   // rows `done_`, which are those within `limit`; via_[k] is the column that k moves to.
-  void FindDistancesTo(size_t row, long double limit) {
+  void FindDistancesTo(size_t row, Extended limit) {
     // Rows are looked at in double precision first: one whose path cost comes out beyond the
     // limit by more than the double rounding can be skipped, and only the few within it are
     // followed in extended precision.
-    const double looseLimit = static_cast<double>(limit) + doubleSlack_;
+    const double looseLimit = limit.ToDouble() + doubleSlack_;
     const size_t target = column_[row];
-    const long double vTarget = v_[target];
+    const Extended vTarget = v_[target];
     const double vTargetDouble = vDouble_[target];
     open_.clear();
     for (size_t k = row + 1; k < n_; ++k) {
@@ -203,7 +205,7 @@ class BudgetedLexFirst {
     }
     for (;;) {
       size_t nearest = n_, at = 0;
-      long double least = kUnreached;
+      Extended least = kUnreached;
       for (size_t o = 0; o < open_.size(); ++o) {
         if (distance_[open_[o]] < least) least = distance_[nearest = open_[at = o]];
       }
@@ -212,12 +214,12 @@ class BudgetedLexFirst {
       open_[at] = open_.back();
       open_.pop_back();
       const size_t freed = column_[nearest];
-      const long double base = least - v_[freed];
-      const double baseDouble = static_cast<double>(least) - vDouble_[freed];
+      const Extended base = least - v_[freed];
+      const double baseDouble = least.ToDouble() - vDouble_[freed];
       for (size_t k = row + 1; k < n_; ++k) {
         const double cost = cost_[k][freed];
         if (done_[k] || cost - uDouble_[k] + baseDouble > looseLimit) continue;
-        const long double through = cost - u_[k] + base;
+        const Extended through = cost - u_[k] + base;
         if (!seen_[k] || through < distance_[k]) {
           if (!seen_[k]) open_.push_back(k);
           seen_[k] = 1;
@@ -232,13 +234,13 @@ class BudgetedLexFirst {
   // row beyond it), raising u by the distance and lowering each open column's v by its row's
   // keeps every reduced cost of the open rows and columns non-negative and makes the path
   // that Rotate takes tight.
-  void ShiftPotentials(size_t row, long double cap) {
+  void ShiftPotentials(size_t row, Extended cap) {
     for (size_t k = row + 1; k < n_; ++k) {
-      const long double shift = done_[k] ? distance_[k] : cap;
+      const Extended shift = done_[k] ? distance_[k] : cap;
       u_[k] += shift;
       v_[column_[k]] -= shift;
-      uDouble_[k] = static_cast<double>(u_[k]);
-      vDouble_[column_[k]] = static_cast<double>(v_[column_[k]]);
+      uDouble_[k] = u_[k].ToDouble();
+      vDouble_[column_[k]] = v_[column_[k]].ToDouble();
     }
   }
 
@@ -259,9 +261,9 @@ class BudgetedLexFirst {
 
   const TLenMatr& cost_;
   size_t n_;
-  std::vector<long double> u_, v_;
+  std::vector<Extended> u_, v_;
   std::vector<size_t> column_, owner_;
-  std::vector<long double> distance_;
+  std::vector<Extended> distance_;
   std::vector<size_t> via_;
   std::vector<char> done_, seen_;  // seen_: has a path cost in distance_
   std::vector<size_t> open_;       // rows with a path cost, not yet done
@@ -269,26 +271,26 @@ class BudgetedLexFirst {
   // arithmetic, and how far such a test can be off.
   std::vector<double> uDouble_, vDouble_;
   double doubleSlack_ = 0.0;
-  long double used_ = 0.0L;  // the current matching's reduced costs under the first potentials
-  long double room_;
+  Extended used_ = 0.0;  // the current matching's reduced costs under the first potentials
+  Extended room_;
 };
 
 }  // namespace
 
-long double TieTolerance(size_t n, long double least) {
+Extended TieTolerance(size_t n, Extended least) {
   // A total is N distances, each rounded to double (relative error 2^-53), summed in N
   // additions, each rounded to extended and then to double (relative error below 2^-52 of the
   // running sum, which never exceeds the total). Two ways whose exact totals are equal can so
   // come out up to about 2 * (N + 1) * 2^-53 * total apart; (N + 2) * 2^-52 * total covers it.
   // Real differences below this are beyond what the computed totals can tell apart anyway.
-  return static_cast<long double>(n + 2) * std::ldexp(least, -52);
+  return static_cast<double>(n + 2) * Ldexp(least, -52);
 }
 
 namespace {
 
 // The least sum of distances, from an optimal solution (its way's sum less its gap).
-long double LeastTotal(const TLenMatr& lenMatr, const AssignmentSolution& solution) {
-  long double least = 0.0L;
+Extended LeastTotal(const TLenMatr& lenMatr, const AssignmentSolution& solution) {
+  Extended least = 0.0;
   for (size_t i = 0; i < lenMatr.size(); ++i) {
     least += lenMatr[i][static_cast<size_t>(solution.way[i])];
   }
@@ -297,7 +299,7 @@ long double LeastTotal(const TLenMatr& lenMatr, const AssignmentSolution& soluti
 
 // What the way's reduced costs may add up to: the tolerance less an allowance for rounding, so
 // that the way found lies within the tolerance of the least sum.
-long double LexFirstBudget(const TLenMatr& lenMatr, const AssignmentSolution& solution) {
+Extended LexFirstBudget(const TLenMatr& lenMatr, const AssignmentSolution& solution) {
   // A way's sum of distances is the dual bound D (the potentials' sum, at most the least sum)
   // plus its reduced costs R; so R bounds how far the way lies above the least sum, and a way
   // that lies within T of it has R <= T + gap.
@@ -312,9 +314,9 @@ long double LexFirstBudget(const TLenMatr& lenMatr, const AssignmentSolution& so
   // budget (the matching is repaired to that, see Repair) plus rounding, so they pass. Where T
   // is no larger than the rounding (a least sum of 0), the rounding itself is the budget.
   const size_t n = lenMatr.size();
-  const long double tolerance = TieTolerance(n, LeastTotal(lenMatr, solution));
-  const long double rounding = 8.0L * static_cast<long double>((n + 2) * (n + 2)) *
-                               std::ldexp(2.0L * PotentialMagnitude(solution) + tolerance, -64);
+  const Extended tolerance = TieTolerance(n, LeastTotal(lenMatr, solution));
+  const Extended rounding = 8.0 * static_cast<double>((n + 2) * (n + 2)) *
+                            Ldexp(2.0 * PotentialMagnitude(solution) + tolerance, -64);
   return std::max(tolerance - rounding, rounding);
 }
 

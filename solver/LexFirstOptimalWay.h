@@ -13,4 +13,4 @@ TWayArr LexFirstOptimalWay(const TLenMatr& lenMatr, const AssignmentSolution& so
 
 // How far apart two totals of N distances may be and still count as equal, for a least
 // total of about `least`.
-long double TieTolerance(size_t n, long double least);
+Extended TieTolerance(size_t n, Extended least);

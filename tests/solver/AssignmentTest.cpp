@@ -29,8 +29,8 @@ std::vector<Table> Tables() {
   return tables;
 }
 
-long double ExactTotal(const TWayArr& way, const TLenMatr& lenMatr) {
-  long double total = 0.0L;
+Extended ExactTotal(const TWayArr& way, const TLenMatr& lenMatr) {
+  Extended total = 0.0;
   for (size_t i = 0; i < way.size(); ++i) total += lenMatr[i][static_cast<size_t>(way[i])];
   return total;
 }
@@ -48,19 +48,21 @@ TEST(SolveAssignment, GivesAWayWithFeasiblePotentialsAndATinyGap) {
     std::sort(sorted.begin(), sorted.end());
     for (size_t i = 0; i < n; ++i) ASSERT_EQ(sorted[i], static_cast<int32_t>(i));
 
-    const long double bound = ReducedCostErrorBound(lenMatr, solution);
-    long double dual = 0.0L;
+    const Extended bound = ReducedCostErrorBound(lenMatr, solution);
+    Extended dual = 0.0;
     for (size_t i = 0; i < n; ++i) {
       dual += solution.rowPotential[i] + solution.columnPotential[i];
       for (size_t j = 0; j < n; ++j) {
-        EXPECT_GE(lenMatr[i][j] - solution.rowPotential[i] - solution.columnPotential[j], -bound);
+        const Extended reduced =
+            lenMatr[i][j] - solution.rowPotential[i] - solution.columnPotential[j];
+        EXPECT_GE(reduced, -bound) << reduced.ToDouble() << " at " << i << ", " << j;
       }
     }
-    const long double total = ExactTotal(solution.way, lenMatr);
+    const Extended total = ExactTotal(solution.way, lenMatr);
     EXPECT_GE(solution.gap, -bound);
-    EXPECT_NEAR(static_cast<double>(total - dual), static_cast<double>(solution.gap),
-                static_cast<double>(bound));
-    EXPECT_LE(solution.gap, 1e-12L * (total + 1)) << "the double-precision search is all but exact";
+    EXPECT_NEAR((total - dual).ToDouble(), solution.gap.ToDouble(), bound.ToDouble());
+    EXPECT_LE(solution.gap.ToDouble(), 1e-12 * (total.ToDouble() + 1))
+        << "the double-precision search is all but exact";
   }
 }
 
@@ -70,9 +72,9 @@ TEST(SolveAssignment, FindsTheLeastTotalOfSmallTables) {
     SCOPED_TRACE(table.name);
     const TLenMatr lenMatr = BuildLenMatr(table.pairs.red, table.pairs.blue);
     const TWayArr best = FindBestWayByEnumeration(table.pairs.red, table.pairs.blue);
-    EXPECT_NEAR(static_cast<double>(ExactTotal(SolveAssignment(lenMatr).way, lenMatr)),
-                static_cast<double>(ExactTotal(best, lenMatr)),
-                1e-9 * (1 + static_cast<double>(ExactTotal(best, lenMatr))));
+    const double least = ExactTotal(best, lenMatr).ToDouble();
+    EXPECT_NEAR(ExactTotal(SolveAssignment(lenMatr).way, lenMatr).ToDouble(), least,
+                1e-9 * (1 + least));
   }
 }
 

@@ -24,7 +24,7 @@ TEST(PointDistance, IsExactPastTheThirtyTwoBitSquare) {
   EXPECT_EQ(PointDistance({-32768, 0}, {32768, 0}), 65536.0);
   // The widest pair: dx = dy = 2^32 - 1, so dx*dx + dy*dy is close to 2^65.
   const double widest = PointDistance({INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX});
-  EXPECT_EQ(widest, static_cast<double>(std::sqrt(2.0L) * 4294967295.0L));
+  EXPECT_EQ(widest, 0x1.6a09e66689b2ep+32);  // sqrt(2) (2^32 - 1), rounded twice
 }
 
 TEST(BuildLenMatr, GivesTheWorkedExample) {

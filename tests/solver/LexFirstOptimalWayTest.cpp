@@ -151,31 +151,31 @@ TEST(LexFirstOptimalWay, SpendsTheToleranceOnceOnBlocksInShuffledRows) {
     const TWayArr position = ShuffledWay(c.n * 7, c.n);  // block k takes rows 2k, 2k+1 of it
     const double base = 1000.0, far = 1e7;
     TLenMatr lenMatr(c.n, std::vector<double>(c.n, far));
-    long double least = 0.0L;
+    Extended least = 0.0;
     for (size_t i = 2 * c.blocks; i < c.n; ++i) {
       lenMatr[position[i]][position[i]] = base + static_cast<double>(i);
       least += base + static_cast<double>(i);
     }
-    least += 2.0L * base * static_cast<long double>(c.blocks);
-    const long double tolerance = TieTolerance(c.n, least);
+    least += 2.0 * base * static_cast<double>(c.blocks);
+    const Extended tolerance = TieTolerance(c.n, least);
     struct Block {
       size_t first, second;
-      long double excess;
+      Extended excess;
     };
     std::vector<Block> blocks;
     for (size_t k = 0; k < c.blocks; ++k) {
       const size_t p = std::min(position[2 * k], position[2 * k + 1]),
                    q = std::max(position[2 * k], position[2 * k + 1]);
-      lenMatr[p][p] = base + static_cast<double>(c.fractions[k % c.fractions.size()] * tolerance);
+      lenMatr[p][p] = base + (tolerance * c.fractions[k % c.fractions.size()]).ToDouble();
       lenMatr[q][q] = lenMatr[p][q] = lenMatr[q][p] = base;
-      blocks.push_back({p, q, static_cast<long double>(lenMatr[p][p]) - base});
+      blocks.push_back({p, q, Extended(lenMatr[p][p]) - base});
     }
     std::sort(blocks.begin(), blocks.end(),
               [](const Block& a, const Block& b) { return a.first < b.first; });
     TWayArr expected = Identity(c.n);
-    long double spent = 0.0L;
+    Extended spent = 0.0;
     for (const Block& block : blocks) {
-      ASSERT_GT(std::abs(spent + block.excess - tolerance), 0.01L * tolerance)
+      ASSERT_GT(Abs(spent + block.excess - tolerance), tolerance * 0.01)
           << "a clear case, N = " << c.n;
       if (spent + block.excess <= tolerance) {
         spent += block.excess;
@@ -185,7 +185,7 @@ TEST(LexFirstOptimalWay, SpendsTheToleranceOnceOnBlocksInShuffledRows) {
     }
     const TWayArr way = LexFirst(lenMatr);
     EXPECT_EQ(way, expected) << "N = " << c.n;
-    EXPECT_LE(WayLength(way, lenMatr) - static_cast<double>(least), tolerance) << "N = " << c.n;
+    EXPECT_LE(WayLength(way, lenMatr) - least, tolerance) << "N = " << c.n;
   }
 }
 
@@ -204,7 +204,7 @@ TEST(LexFirstOptimalWay, StaysWithinTheToleranceOnLargeClusteredTables) {
     const TLenMatr lenMatr = BuildLenMatr(pairs.red, pairs.blue);
     const AssignmentSolution optimum = SolveAssignment(lenMatr);
     const TWayArr way = LexFirstOptimalWay(lenMatr, optimum);
-    long double sum = 0.0L, bound = 0.0L;
+    Extended sum = 0.0, bound = 0.0;
     for (size_t i = 0; i < n; ++i) {
       sum += lenMatr[i][static_cast<size_t>(way[i])];
       bound += optimum.rowPotential[i] + optimum.columnPotential[i];
@@ -224,12 +224,12 @@ TEST(TieTolerance, CoversTheRoundingOfReorderedSums) {
     spread = std::max(spread, std::abs(WayLength(ShuffledWay(seed, n), lenMatr) - first));
   }
   EXPECT_GT(spread, 0.0) << "the reorderings should round differently";
-  EXPECT_LE(spread, TieTolerance(n, first));
+  EXPECT_LE(spread, TieTolerance(n, first).ToDouble());
 }
 
 TEST(TieTolerance, StaysFarBelowAnyVisibleDifference) {
-  EXPECT_LT(TieTolerance(100, 1e6), 1e-7);
-  EXPECT_EQ(TieTolerance(11, 0.0), 0.0);
+  EXPECT_LT(TieTolerance(100, 1e6).ToDouble(), 1e-7);
+  EXPECT_EQ(TieTolerance(11, 0.0).ToDouble(), 0.0);
 }
 
 }  // namespace
