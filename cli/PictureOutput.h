@@ -5,6 +5,13 @@
 #include "cli/PointTable.h"
 #include "solver/Ways.h"
 
+// What --picture says in a build without Qt (REDBLUE_WITH_QT=OFF).
+inline constexpr const char* kCannotDrawMessage =
+    "this build of redblue-solve cannot draw pictures (--picture): it was built without Qt";
+
+// Whether this build draws pictures.
+bool CanDrawPictures();
+
 // Draws what the window shows after a solve (./1.bmp, the plane, the dots and the green
 // segments) and writes it to `path`: BMP when the name ends in ".bmp", PNG otherwise.
 // Needs a GUI application object (HeadlessGui).

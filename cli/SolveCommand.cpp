@@ -76,6 +76,10 @@ int RunSolveCommand(const std::vector<std::string>& arguments, std::istream& sta
     }
     fileName = argument;
   }
+  if (!picturePath.empty() && !CanDrawPictures()) {
+    standardError << "redblue-solve: " << kCannotDrawMessage << '\n';
+    return 2;
+  }
   try {
     if (fileName.empty()) {
       Solve(standardInput, standardOutput, picturePath);

@@ -5,13 +5,17 @@
 #include <vector>
 
 #include "cli/SolveCommand.h"
+#ifdef REDBLUE_WITH_PICTURES
 #include "platform/gui/HeadlessGui.h"
+#endif
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
+#ifdef REDBLUE_WITH_PICTURES
   // Pictures are drawn without a display; text needs a GUI application for its fonts.
   std::unique_ptr<HeadlessGui> gui;
   if (std::find(arguments.begin(), arguments.end(), "--picture") != arguments.end())
     gui = std::make_unique<HeadlessGui>(argc, argv);
+#endif
   return RunSolveCommand(arguments, std::cin, std::cout, std::cerr);
 }

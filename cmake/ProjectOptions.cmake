@@ -1,6 +1,9 @@
 # Settings shared by every target of the project.
 add_library(redblue_options INTERFACE)
 target_compile_options(redblue_options INTERFACE -Wall -Wextra -Wpedantic)
+# The same bits on every processor: no fused multiply-add where the source has a product and a
+# sum (the compilers contract them by default where the processor has the instruction).
+target_compile_options(redblue_options INTERFACE -ffp-contract=off)
 if(REDBLUE_WARNINGS_AS_ERRORS)
   target_compile_options(redblue_options INTERFACE -Werror)
 endif()

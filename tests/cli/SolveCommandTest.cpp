@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "cli/PictureOutput.h"
 #include "cli/SolveCommand.h"
 
 namespace {
@@ -64,6 +65,15 @@ TEST(SolveCommand, ExplainsTheFormat) {
 TEST(SolveCommand, RejectsUnknownOptionsAndSecondFiles) {
   EXPECT_EQ(Solve({"--frobnicate"}).status, 2);
   EXPECT_EQ(Solve({"a.txt", "b.txt"}).status, 2);
+}
+
+// A build without Qt says so at once, before it reads anything.
+TEST(SolveCommand, SaysWhenThisBuildCannotDraw) {
+  if (CanDrawPictures()) GTEST_SKIP() << "this build draws pictures";
+  const Outcome run = Solve({"--picture", "plane.png"}, kStartUpTable);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, std::string("redblue-solve: ") + kCannotDrawMessage + "\n");
 }
 
 }  // namespace

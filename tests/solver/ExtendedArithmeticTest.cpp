@@ -239,4 +239,49 @@ TEST_P(SqrtRoundedAgainstX87, GivesTheSameBits) {
 INSTANTIATE_TEST_SUITE_P(Families, SqrtRoundedAgainstX87, testing::ValuesIn(SqrtFamilies()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Answers taken from the x87, each one that a single rounding gets wrong, for the processors
+// whose long double is some other format.
+TEST(SqrtRounded, GivesTheKnownAnswers) {
+  const struct {
+    uint64_t high, low;
+    double root;
+  } cases[] = {
+      {0u, 697449u, 0x1.a1912ae033368p+9},
+      {0u, 457187u, 0x1.5213f959c4172p+9},
+      {0u, 677141543386u, 0x1.91ccc3640b4eap+19},
+      {0u, 1067074398872u, 0x1.f8641dd823784p+19},
+      {0u, 3749466314104954u, 0x1.d32b7af197d2ap+25},
+      {0u, 1616941271632086u, 0x1.32c984244f0d6p+25},
+      {0u, 752819358171716257u, 0x1.9dba8190dee04p+29},
+      {0u, 590217371731185341u, 0x1.6e5541d59c2b5p+29},
+      {1u, 5093901843546598706u, 0x1.2131aa907a66p+32},
+      {1u, 1499294878919228085u, 0x1.0a3342a3a4168p+32},
+  };
+  for (const auto& c : cases) {
+    const UInt128 value = (static_cast<UInt128>(c.high) << 64) | c.low;
+    EXPECT_EQ(SqrtRoundedExactly(value), c.root) << Decimal(value);
+    if (c.high == 0) {
+      EXPECT_EQ(SqrtRounded(c.low), c.root) << Decimal(value);
+    }
+  }
+}
+
+TEST(AddRounded, GivesTheKnownAnswers) {
+  const struct {
+    double s, x, sum;
+  } cases[] = {
+      {0x1.82ac38df5a5a1p+0, 0x1.ffcp-54, 0x1.82ac38df5a5a2p+0},
+      {0x1.f4caba08c5e46p+22, 0x1.002p-31, 0x1.f4caba08c5e46p+22},
+      {0x1.90e95327f551ep+25, 0x1.002p-28, 0x1.90e95327f551ep+25},
+      {0x1.e2534d0a77ca4p+26, 0x1.002p-27, 0x1.e2534d0a77ca4p+26},
+      {0x1.fad993ff22381p+33, 0x1.ffcp-21, 0x1.fad993ff22382p+33},
+      {0x1.e11ecea8e895ep+12, 0x1.002p-41, 0x1.e11ecea8e895ep+12},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(AddRounded(c.s, c.x), c.sum) << Hex(c.s) << " + " << Hex(c.x);
+    EXPECT_EQ(AddRounded(c.x, c.s), c.sum) << Hex(c.x) << " + " << Hex(c.s);
+    EXPECT_NE(c.s + c.x, c.sum) << "a case where rounding once differs";
+  }
+}
+
 }  // namespace
