@@ -49,19 +49,20 @@ class Walk {
         order_(n_ + 1, Order::On),
         bestWay_(start.way),
         best_(WayLength(start.way, lenMatr)) {
-    dualTotal_ = 0.0;
+    Extended dualTotal = 0.0;
     for (size_t i = 0; i < n_; ++i) {
-      dualTotal_ += start.rowPotential[i] + start.columnPotential[i];
+      dualTotal += start.rowPotential[i] + start.columnPotential[i];
+      const double u = start.rowPotential[i].ToDouble();
       for (size_t j = 0; j < n_; ++j) {
-        reduced_[i][j] = (len_[i][j] - start.rowPotential[i] - start.columnPotential[j]).ToDouble();
+        reduced_[i][j] = len_[i][j] - u - start.columnPotential[j].ToDouble();
       }
     }
     // The walk keeps the reduced costs and their sums in double precision, fast enough for a
-    // node's every step: each is rounded once more, and each addition to 2^-53 rather than
-    // 2^-64, over the same magnitudes, so the same bound 2^11 times wider covers it.
-    errorBound_ = Ldexp(ReducedCostErrorBound(lenMatr, start), 11);
-    // A computed total is at least the exact sum of its distances times (1 - 2^-52)^N.
-    shrink_ = 1.0 - static_cast<double>(n_ + 1) * std::ldexp(1.0, -52);
+    // node's every step: each reduced cost takes four roundings of 2^-53 (the two potentials
+    // and two subtractions) and each addition one, over the magnitudes that the bound counts
+    // 2^-64 for, so the same bound 2^11 times wider covers them.
+    dualLessBound_ = dualTotal - Ldexp(ReducedCostErrorBound(lenMatr, start), 11);
+    SetBestOverShrink();
   }
 
   TWayArr Run() {
@@ -115,6 +116,7 @@ class Walk {
 
   void TakeIncumbent(double total) {
     best_ = total;
+    SetBestOverShrink();
     for (size_t i = 0; i < n_; ++i) bestWay_[i] = path_[i];
     // The walk now stands on the incumbent: every node on the current path contains it.
     for (Order& order : order_) order = Order::On;
@@ -138,15 +140,21 @@ class Walk {
       dual += leastReduced;
     }
     if (CannotWin(fold, order)) return true;
-    return (dualTotal_ + dual - errorBound_) * shrink_ > best_;
+    return dualLessBound_ + dual > bestOverShrink_;
+  }
+
+  // A computed total is at least the exact sum of its distances times (1 - 2^-52)^N, so a dual
+  // bound above best_ / (1 - (N + 1) 2^-52), that rounded up, rules a subtree out.
+  void SetBestOverShrink() {
+    const double shrink = 1.0 - static_cast<double>(n_ + 1) * std::ldexp(1.0, -52);
+    bestOverShrink_ = std::nextafter(best_ / shrink, std::numeric_limits<double>::infinity());
   }
 
   const TLenMatr& len_;
   size_t n_;
   std::vector<std::vector<double>> reduced_;
-  Extended dualTotal_ = 0.0;
-  Extended errorBound_ = 0.0;
-  double shrink_ = 1.0;
+  Extended dualLessBound_ = 0.0;  // the potentials' sum less the bound on all rounding
+  double bestOverShrink_ = 0.0;
   std::vector<int32_t> path_;
   std::vector<char> used_;
   uint32_t usedColumns_ = 0;

@@ -24,26 +24,36 @@ double PointDistance(TPoint red, TPoint blue) {
 }
 namespace {
 
-// Every difference of coordinates in [-2^30, 2^30) is below 2^31, so every squared distance
-// below 2^63.
-bool WithinHalfTheRange(const std::vector<TPoint>& points) {
-  constexpr int32_t kLimit = int32_t{1} << 30;
-  return std::all_of(points.begin(), points.end(), [](TPoint p) {
-    return p.X >= -kLimit && p.X < kLimit && p.Y >= -kLimit && p.Y < kLimit;
+// Whether every coordinate lies in [-limit, limit).
+bool Within(const std::vector<TPoint>& points, int32_t limit) {
+  return std::all_of(points.begin(), points.end(), [limit](TPoint p) {
+    return p.X >= -limit && p.X < limit && p.Y >= -limit && p.Y < limit;
   });
 }
 
-// One row in three passes, each simple enough to run at the processor's full rate: squares,
-// double square roots, and the test that the double root is the one rounding twice gives.
-void FillRow(TPoint red, const std::vector<TPoint>& blue, std::vector<uint64_t>& squared,
-             std::vector<double>& row) {
+// Coordinates in [-2^30, 2^30) keep every difference below 2^31, so every squared distance
+// below 2^63; in [-2^19, 2^19), every squared distance below 2^41.
+constexpr int32_t kHalfTheRange = int32_t{1} << 30;
+constexpr int32_t kSmallRange = int32_t{1} << 19;
+
+// One row in two passes, each simple enough to run at the processor's full rate: squares and
+// their double square roots, then the test that the double root is the one rounding twice
+// gives.
+void FillRow(TPoint red, const std::vector<TPoint>& blue, bool small,
+             std::vector<uint64_t>& squared, std::vector<double>& row) {
   const size_t n = blue.size();
   for (size_t j = 0; j < n; ++j) {
     const int64_t dx = static_cast<int64_t>(red.X) - blue[j].X;
     const int64_t dy = static_cast<int64_t>(red.Y) - blue[j].Y;
     squared[j] = static_cast<uint64_t>(dx * dx + dy * dy);
+    row[j] = DoubleRoot(squared[j]);
   }
-  for (size_t j = 0; j < n; ++j) row[j] = DoubleRoot(squared[j]);
+  if (small) {
+    for (size_t j = 0; j < n; ++j) {
+      if (!SmallDoubleRootIsExtendedRoot(row[j])) row[j] = SqrtRoundedExactly(squared[j]);
+    }
+    return;
+  }
   for (size_t j = 0; j < n; ++j) {
     if (!DoubleRootIsExtendedRoot(squared[j], row[j])) row[j] = SqrtRoundedExactly(squared[j]);
   }
@@ -53,9 +63,10 @@ void FillRow(TPoint red, const std::vector<TPoint>& blue, std::vector<uint64_t>&
 
 TLenMatr BuildLenMatr(const std::vector<TPoint>& red, const std::vector<TPoint>& blue) {
   TLenMatr lenMatr(red.size(), std::vector<double>(blue.size()));
-  if (WithinHalfTheRange(red) && WithinHalfTheRange(blue)) {
+  if (Within(red, kHalfTheRange) && Within(blue, kHalfTheRange)) {
+    const bool small = Within(red, kSmallRange) && Within(blue, kSmallRange);
     std::vector<uint64_t> squared(blue.size());
-    for (size_t i = 0; i < red.size(); ++i) FillRow(red[i], blue, squared, lenMatr[i]);
+    for (size_t i = 0; i < red.size(); ++i) FillRow(red[i], blue, small, squared, lenMatr[i]);
     return lenMatr;
   }
   for (size_t i = 0; i < red.size(); ++i) {

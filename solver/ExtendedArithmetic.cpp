@@ -45,6 +45,14 @@ uint64_t FloorSqrt(UInt128 n) {
 // a square root in [2^63, 2^64), so rounding that root to an integer is rounding to a 64-bit
 // significand. An integer's square root is never halfway between integers, so the only tie
 // is in the last rounding, to 53 bits.
+double extended_detail::AddRoundedRarely(double hi, double lo) {
+  if (lo == 0.0 || !std::isfinite(hi)) return hi;
+  const int exponent = static_cast<int>((std::bit_cast<uint64_t>(hi) & kExponentBits) >> 52);
+  const double half = std::ldexp(1.0, std::max(exponent, 1) - 1076);
+  if (std::fabs(lo) < half - half * 0x1p-11) return hi;
+  return EvenNeighbour(hi, lo);
+}
+
 double SqrtRoundedExactly(UInt128 value) {
   if (value == 0) return 0.0;
   const UInt128 loaded = RoundToSignificand(value, 64);

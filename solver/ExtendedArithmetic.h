@@ -13,6 +13,8 @@ __extension__ using UInt128 = unsigned __int128;
 
 namespace extended_detail {
 
+constexpr uint64_t kExponentBits = 0x7FF0000000000000u;
+
 // Of the two doubles next to the midpoint that `hi` and the far side of `lo` share, the one
 // with the even significand.
 inline double EvenNeighbour(double hi, double lo) {
@@ -22,31 +24,28 @@ inline double EvenNeighbour(double hi, double lo) {
   return std::bit_cast<double>(awayFromZero ? bits + 1 : bits - 1);
 }
 
-// Half the gap between `hi` and the next double away from zero. Below a power of two the gap
-// is half as wide, but there the even neighbour of any midpoint is the power of two itself,
-// `hi`, which is what a sum so near it gives either way.
-inline double HalfGap(double hi) {
-  constexpr uint64_t kExponent = 0x7FF0000000000000u;
-  const uint64_t bits = std::bit_cast<uint64_t>(hi) & kExponent;
-  const int exponent = static_cast<int>(bits >> 52);
-  return exponent > 53 ? std::bit_cast<double>(bits - (uint64_t{53} << 52))
-                       : std::ldexp(1.0, exponent - 1076);
-}
+// The rare cases of AddRounded: sums below 2^-969 (where half a unit is not a normal double),
+// infinities, and sums within half a 64-bit unit of a midpoint.
+double AddRoundedRarely(double hi, double lo);
 
 }  // namespace extended_detail
 
 // s + x rounded to a 64-bit significand, then to double. The exact sum is hi + lo (TwoSum);
 // the two roundings differ from one only when the exact sum lies within half a 64-bit unit of
-// a midpoint between doubles: the first rounding lands on the midpoint, the second goes to
-// the even neighbour.
+// a midpoint between doubles, |lo| >= (1 - 2^-11) half a unit of hi: the first rounding lands
+// on the midpoint, the second goes to the even neighbour. Below a power of two the gap is half
+// as wide, but there the even neighbour of any midpoint is the power of two itself, `hi`,
+// which is what a sum so near it gives either way; so half a unit above hi serves throughout.
 inline double AddRounded(double s, double x) {
   const double hi = s + x;
   const double t = hi - s;
   const double lo = (s - (hi - t)) + (x - t);
-  if (lo == 0.0 || !std::isfinite(hi)) return hi;
-  const double half = extended_detail::HalfGap(hi);
-  if (std::fabs(lo) < half - half * 0x1p-11) return hi;
-  return extended_detail::EvenNeighbour(hi, lo);
+  const uint64_t exponent = std::bit_cast<uint64_t>(hi) & extended_detail::kExponentBits;
+  const double half = std::bit_cast<double>(exponent - (uint64_t{53} << 52));
+  if (exponent > (uint64_t{53} << 52) && std::fabs(lo) < half - half * 0x1p-11) [[likely]] {
+    return hi;
+  }
+  return extended_detail::AddRoundedRarely(hi, lo);
 }
 
 // The square root of a non-negative integer below 2^127: the integer rounded to a 64-bit
@@ -71,6 +70,16 @@ inline bool DoubleRootIsExtendedRoot(uint64_t value, double root) {
   const int scale = 2 * (1075 - static_cast<int>(bits >> 52));  // -2e: 42 to 104, or more for 0
   const uint64_t scaled = scale < 64 ? value << scale : 0;
   const int64_t r = static_cast<int64_t>(scaled - significand * significand);
+  const uint64_t distance = static_cast<uint64_t>(r < 0 ? -r : r);
+  return distance + (uint64_t{1} << 43) < significand;
+}
+
+// The same test for a value below 2^41, whose root is below 2^20.5: value 4^-e is then a
+// multiple of 2^64, and R = -M^2 modulo 2^64 depends on the root alone.
+inline bool SmallDoubleRootIsExtendedRoot(double root) {
+  const uint64_t significand =
+      (std::bit_cast<uint64_t>(root) & 0x000FFFFFFFFFFFFFu) | (uint64_t{1} << 52);
+  const int64_t r = -static_cast<int64_t>(significand * significand);
   const uint64_t distance = static_cast<uint64_t>(r < 0 ? -r : r);
   return distance + (uint64_t{1} << 43) < significand;
 }

@@ -176,7 +176,9 @@ class BudgetedLexFirst {
     for (size_t c = 0; c < end; ++c) any |= costs[c] - vDouble_[c] - u <= loose;
     if (!any) return false;
     for (size_t c = 0; c < end; ++c) {
-      if (owner_[c] > row && Reduced(row, c) <= left) return true;
+      if (owner_[c] > row && costs[c] - vDouble_[c] - u <= loose && Reduced(row, c) <= left) {
+        return true;
+      }
     }
     return false;
   }

@@ -225,6 +225,12 @@ TEST_P(SqrtRoundedAgainstX87, GivesTheSameBits) {
                   std::bit_cast<uint64_t>(expected))
             << "sqrt " << Decimal(value) << " should give " << Hex(expected) << " (fast)";
       }
+      if (value < (UInt128{1} << 41)) {
+        const double root = DoubleRoot(static_cast<uint64_t>(value));
+        const double small = SmallDoubleRootIsExtendedRoot(root) ? root : SqrtRoundedExactly(value);
+        ASSERT_EQ(std::bit_cast<uint64_t>(small), std::bit_cast<uint64_t>(expected))
+            << "sqrt " << Decimal(value) << " should give " << Hex(expected) << " (small)";
+      }
       doubleRoundings += value < (UInt128{1} << 53) &&
                          expected != std::sqrt(static_cast<double>(static_cast<uint64_t>(value)));
       ++checked;
