@@ -5,14 +5,17 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 mutants=(
-  'solver/ExtendedArithmetic.h|return static_cast<double>(static_cast<long double>(s) + static_cast<long double>(x));|return s + x;'
+  'solver/ExtendedArithmetic.h|(shortOfHalf > half \* 0x1p-11 |(shortOfHalf > half * 0x1p-12 '
+  'solver/ExtendedArithmetic.h|return distance + (uint64_t{1} << 43) < significand;|return distance + (uint64_t{1} << 40) < significand;'
+  'solver/ExtendedArithmetic.cpp|(remainder > floor ? 1 : 0)|(remainder >= floor ? 1 : 0)'
+  'solver/ExtendedArithmetic.cpp|const UInt128 loaded = RoundToSignificand(value, 64);|const UInt128 loaded = value;'
   'solver/FindBestWay.h|kExactWalkLimit = 10;|kExactWalkLimit = 9;'
   'solver/FindBestWay.h|kMaxPairs = 5792;|kMaxPairs = 5793;'
   'solver/Distance.cpp|return static_cast<uint64_t>(d < 0 ? -d : d);|return static_cast<uint64_t>(d);'
   'solver/LexFirstOptimalWay.cpp|return std::max(tolerance - rounding, rounding);|return 2 * tolerance;'
   'solver/LexFirstOptimalWay.cpp|if (figure <= left) {|if (figure < 0) {'
   'solver/LexFirstOptimalWay.cpp|if (from <= row \|\| !done_\[from\]) continue;|if (from < row \|\| !done_[from]) continue;'
-  'solver/LexFirstOptimalWay.cpp|const long double shift = done_\[k\] ? distance_\[k\] : cap;|const long double shift = done_[k] ? distance_[k] : 0;'
+  'solver/LexFirstOptimalWay.cpp|const Extended shift = done_\[k\] ? distance_\[k\] : cap;|const Extended shift = done_[k] ? distance_[k] : 0.0;'
   'solver/LexFirstOptimalWay.cpp|(n + 2) \* std::ldexp(least, -52)|(n + 2) * std::ldexp(least, -60)'
   'solver/Assignment.cpp|const bool lower = costs\[j\] < v_\[j\];|const bool lower = costs[j] <= v_[j];'
   'solver/Assignment.cpp|if (reduced > slack) continue;|if (reduced > 0) continue;'

@@ -49,7 +49,8 @@ double extended_detail::AddRoundedRarely(double hi, double lo) {
   if (lo == 0.0 || !std::isfinite(hi)) return hi;
   const int exponent = static_cast<int>((std::bit_cast<uint64_t>(hi) & kExponentBits) >> 52);
   const double half = std::ldexp(1.0, std::max(exponent, 1) - 1076);
-  if (std::fabs(lo) < half - half * 0x1p-11) return hi;
+  const double shortOfHalf = half - std::fabs(lo);
+  if (shortOfHalf > half * 0x1p-11 || shortOfHalf == 0.0) return hi;
   return EvenNeighbour(hi, lo);
 }
 

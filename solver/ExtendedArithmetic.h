@@ -32,17 +32,21 @@ double AddRoundedRarely(double hi, double lo);
 
 // s + x rounded to a 64-bit significand, then to double. The exact sum is hi + lo (TwoSum);
 // the two roundings differ from one only when the exact sum lies within half a 64-bit unit of
-// a midpoint between doubles, |lo| >= (1 - 2^-11) half a unit of hi: the first rounding lands
-// on the midpoint, the second goes to the even neighbour. Below a power of two the gap is half
-// as wide, but there the even neighbour of any midpoint is the power of two itself, `hi`,
-// which is what a sum so near it gives either way; so half a unit above hi serves throughout.
+// a midpoint between doubles but not on it, 0 < half - |lo| <= 2^-11 half (half: half a unit
+// of hi): the first rounding lands on the midpoint, the second goes to the even neighbour.
+// (On the midpoint, common where both operands have one exponent, TwoSum has already taken
+// the even one.) Below a power of two the gap is half as wide, but there the even neighbour
+// of any midpoint is the power of two itself, `hi`, which is what a sum so near it gives
+// either way; so half a unit above hi serves throughout.
 inline double AddRounded(double s, double x) {
   const double hi = s + x;
   const double t = hi - s;
   const double lo = (s - (hi - t)) + (x - t);
   const uint64_t exponent = std::bit_cast<uint64_t>(hi) & extended_detail::kExponentBits;
   const double half = std::bit_cast<double>(exponent - (uint64_t{53} << 52));
-  if (exponent > (uint64_t{53} << 52) && std::fabs(lo) < half - half * 0x1p-11) [[likely]] {
+  const double shortOfHalf = half - std::fabs(lo);  // exact wherever it matters (Sterbenz)
+  if (exponent > (uint64_t{53} << 52) && (shortOfHalf > half * 0x1p-11 || shortOfHalf == 0.0))
+      [[likely]] {
     return hi;
   }
   return extended_detail::AddRoundedRarely(hi, lo);
