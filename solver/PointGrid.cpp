@@ -1,0 +1,126 @@
+#include "solver/PointGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "solver/Distance.h"
+
+namespace {
+
+__extension__ using UInt128 = unsigned __int128;
+
+UInt128 SquaredDistance(TPoint a, TPoint b) {
+  const int64_t dx = static_cast<int64_t>(a.X) - b.X, dy = static_cast<int64_t>(a.Y) - b.Y;
+  const UInt128 ax = static_cast<uint64_t>(dx < 0 ? -dx : dx);
+  const UInt128 ay = static_cast<uint64_t>(dy < 0 ? -dy : dy);
+  return ax * ax + ay * ay;
+}
+
+}  // namespace
+
+PointGrid::PointGrid(const std::vector<TPoint>& points) : points_(points) {
+  if (points.empty()) {
+    cellStart_.assign(2, 0);
+    return;
+  }
+  int64_t right = points[0].X, top = points[0].Y;
+  left_ = right;
+  bottom_ = top;
+  for (TPoint p : points) {
+    left_ = std::min<int64_t>(left_, p.X);
+    right = std::max<int64_t>(right, p.X);
+    bottom_ = std::min<int64_t>(bottom_, p.Y);
+    top = std::max<int64_t>(top, p.Y);
+  }
+  // About two points a cell over the bounding box, at most as many cells as points.
+  const double area =
+      static_cast<double>(right - left_ + 1) * static_cast<double>(top - bottom_ + 1);
+  const double side = std::sqrt(2.0 * area / static_cast<double>(points.size()));
+  cellSize_ = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(side)));
+  columns_ = (right - left_) / cellSize_ + 1;
+  rows_ = (top - bottom_) / cellSize_ + 1;
+  const size_t cells = static_cast<size_t>(columns_ * rows_);
+  cellStart_.assign(cells + 1, 0);
+  std::vector<uint32_t> cellOf(points.size());
+  for (size_t i = 0; i < points.size(); ++i) {
+    const int64_t cell = CellRow(points[i].Y) * columns_ + CellColumn(points[i].X);
+    cellOf[i] = static_cast<uint32_t>(cell);
+    ++cellStart_[static_cast<size_t>(cell) + 1];
+  }
+  for (size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
+  order_.resize(points.size());
+  std::vector<uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
+  for (size_t i = 0; i < points.size(); ++i) order_[fill[cellOf[i]]++] = static_cast<uint32_t>(i);
+}
+
+int64_t PointGrid::CellColumn(int64_t x) const {
+  return std::clamp<int64_t>((x - left_) / cellSize_, 0, columns_ - 1);
+}
+
+int64_t PointGrid::CellRow(int64_t y) const {
+  return std::clamp<int64_t>((y - bottom_) / cellSize_, 0, rows_ - 1);
+}
+
+void PointGrid::AppendRing(int64_t cx, int64_t cy, int64_t ring, std::vector<size_t>& out) const {
+  const auto appendCell = [&](int64_t x, int64_t y) {
+    if (x < 0 || y < 0 || x >= columns_ || y >= rows_) return;
+    const size_t cell = static_cast<size_t>(y * columns_ + x);
+    for (uint32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) out.push_back(order_[k]);
+  };
+  if (ring == 0) return appendCell(cx, cy);
+  for (int64_t x = cx - ring; x <= cx + ring; ++x) {
+    appendCell(x, cy - ring);
+    appendCell(x, cy + ring);
+  }
+  for (int64_t y = cy - ring + 1; y <= cy + ring - 1; ++y) {
+    appendCell(cx - ring, y);
+    appendCell(cx + ring, y);
+  }
+}
+
+std::vector<size_t> PointGrid::Nearest(TPoint place, size_t k) const {
+  k = std::min(k, points_.size());
+  std::vector<size_t> found;
+  if (k == 0) return found;
+  // A place outside the box starts from the nearest cell; the stopping test below holds for it
+  // too (no point of the box is nearer to the place than to its projection on the box).
+  const int64_t cx = CellColumn(place.X), cy = CellRow(place.Y);
+  const int64_t rings = std::max(columns_, rows_);
+  const auto nearer = [&](size_t a, size_t b) {
+    const UInt128 da = SquaredDistance(points_[a], place), db = SquaredDistance(points_[b], place);
+    return da < db || (da == db && a < b);
+  };
+  for (int64_t ring = 0; ring <= rings; ++ring) {
+    AppendRing(cx, cy, ring, found);
+    if (found.size() < k) continue;
+    std::nth_element(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(k - 1), found.end(),
+                     nearer);
+    found.resize(k);
+    // Every point in a later ring lies at least `ring` cells (edge to edge) from the place's
+    // cell, so beyond the k-th distance once that exceeds it.
+    const UInt128 reach =
+        static_cast<UInt128>(ring * cellSize_) * static_cast<UInt128>(ring * cellSize_);
+    if (SquaredDistance(points_[found.back()], place) <= reach) break;
+  }
+  std::sort(found.begin(), found.end(), nearer);
+  found.resize(k);
+  return found;
+}
+
+std::vector<size_t> PointGrid::Within(TPoint place, double radius) const {
+  std::vector<size_t> found;
+  if (points_.empty() || !(radius >= 0.0)) return found;
+  // No two points lie more than 2^33 apart.
+  const int64_t span = static_cast<int64_t>(std::ceil(std::min(radius, 0x1p33)));
+  const int64_t x0 = CellColumn(place.X - span), x1 = CellColumn(place.X + span);
+  const int64_t y0 = CellRow(place.Y - span), y1 = CellRow(place.Y + span);
+  for (int64_t y = y0; y <= y1; ++y) {
+    for (int64_t x = x0; x <= x1; ++x) {
+      const size_t cell = static_cast<size_t>(y * columns_ + x);
+      for (uint32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
+        if (PointDistance(points_[order_[k]], place) <= radius) found.push_back(order_[k]);
+      }
+    }
+  }
+  return found;
+}

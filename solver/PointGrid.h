@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/TPoint.h"
+
+// The points of one colour in square cells of one size, about two points a cell, for the
+// questions a sparse matching asks: which points lie nearest to a place, and which lie within
+// a distance of it. Distances are compared as exact squared distances.
+class PointGrid {
+ public:
+  explicit PointGrid(const std::vector<TPoint>& points);
+
+  // The indices of the k points nearest to `place` (all of them if there are fewer), nearest
+  // first, equally near ones by index.
+  std::vector<size_t> Nearest(TPoint place, size_t k) const;
+
+  // The indices of the points whose distance from `place` (PointDistance) is at most `radius`.
+  std::vector<size_t> Within(TPoint place, double radius) const;
+
+ private:
+  int64_t CellColumn(int64_t x) const;
+  int64_t CellRow(int64_t y) const;
+  // Appends the points of the cells in the ring of Chebyshev radius `ring` around cell (cx, cy).
+  void AppendRing(int64_t cx, int64_t cy, int64_t ring, std::vector<size_t>& out) const;
+
+  const std::vector<TPoint>& points_;
+  int64_t left_ = 0, bottom_ = 0;  // the lowest coordinates
+  int64_t cellSize_ = 1;
+  int64_t columns_ = 1, rows_ = 1;
+  std::vector<uint32_t> cellStart_;  // cell c holds order_[cellStart_[c] .. cellStart_[c + 1])
+  std::vector<uint32_t> order_;
+};

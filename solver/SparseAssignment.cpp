@@ -1,0 +1,145 @@
+#include "solver/SparseAssignment.h"
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <queue>
+#include <utility>
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+}  // namespace
+
+SparseAssignment::SparseAssignment(size_t n)
+    : n_(n),
+      edges_(n),
+      u_(n, 0.0),
+      v_(n, 0.0),
+      columnOf_(n, kFree),
+      rowOf_(n, kFree),
+      pathCost_(n, kInfinity),
+      from_(n, kFree),
+      settled_(n, 0) {}
+
+void SparseAssignment::AddEdge(size_t row, size_t column, double cost) {
+  edges_[row].push_back({static_cast<uint32_t>(column), cost});
+}
+
+bool SparseAssignment::HasEdge(size_t row, size_t column) const {
+  return std::any_of(edges_[row].begin(), edges_[row].end(),
+                     [column](const Edge& e) { return e.column == column; });
+}
+
+size_t SparseAssignment::EdgeCount() const {
+  size_t count = 0;
+  for (const auto& row : edges_) count += row.size();
+  return count;
+}
+
+void SparseAssignment::StartGreedily() {
+  std::fill(v_.begin(), v_.end(), kInfinity);
+  for (size_t i = 0; i < n_; ++i) {
+    for (const Edge& e : edges_[i]) v_[e.column] = std::min(v_[e.column], e.cost);
+  }
+  for (double& v : v_) {
+    if (v == kInfinity) v = 0.0;  // a column without edges yet
+  }
+  for (size_t i = 0; i < n_; ++i) {
+    u_[i] = kInfinity;
+    for (const Edge& e : edges_[i]) u_[i] = std::min(u_[i], e.cost - v_[e.column]);
+    if (u_[i] == kInfinity) u_[i] = 0.0;
+    for (const Edge& e : edges_[i]) {
+      if (rowOf_[e.column] == kFree && Reduced(i, e) <= 0.0) {
+        rowOf_[e.column] = i;
+        columnOf_[i] = e.column;
+        break;
+      }
+    }
+  }
+}
+
+std::vector<size_t> SparseAssignment::MatchFreeRows() {
+  std::vector<size_t> stuck;
+  for (size_t i = 0; i < n_; ++i) {
+    if (columnOf_[i] == kFree && !Augment(i)) stuck.push_back(i);
+  }
+  return stuck;
+}
+
+void SparseAssignment::Refit(size_t row) {
+  double least = kInfinity;
+  for (const Edge& e : edges_[row]) least = std::min(least, e.cost - v_[e.column]);
+  if (least >= u_[row]) return;
+  u_[row] = least;
+  const size_t column = columnOf_[row];
+  if (column == kFree) return;
+  for (const Edge& e : edges_[row]) {
+    if (e.column == column && Reduced(row, e) > 0.0) {
+      columnOf_[row] = kFree;
+      rowOf_[column] = kFree;
+    }
+  }
+}
+
+// Dijkstra over the columns from the free row `start`; path costs are sums of reduced costs
+// (negative ones, rounding, count as zero). On reaching a free column at cost D, each settled
+// column's v drops and each reached row's u rises by D less its own cost, which keeps every
+// edge feasible and makes the path tight; then the path is flipped.
+bool SparseAssignment::Augment(size_t start) {
+  using Entry = std::pair<double, size_t>;
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> heap;
+  std::vector<size_t> settledColumns;
+  const auto relax = [&](size_t row, double base) {
+    for (const Edge& e : edges_[row]) {
+      if (settled_[e.column]) continue;
+      const double cost = base + std::max(0.0, Reduced(row, e));
+      if (cost < pathCost_[e.column]) {
+        if (pathCost_[e.column] == kInfinity) touched_.push_back(e.column);
+        pathCost_[e.column] = cost;
+        from_[e.column] = row;
+        heap.push({cost, e.column});
+      }
+    }
+  };
+  relax(start, 0.0);
+  size_t freeColumn = kFree;
+  double reached = 0.0;
+  while (!heap.empty()) {
+    const auto [cost, column] = heap.top();
+    heap.pop();
+    if (settled_[column] || cost > pathCost_[column]) continue;
+    settled_[column] = 1;
+    settledColumns.push_back(column);
+    if (rowOf_[column] == kFree) {
+      freeColumn = column;
+      reached = cost;
+      break;
+    }
+    relax(rowOf_[column], cost);
+  }
+  if (freeColumn != kFree) {
+    u_[start] += reached;
+    for (size_t column : settledColumns) {
+      const double rise = reached - pathCost_[column];
+      v_[column] -= rise;
+      if (rowOf_[column] != kFree) u_[rowOf_[column]] += rise;
+    }
+    for (size_t column = freeColumn;;) {
+      const size_t row = from_[column];
+      const size_t previous = columnOf_[row];
+      columnOf_[row] = column;
+      rowOf_[column] = row;
+      if (row == start) break;
+      column = previous;
+    }
+  }
+  for (size_t column : touched_) {
+    pathCost_[column] = kInfinity;
+    settled_[column] = 0;
+    from_[column] = kFree;
+  }
+  touched_.clear();
+  return freeColumn != kFree;
+}

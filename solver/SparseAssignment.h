@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// The assignment problem on a sparse set of allowed pairs (edges): shortest augmenting paths
+// with potentials, Dijkstra over a binary heap, in double precision. The potentials stay
+// feasible on every edge (u[i] + v[j] <= cost, up to rounding) and tight on the matched ones,
+// so a perfect matching found is a least one over the edges; edges can be added between
+// searches (Refit), which is how a pricing loop brings in the pairs that the potentials show
+// could undercut it.
+class SparseAssignment {
+ public:
+  explicit SparseAssignment(size_t n);
+
+  void AddEdge(size_t row, size_t column, double cost);
+  bool HasEdge(size_t row, size_t column) const;
+
+  // Starts from column minima and row minima, with every tight pair whose column is free taken.
+  void StartGreedily();
+
+  // Matches free rows by shortest augmenting paths. Returns the rows from which no free column
+  // can be reached over the edges (they stay free).
+  std::vector<size_t> MatchFreeRows();
+
+  // After edges were added to `row`: its potential comes down so that all its edges are
+  // feasible, and it is freed if its pair is then no longer tight.
+  void Refit(size_t row);
+
+  static constexpr size_t kFree = static_cast<size_t>(-1);
+  size_t ColumnOf(size_t row) const { return columnOf_[row]; }
+  const std::vector<double>& RowPotentials() const { return u_; }
+  const std::vector<double>& ColumnPotentials() const { return v_; }
+  size_t EdgeCount() const;
+
+ private:
+  struct Edge {
+    uint32_t column;
+    double cost;
+  };
+
+  bool Augment(size_t start);
+  double Reduced(size_t row, const Edge& edge) const {
+    return edge.cost - u_[row] - v_[edge.column];
+  }
+
+  size_t n_;
+  std::vector<std::vector<Edge>> edges_;
+  std::vector<double> u_, v_;
+  std::vector<size_t> columnOf_, rowOf_;
+  // Scratch of one search, reset through the list of columns it touched.
+  std::vector<double> pathCost_;
+  std::vector<size_t> from_;
+  std::vector<char> settled_;
+  std::vector<size_t> touched_;
+};
