@@ -16,7 +16,7 @@ mutants=(
   'solver/LexFirstOptimalWay.cpp|if (figure <= left) {|if (figure < 0) {'
   'solver/LexFirstOptimalWay.cpp|if (from <= row \|\| !done_\[from\]) continue;|if (from < row \|\| !done_[from]) continue;'
   'solver/LexFirstOptimalWay.cpp|const Extended shift = done_\[k\] ? distance_\[k\] : cap;|const Extended shift = done_[k] ? distance_[k] : 0.0;'
-  'solver/LexFirstOptimalWay.cpp|(n + 2) \* std::ldexp(least, -52)|(n + 2) * std::ldexp(least, -60)'
+  'solver/LexFirstOptimalWay.cpp|(n + 2) \* Ldexp(least, -52)|(n + 2) * Ldexp(least, -60)'
   'solver/Assignment.cpp|const bool lower = costs\[j\] < v_\[j\];|const bool lower = costs[j] <= v_[j];'
   'solver/Assignment.cpp|if (reduced > slack) continue;|if (reduced > 0) continue;'
   'platform/core/TextToInteger.cpp|if (value > 0xFFFFFFFFu) return std::nullopt;|if (value > 0xFFFFFFFFFu) return std::nullopt;'

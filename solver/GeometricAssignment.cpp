@@ -35,17 +35,17 @@ void Widen(SparseAssignment& search, const PointGrid& blueGrid, const std::vecto
 // Adds, for each red point, the few pairs that undercut the current potentials most; returns
 // how many pairs undercut them at all. (All of them at once would bring in many pairs that the
 // next solve makes harmless.)
-size_t Price(SparseAssignment& search, const PointGrid& blueGrid, const std::vector<TPoint>& red,
+size_t Price(SparseAssignment& search, PointGrid& blueGrid, const std::vector<TPoint>& red,
              const std::vector<TPoint>& blue) {
   constexpr size_t kPerRow = 4;
   const std::vector<double>& u = search.RowPotentials();
   const std::vector<double>& v = search.ColumnPotentials();
-  const double largestV = *std::max_element(v.begin(), v.end());
+  blueGrid.SetWeights(v);
   size_t undercutting = 0;
   std::vector<std::pair<double, size_t>> worst;
   for (size_t i = 0; i < red.size(); ++i) {
     worst.clear();
-    for (size_t j : blueGrid.Within(red[i], u[i] + largestV)) {
+    for (size_t j : blueGrid.WithinWeightedReach(red[i], u[i])) {
       const double cost = PointDistance(red[i], blue[j]);
       const double reduced = cost - u[i] - v[j];
       if (reduced >= -Slack(cost, u[i], v[j]) || search.HasEdge(i, j)) continue;
@@ -69,7 +69,8 @@ size_t Price(SparseAssignment& search, const PointGrid& blueGrid, const std::vec
 GeometricAssignment SolveGeometricAssignment(const std::vector<TPoint>& red,
                                              const std::vector<TPoint>& blue, size_t k) {
   const size_t n = red.size();
-  const PointGrid blueGrid(blue), redGrid(red);
+  PointGrid blueGrid(blue);
+  const PointGrid redGrid(red);
   SparseAssignment search(n);
   std::vector<size_t> reach(n, std::min(k, n));
   for (size_t i = 0; i < n; ++i) {

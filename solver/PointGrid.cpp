@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "solver/Distance.h"
 
@@ -123,4 +125,65 @@ std::vector<size_t> PointGrid::Within(TPoint place, double radius) const {
     }
   }
   return found;
+}
+
+void PointGrid::SetWeights(const std::vector<double>& weight) {
+  largest_.clear();
+  levelColumns_.clear();
+  int64_t columns = columns_, rows = rows_;
+  std::vector<double> level(static_cast<size_t>(columns * rows),
+                            -std::numeric_limits<double>::infinity());
+  for (size_t cell = 0; cell + 1 < cellStart_.size(); ++cell) {
+    for (uint32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
+      level[cell] = std::max(level[cell], weight[order_[k]]);
+    }
+  }
+  for (;;) {
+    largest_.push_back(level);
+    levelColumns_.push_back(columns);
+    if (columns == 1 && rows == 1) break;
+    const int64_t upperColumns = (columns + 1) / 2, upperRows = (rows + 1) / 2;
+    std::vector<double> upper(static_cast<size_t>(upperColumns * upperRows),
+                              -std::numeric_limits<double>::infinity());
+    for (int64_t y = 0; y < rows; ++y) {
+      for (int64_t x = 0; x < columns; ++x) {
+        double& top = upper[static_cast<size_t>((y / 2) * upperColumns + x / 2)];
+        top = std::max(top, level[static_cast<size_t>(y * columns + x)]);
+      }
+    }
+    level = std::move(upper);
+    columns = upperColumns;
+    rows = upperRows;
+  }
+}
+
+std::vector<size_t> PointGrid::WithinWeightedReach(TPoint place, double base) const {
+  std::vector<size_t> found;
+  if (!largest_.empty()) Descend(place, base, largest_.size() - 1, 0, 0, found);
+  return found;
+}
+
+void PointGrid::Descend(TPoint place, double base, size_t level, int64_t x, int64_t y,
+                        std::vector<size_t>& out) const {
+  const int64_t columns = levelColumns_[level];
+  const int64_t rows = static_cast<int64_t>(largest_[level].size()) / columns;
+  if (x >= columns || y >= rows) return;
+  const double heaviest = largest_[level][static_cast<size_t>(y * columns + x)];
+  const int64_t side = cellSize_ << level;
+  // The block's box and the place's distance from it (zero inside), exact in double up to a
+  // rounding that the margin below covers.
+  const int64_t x0 = left_ + x * side, y0 = bottom_ + y * side;
+  const double dx =
+      static_cast<double>(std::max<int64_t>({x0 - place.X, place.X - (x0 + side), 0}));
+  const double dy =
+      static_cast<double>(std::max<int64_t>({y0 - place.Y, place.Y - (y0 + side), 0}));
+  if (std::sqrt(dx * dx + dy * dy) * (1.0 - 0x1p-40) >= base + heaviest) return;
+  if (level == 0) {
+    const size_t cell = static_cast<size_t>(y * columns_ + x);
+    for (uint32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) out.push_back(order_[k]);
+    return;
+  }
+  for (int64_t cy = 2 * y; cy <= 2 * y + 1; ++cy) {
+    for (int64_t cx = 2 * x; cx <= 2 * x + 1; ++cx) Descend(place, base, level - 1, cx, cy, out);
+  }
 }

@@ -20,6 +20,15 @@ class PointGrid {
   // The indices of the points whose distance from `place` (PointDistance) is at most `radius`.
   std::vector<size_t> Within(TPoint place, double radius) const;
 
+  // Gives each point a weight, for WithinWeightedReach: kept as the largest weight of each cell
+  // and of each block of 2^l x 2^l cells.
+  void SetWeights(const std::vector<double>& weight);
+
+  // Every point p with distance(place, p) < base + weight[p], and perhaps some others: blocks
+  // whose nearest edge lies at least base plus their largest weight away are passed over, so a
+  // query costs about the blocks near the place when the weights vary slowly.
+  std::vector<size_t> WithinWeightedReach(TPoint place, double base) const;
+
  private:
   int64_t CellColumn(int64_t x) const;
   int64_t CellRow(int64_t y) const;
@@ -32,4 +41,10 @@ class PointGrid {
   int64_t columns_ = 1, rows_ = 1;
   std::vector<uint32_t> cellStart_;  // cell c holds order_[cellStart_[c] .. cellStart_[c + 1])
   std::vector<uint32_t> order_;
+  // largest_[l][y * width + x]: the largest weight in block (x, y) of level l; level 0 is cells.
+  std::vector<std::vector<double>> largest_;
+  std::vector<int64_t> levelColumns_;
+
+  void Descend(TPoint place, double base, size_t level, int64_t x, int64_t y,
+               std::vector<size_t>& out) const;
 };

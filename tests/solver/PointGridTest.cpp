@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "solver/Distance.h"
+#include "solver/PointGrid.h"
+#include "tests/support/RandomTables.h"
+
+namespace {
+
+struct Cloud {
+  const char* name;
+  std::vector<TPoint> points;
+  std::vector<TPoint> places;  // inside, outside and on the box
+};
+
+std::vector<Cloud> Clouds() {
+  std::vector<Cloud> clouds;
+  const PointTable spread = RandomPairs(3, 500, -1000, 1000);
+  clouds.push_back({"Spread", spread.red, spread.blue});
+  const PointTable huddled = RandomPairs(4, 300, -3, 3);  // many points on one place
+  clouds.push_back({"Huddled", huddled.red, huddled.blue});
+  const PointTable wide = RandomPairs(5, 200, INT32_MIN, INT32_MAX);
+  clouds.push_back({"Wide", wide.red, wide.blue});
+  std::vector<TPoint> far = {{INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX}, {0, 5000000}};
+  clouds.push_back({"FarPlaces", spread.red, far});
+  clouds.push_back({"OnePoint", {{7, 7}}, {{7, 7}, {-100, 3}}});
+  return clouds;
+}
+
+// The brute-force answers the grid must give.
+std::vector<size_t> NearestByHand(const std::vector<TPoint>& points, TPoint place, size_t k) {
+  std::vector<size_t> all(points.size());
+  for (size_t i = 0; i < all.size(); ++i) all[i] = i;
+  std::stable_sort(all.begin(), all.end(), [&](size_t a, size_t b) {
+    return PointDistance(points[a], place) < PointDistance(points[b], place);
+  });
+  all.resize(std::min(k, all.size()));
+  return all;
+}
+
+class PointGridOn : public testing::TestWithParam<Cloud> {};
+
+TEST_P(PointGridOn, FindsTheNearestPointsInOrder) {
+  const Cloud& cloud = GetParam();
+  const PointGrid grid(cloud.points);
+  for (TPoint place : cloud.places) {
+    for (size_t k : {1, 5, 40}) {
+      const std::vector<size_t> found = grid.Nearest(place, k);
+      const std::vector<size_t> expected = NearestByHand(cloud.points, place, k);
+      ASSERT_EQ(found.size(), expected.size());
+      for (size_t r = 0; r < found.size(); ++r) {
+        // Equally near points may come in either order; their distances may not.
+        EXPECT_EQ(PointDistance(cloud.points[found[r]], place),
+                  PointDistance(cloud.points[expected[r]], place))
+            << "rank " << r << " of " << k;
+      }
+    }
+  }
+}
+
+TEST_P(PointGridOn, FindsEveryPointWithinARadiusAndWithinAWeightedReach) {
+  const Cloud& cloud = GetParam();
+  PointGrid grid(cloud.points);
+  TableRandom random(9);
+  std::vector<double> weight(cloud.points.size());
+  for (double& w : weight) w = static_cast<double>(random.Between(-300, 300));
+  grid.SetWeights(weight);
+  for (TPoint place : cloud.places) {
+    for (double radius : {0.0, 1.0, 150.0, 2500.0}) {
+      const std::vector<size_t> within = grid.Within(place, radius);
+      const std::vector<size_t> reached = grid.WithinWeightedReach(place, radius);
+      const std::set<size_t> reach(reached.begin(), reached.end());
+      size_t expected = 0;
+      for (size_t i = 0; i < cloud.points.size(); ++i) {
+        const double distance = PointDistance(cloud.points[i], place);
+        expected += distance <= radius;
+        if (distance < radius + weight[i]) {
+          EXPECT_TRUE(reach.count(i)) << "point " << i;
+        }
+      }
+      EXPECT_EQ(within.size(), expected) << "radius " << radius;
+      for (size_t i : within) EXPECT_LE(PointDistance(cloud.points[i], place), radius);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Clouds, PointGridOn, testing::ValuesIn(Clouds()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
