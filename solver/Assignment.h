@@ -18,8 +18,8 @@ struct AssignmentSolution {
 };
 
 // Shortest augmenting paths with potentials (the Hungarian method), O(N^3), in double
-// precision, with the potentials then made feasible in Extended. Which of several optimal
-// ways it returns is arbitrary.
+// precision, with the potentials then made feasible in double-word precision (Extended).
+// Which of several optimal ways it returns is arbitrary.
 AssignmentSolution SolveAssignment(const TLenMatr& lenMatr);
 
 // A bound on the rounding error of a reduced cost lenMatr[i][j] - row[i] - column[j], and of

@@ -18,8 +18,6 @@ class Extended {
   static constexpr Extended Infinity() { return Extended(std::numeric_limits<double>::infinity()); }
 
   double ToDouble() const { return hi_; }
-  double Hi() const { return hi_; }
-  double Lo() const { return lo_; }
 
   friend Extended operator+(Extended x, Extended y) {
     const auto [sh, sl] = TwoSum(x.hi_, y.hi_);

@@ -45,6 +45,19 @@ uint64_t FloorSqrt(UInt128 n) {
 // a square root in [2^63, 2^64), so rounding that root to an integer is rounding to a 64-bit
 // significand. An integer's square root is never halfway between integers, so the only tie
 // is in the last rounding, to 53 bits.
+namespace {
+
+// Of the two doubles next to the midpoint that `hi` and the far side of `lo` share, the one
+// with the even significand.
+inline double EvenNeighbour(double hi, double lo) {
+  const uint64_t bits = std::bit_cast<uint64_t>(hi);
+  if ((bits & 1) == 0) return hi;
+  const bool awayFromZero = (lo > 0.0) == (hi > 0.0);
+  return std::bit_cast<double>(awayFromZero ? bits + 1 : bits - 1);
+}
+
+}  // namespace
+
 double extended_detail::AddRoundedRarely(double hi, double lo) {
   if (lo == 0.0 || !std::isfinite(hi)) return hi;
   const int exponent = static_cast<int>((std::bit_cast<uint64_t>(hi) & kExponentBits) >> 52);

@@ -15,15 +15,6 @@ namespace extended_detail {
 
 constexpr uint64_t kExponentBits = 0x7FF0000000000000u;
 
-// Of the two doubles next to the midpoint that `hi` and the far side of `lo` share, the one
-// with the even significand.
-inline double EvenNeighbour(double hi, double lo) {
-  const uint64_t bits = std::bit_cast<uint64_t>(hi);
-  if ((bits & 1) == 0) return hi;
-  const bool awayFromZero = (lo > 0.0) == (hi > 0.0);
-  return std::bit_cast<double>(awayFromZero ? bits + 1 : bits - 1);
-}
-
 // The rare cases of AddRounded: sums below 2^-969 (where half a unit is not a normal double),
 // infinities, and sums within half a 64-bit unit of a midpoint.
 double AddRoundedRarely(double hi, double lo);
