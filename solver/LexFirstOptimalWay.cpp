@@ -299,9 +299,9 @@ Extended LeastTotal(const TLenMatr& lenMatr, const AssignmentSolution& solution)
   return least - solution.gap;
 }
 
-// What the way's reduced costs may add up to: the tolerance less an allowance for rounding, so
-// that the way found lies within the tolerance of the least sum.
-Extended LexFirstBudget(const TLenMatr& lenMatr, const AssignmentSolution& solution) {
+}  // namespace
+
+Extended LexFirstBudget(size_t n, Extended least, Extended potentialMagnitude) {
   // A way's sum of distances is the dual bound D (the potentials' sum, at most the least sum)
   // plus its reduced costs R; so R bounds how far the way lies above the least sum, and a way
   // that lies within T of it has R <= T + gap.
@@ -315,15 +315,14 @@ Extended LexFirstBudget(const TLenMatr& lenMatr, const AssignmentSolution& solut
   // sum. Ways of exactly the least sum (ties) have a computed R of at most an eighth of that
   // budget (the matching is repaired to that, see Repair) plus rounding, so they pass. Where T
   // is no larger than the rounding (a least sum of 0), the rounding itself is the budget.
-  const size_t n = lenMatr.size();
-  const Extended tolerance = TieTolerance(n, LeastTotal(lenMatr, solution));
+  const Extended tolerance = TieTolerance(n, least);
   const Extended rounding = 8.0 * static_cast<double>((n + 2) * (n + 2)) *
-                            Ldexp(2.0 * PotentialMagnitude(solution) + tolerance, -64);
+                            Ldexp(2.0 * potentialMagnitude + tolerance, -64);
   return std::max(tolerance - rounding, rounding);
 }
 
-}  // namespace
-
 TWayArr LexFirstOptimalWay(const TLenMatr& lenMatr, const AssignmentSolution& solution) {
-  return BudgetedLexFirst(lenMatr, solution, LexFirstBudget(lenMatr, solution)).Run();
+  const Extended budget = LexFirstBudget(lenMatr.size(), LeastTotal(lenMatr, solution),
+                                         PotentialMagnitude(solution));
+  return BudgetedLexFirst(lenMatr, solution, budget).Run();
 }

@@ -14,3 +14,8 @@ TWayArr LexFirstOptimalWay(const TLenMatr& lenMatr, const AssignmentSolution& so
 // How far apart two totals of N distances may be and still count as equal, for a least
 // total of about `least`.
 Extended TieTolerance(size_t n, Extended least);
+
+// What the reduced costs of a way may add up to, under feasible potentials whose largest
+// magnitudes (row plus column) are `potentialMagnitude`, for the way to lie within TieTolerance
+// of the least total, after every rounding of the tie-break's arithmetic.
+Extended LexFirstBudget(size_t n, Extended least, Extended potentialMagnitude);

@@ -9,67 +9,9 @@
 #include "solver/Distance.h"
 #include "solver/GeometricAssignment.h"
 #include "solver/LexFirstOptimalWay.h"
-#include "tests/support/RandomTables.h"
-#include "tests/support/TieTables.h"
+#include "tests/support/GeometricLayouts.h"
 
 namespace {
-
-struct Layout {
-  std::string name;
-  PointTable table;
-  bool balanced;  // no large-scale surplus of one colour
-};
-
-// Red in two clusters of 60 % and 40 %, blue in the same two of 40 % and 60 %: a fifth of
-// the pairs must cross between clusters far apart, and no crossing pair is among any point's
-// nearest.
-PointTable ImbalancedClusters(uint64_t seed, size_t n) {
-  TableRandom random(seed);
-  PointTable table;
-  for (size_t i = 0; i < n; ++i) {
-    const bool redLeft = i < n * 6 / 10, blueLeft = i < n * 4 / 10;
-    table.red.push_back(
-        {(redLeft ? 0 : 100000) + random.Between(-500, 500), random.Between(-500, 500)});
-    table.blue.push_back(
-        {(blueLeft ? 0 : 100000) + random.Between(-500, 500), random.Between(-500, 500)});
-  }
-  return table;
-}
-
-// Points on concentric circles, red and blue on alternate ones.
-PointTable Circles(uint64_t seed, size_t n) {
-  TableRandom random(seed);
-  PointTable table;
-  for (size_t i = 0; i < n; ++i) {
-    for (auto* points : {&table.red, &table.blue}) {
-      const double radius = 1000.0 * static_cast<double>(1 + random.Between(0, 9)) +
-                            (points == &table.red ? 0.0 : 500.0);
-      const double angle =
-          static_cast<double>(random.Between(0, 1 << 20)) * 6.283185307179586 / (1 << 20);
-      points->push_back({static_cast<int32_t>(std::lround(radius * std::cos(angle))),
-                         static_cast<int32_t>(std::lround(radius * std::sin(angle)))});
-    }
-  }
-  return table;
-}
-
-std::vector<Layout> Layouts() {
-  std::vector<Layout> layouts;
-  for (size_t n : {11, 150, 1000}) {
-    const std::string size = std::to_string(n);
-    layouts.push_back({"Uniform" + size, RandomPairs(70 + n, n), true});
-    layouts.push_back({"Wide" + size, RandomPairs(80 + n, n, -1000000, 1000000), true});
-    layouts.push_back({"ImbalancedClusters" + size, ImbalancedClusters(90 + n, n), false});
-    layouts.push_back({"Circles" + size, Circles(100 + n, n), true});
-  }
-  for (size_t n : {12, 400}) {
-    for (TieKind kind : {TieKind::RepeatedPoints, TieKind::PythagoreanGrid, TieKind::AllPointsEqual,
-                         TieKind::RedAtOneCentre}) {
-      layouts.push_back({TieKindName(kind) + std::to_string(n), TiePairs(kind, 110 + n, n), false});
-    }
-  }
-  return layouts;
-}
 
 class GeometricAssignmentOn : public testing::TestWithParam<Layout> {};
 
@@ -105,7 +47,7 @@ TEST_P(GeometricAssignmentOn, GivesALeastWayWithPotentialsFeasibleForEveryPair) 
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, GeometricAssignmentOn, testing::ValuesIn(Layouts()),
+INSTANTIATE_TEST_SUITE_P(Layouts, GeometricAssignmentOn, testing::ValuesIn(GeometricTestLayouts()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -1,0 +1,296 @@
+#include "solver/SparseLexFirst.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <new>
+#include <queue>
+#include <utility>
+
+#include "solver/Distance.h"
+#include "solver/Extended.h"
+#include "solver/LexFirstOptimalWay.h"
+#include "solver/PointGrid.h"
+
+namespace {
+
+constexpr size_t kNone = static_cast<size_t>(-1);
+
+// Pairs within the tie budget held at most (each held twice, by row and by column, 16 bytes
+// each): 512 MB. Only tables with huge groups of exactly tying points come near it.
+constexpr size_t kMaxTiePairs = size_t{1} << 24;
+
+struct Arc {
+  uint32_t to;  // the column of a row's arc, the row of a column's
+  double cost;
+};
+
+// The pairs that a way within the budget can use, and potentials feasible for every pair.
+struct TieGraph {
+  std::vector<std::vector<Arc>> byRow;  // ascending column
+  std::vector<std::vector<Arc>> byColumn;
+  std::vector<Extended> u, v;
+  TWayArr way;
+  Extended budget = 0.0;
+};
+
+double LargestMagnitude(const std::vector<double>& values) {
+  double largest = 0.0;
+  for (double value : values) largest = std::max(largest, std::fabs(value));
+  return largest;
+}
+
+Extended WayTotal(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
+                  const TWayArr& way) {
+  Extended total = 0.0;
+  for (size_t i = 0; i < way.size(); ++i) {
+    total += PointDistance(red[i], blue[static_cast<size_t>(way[i])]);
+  }
+  return total;
+}
+
+// How far above its potentials a pair may lie and still be part of a way within the budget,
+// from above and doubled: LexFirstBudget is at most the tolerance plus its rounding allowance,
+// taken here for a least sum no larger than the way's and for potentials a little larger than
+// the search's (the feasibility step below lowers them by no more than their rounding).
+double TieReach(const GeometricAssignment& solution, Extended wayTotal) {
+  const size_t n = solution.way.size();
+  const double magnitude =
+      (LargestMagnitude(solution.rowPotential) + LargestMagnitude(solution.columnPotential)) *
+      (1.0 + 0x1p-30);
+  const double tolerance = TieTolerance(n, wayTotal).ToDouble() * (1.0 + 0x1p-40);
+  const double count = static_cast<double>(n + 2);
+  const double rounding = 8.0 * count * count * 0x1p-64 * (2.0 * magnitude + tolerance);
+  return 2.0 * (tolerance + rounding);
+}
+
+// Row i's pairs within `reach` of its potentials, found through the grid (every blue point
+// nearer than u[i] + reach + v[j], the query's bound being strict; the margin covers the double
+// sums of the query and keeps it above zero when every distance is), and its
+// potential lowered in double-word precision so that every pair is feasible: pairs the query
+// passed over lie above the potentials by more than `reach`.
+void GatherRow(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
+               const GeometricAssignment& solution, const PointGrid& grid, double reach,
+               double largestV, size_t i, TieGraph& graph) {
+  const double u = solution.rowPotential[i];
+  const double base = std::nextafter(u + reach + (std::fabs(u) + largestV + reach) * 0x1p-48,
+                                     std::numeric_limits<double>::infinity());
+  std::vector<Arc>& arcs = graph.byRow[i];
+  const auto wayColumn = static_cast<uint32_t>(solution.way[i]);
+  bool hasWayPair = false;
+  Extended lowest = 0.0;
+  for (size_t j : grid.WithinWeightedReach(red[i], base)) {
+    const double cost = PointDistance(red[i], blue[j]);
+    arcs.push_back({static_cast<uint32_t>(j), cost});
+    hasWayPair |= j == wayColumn;
+    lowest = std::min(lowest, Extended(cost) - u - graph.v[j]);
+  }
+  if (!hasWayPair) arcs.push_back({wayColumn, PointDistance(red[i], blue[wayColumn])});
+  graph.u[i] = Extended(u) + lowest;
+}
+
+Extended Reduced(const TieGraph& graph, size_t row, const Arc& arc) {
+  return arc.cost - graph.u[row] - graph.v[arc.to];
+}
+
+Extended ComputeBudget(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
+                       const TieGraph& graph) {
+  const size_t n = red.size();
+  Extended gap = 0.0, largestU = 0.0, largestV = 0.0;
+  for (size_t i = 0; i < n; ++i) {
+    const auto j = static_cast<uint32_t>(graph.way[i]);
+    gap += Reduced(graph, i, {j, PointDistance(red[i], blue[j])});
+    largestU = std::max(largestU, Abs(graph.u[i]));
+    largestV = std::max(largestV, Abs(graph.v[i]));
+  }
+  return LexFirstBudget(n, WayTotal(red, blue, graph.way) - gap, largestU + largestV);
+}
+
+// Keeps the pairs within twice the budget (and the way's own), by row in column order and by
+// column. A way within the budget uses no other pair: every reduced cost is at least about
+// zero, so each of its pairs has a reduced cost within the budget.
+void KeepPairsWithinBudget(TieGraph& graph) {
+  const Extended keep = 2.0 * graph.budget;
+  for (size_t i = 0; i < graph.byRow.size(); ++i) {
+    std::vector<Arc>& arcs = graph.byRow[i];
+    const auto wayColumn = static_cast<uint32_t>(graph.way[i]);
+    std::erase_if(arcs, [&](const Arc& arc) {
+      return arc.to != wayColumn && Reduced(graph, i, arc) > keep;
+    });
+    std::sort(arcs.begin(), arcs.end(), [](const Arc& a, const Arc& b) { return a.to < b.to; });
+    for (const Arc& arc : arcs) {
+      graph.byColumn[arc.to].push_back({static_cast<uint32_t>(i), arc.cost});
+    }
+  }
+}
+
+TieGraph BuildTieGraph(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
+                       const GeometricAssignment& solution) {
+  const size_t n = red.size();
+  TieGraph graph;
+  graph.way = solution.way;
+  graph.byRow.resize(n);
+  graph.byColumn.resize(n);
+  graph.u.resize(n);
+  graph.v.assign(solution.columnPotential.begin(), solution.columnPotential.end());
+  const double reach = TieReach(solution, WayTotal(red, blue, solution.way));
+  const double largestV = LargestMagnitude(solution.columnPotential);
+  PointGrid grid(blue);
+  grid.SetWeights(solution.columnPotential);
+  size_t pairs = 0;
+  for (size_t i = 0; i < n; ++i) {
+    GatherRow(red, blue, solution, grid, reach, largestV, i, graph);
+    pairs += graph.byRow[i].size();
+    if (pairs > kMaxTiePairs) throw std::bad_alloc();
+  }
+  graph.budget = ComputeBudget(red, blue, graph);
+  KeepPairsWithinBudget(graph);
+  return graph;
+}
+
+// The rows are settled in order as in LexFirstOptimalWay, over the pairs of the tie graph; the
+// searches there touch only the rows that a path within the budget reaches. Its potential
+// shifts, which move every open row by the budget left unless a search reached it, are kept
+// as one offset added to every row's potential and taken from every column's (closed rows and
+// columns, which no later step reads, move with them).
+class SparseBudgetedLexFirst {
+ public:
+  explicit SparseBudgetedLexFirst(TieGraph graph)
+      : g_(std::move(graph)),
+        n_(g_.u.size()),
+        column_(n_),
+        owner_(n_),
+        distance_(n_),
+        via_(n_),
+        done_(n_, 0),
+        seen_(n_, 0) {
+    for (size_t i = 0; i < n_; ++i) {
+      column_[i] = static_cast<size_t>(g_.way[i]);
+      owner_[column_[i]] = i;
+    }
+    for (size_t i = 0; i < n_; ++i) {
+      for (const Arc& arc : g_.byRow[i]) {
+        if (arc.to == column_[i]) used_ += ReducedNow(i, arc.to, arc.cost);
+      }
+    }
+  }
+
+  TWayArr Run() {
+    for (size_t row = 0; row < n_; ++row) SettleRow(row);
+    TWayArr way(n_);
+    for (size_t i = 0; i < n_; ++i) way[i] = static_cast<int32_t>(column_[i]);
+    return way;
+  }
+
+ private:
+  Extended U(size_t row) const { return g_.u[row] + offset_; }
+  Extended V(size_t column) const { return g_.v[column] - offset_; }
+  Extended ReducedNow(size_t row, size_t column, double cost) const {
+    return cost - U(row) - V(column);
+  }
+
+  void SettleRow(size_t row) {
+    const Extended left = g_.budget - used_;
+    if (!HasEarlierColumnWithin(row, left)) return;
+    FindDistancesTo(row, left);
+    for (const Arc& arc : g_.byRow[row]) {
+      if (arc.to >= column_[row]) break;
+      const size_t from = owner_[arc.to];
+      if (from <= row || !done_[from]) continue;
+      const Extended figure = ReducedNow(row, arc.to, arc.cost) + distance_[from];
+      if (figure <= left) {
+        used_ += std::max(Extended(0.0), figure);
+        ShiftPotentials(row, left);
+        Rotate(row, arc.to);
+        return;
+      }
+    }
+  }
+
+  bool HasEarlierColumnWithin(size_t row, Extended left) const {
+    for (const Arc& arc : g_.byRow[row]) {
+      if (arc.to >= column_[row]) return false;
+      if (owner_[arc.to] > row && ReducedNow(row, arc.to, arc.cost) <= left) return true;
+    }
+    return false;
+  }
+
+  // As in LexFirstOptimalWay: distance_[k] is the least reduced cost of an alternating path
+  // from open row k to `row`'s column, exact for the rows marked done (those within `limit`).
+  void FindDistancesTo(size_t row, Extended limit) {
+    for (size_t k : reached_) done_[k] = seen_[k] = 0;
+    reached_.clear();
+    const auto later = [](const Entry& a, const Entry& b) { return b.first < a.first; };
+    std::priority_queue<Entry, std::vector<Entry>, decltype(later)> heap(later);
+    const auto offer = [&](size_t k, Extended cost, size_t via) {
+      if (cost > limit || (seen_[k] && !(cost < distance_[k]))) return;
+      if (!seen_[k]) reached_.push_back(k);
+      seen_[k] = 1;
+      distance_[k] = cost;
+      via_[k] = via;
+      heap.push({cost, k});
+    };
+    const size_t target = column_[row];
+    const Extended vTarget = V(target);
+    for (const Arc& arc : g_.byColumn[target]) {
+      if (arc.to > row) offer(arc.to, arc.cost - U(arc.to) - vTarget, target);
+    }
+    while (!heap.empty()) {
+      const auto [least, nearest] = heap.top();
+      heap.pop();
+      if (done_[nearest] || distance_[nearest] < least) continue;
+      done_[nearest] = 1;
+      const size_t freed = column_[nearest];
+      const Extended base = least - V(freed);
+      for (const Arc& arc : g_.byColumn[freed]) {
+        if (arc.to > row && !done_[arc.to]) offer(arc.to, arc.cost - U(arc.to) + base, freed);
+      }
+    }
+  }
+
+  void ShiftPotentials(size_t row, Extended cap) {
+    offset_ += cap;
+    for (size_t k : reached_) {
+      if (!done_[k]) continue;
+      const Extended back = distance_[k] - cap;
+      g_.u[k] += back;
+      g_.v[column_[k]] -= back;
+    }
+    g_.v[column_[row]] += cap;  // it passes to an open row unshifted
+  }
+
+  void Rotate(size_t row, size_t newColumn) {
+    const size_t target = column_[row];
+    size_t k = owner_[newColumn];
+    for (;;) {
+      const size_t next = via_[k];
+      const size_t nextRow = owner_[next];
+      column_[k] = next;
+      owner_[next] = k;
+      if (next == target) break;
+      k = nextRow;
+    }
+    column_[row] = newColumn;
+    owner_[newColumn] = row;
+  }
+
+  using Entry = std::pair<Extended, size_t>;
+
+  TieGraph g_;
+  size_t n_;
+  std::vector<size_t> column_, owner_;
+  std::vector<Extended> distance_;
+  std::vector<size_t> via_;
+  std::vector<char> done_, seen_;
+  std::vector<size_t> reached_;  // the rows the last search gave a path cost
+  Extended offset_ = 0.0;
+  Extended used_ = 0.0;
+};
+
+}  // namespace
+
+TWayArr SparseLexFirstOptimalWay(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
+                                 const GeometricAssignment& solution) {
+  return SparseBudgetedLexFirst(BuildTieGraph(red, blue, solution)).Run();
+}

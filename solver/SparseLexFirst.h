@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/TPoint.h"
+#include "solver/GeometricAssignment.h"
+#include "solver/Ways.h"
+
+// Among all ways whose sum of distances lies within TieTolerance of the least sum, the
+// lexicographically first, from a geometric assignment's least way and potentials, without
+// the N x N distance matrix: only pairs whose reduced cost fits in the tie budget can be part
+// of such a way, and grid queries find them all. The rule and its rounding are those of
+// LexFirstOptimalWay. Throws std::bad_alloc when those pairs would not fit in memory (every
+// point in one place, for instance, makes every pair one).
+TWayArr SparseLexFirstOptimalWay(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
+                                 const GeometricAssignment& solution);

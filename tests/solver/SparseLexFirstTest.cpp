@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "solver/Assignment.h"
+#include "solver/Distance.h"
+#include "solver/GeometricAssignment.h"
+#include "solver/LexFirstOptimalWay.h"
+#include "solver/SparseLexFirst.h"
+#include "tests/support/GeometricLayouts.h"
+
+namespace {
+
+TWayArr DenseLexFirst(const PointTable& table) {
+  const TLenMatr lenMatr = BuildLenMatr(table.red, table.blue);
+  return LexFirstOptimalWay(lenMatr, SolveAssignment(lenMatr));
+}
+
+TWayArr SparseLexFirst(const PointTable& table) {
+  return SparseLexFirstOptimalWay(table.red, table.blue,
+                                  SolveGeometricAssignment(table.red, table.blue));
+}
+
+class SparseLexFirstOn : public testing::TestWithParam<Layout> {};
+
+// The same rule over the pairs within the budget as over the whole matrix, so the same way,
+// whichever least way and potentials each search ended with.
+TEST_P(SparseLexFirstOn, GivesTheDensePathsWay) {
+  EXPECT_EQ(SparseLexFirst(GetParam().table), DenseLexFirst(GetParam().table));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SparseLexFirstOn, testing::ValuesIn(GeometricTestLayouts()),
+                         [](const auto& info) { return info.param.name; });
+
+// Ties in every part of the plane at once, and near ties that only the whole way's budget
+// decides: many seeds of the tie kinds at sizes between the test layouts'.
+TEST(SparseLexFirst, GivesTheDensePathsWayOnManyTieTables) {
+  for (TieKind kind : {TieKind::RepeatedPoints, TieKind::MirrorSymmetric,
+                       TieKind::PythagoreanGrid, TieKind::RedAtOneCentre}) {
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+      const PointTable table = TiePairs(kind, seed, 20 + 47 * seed);
+      EXPECT_EQ(SparseLexFirst(table), DenseLexFirst(table))
+          << TieKindName(kind) << " seed " << seed;
+    }
+  }
+}
+
+// Two-by-two blocks far apart, in each the plain pairing longer than the swapped one by 0.35
+// of the tolerance: two blocks may stay plain, the third may not, wherever in the plane.
+TEST(SparseLexFirst, SpendsTheToleranceOnceForTheWholeWay) {
+  const PointTable table{{{-12233, 15001},
+                          {-13167, 15005},
+                          {-6233, 15001},
+                          {-7167, 15005},
+                          {-233, 15001},
+                          {-1167, 15005},
+                          {5767, 15001},
+                          {4833, 15005},
+                          {11767, 15001},
+                          {10833, 15005},
+                          {-16383, -16383}},
+                         {{-12000, 15000},
+                          {-11999, 15000},
+                          {-6000, 15000},
+                          {-5999, 15000},
+                          {0, 15000},
+                          {1, 15000},
+                          {6000, 15000},
+                          {6001, 15000},
+                          {12000, 15000},
+                          {12001, 15000},
+                          {16383, -16383}}};
+  EXPECT_EQ(SparseLexFirst(table), (TWayArr{0, 1, 2, 3, 5, 4, 7, 6, 9, 8, 10}));
+}
+
+}  // namespace
