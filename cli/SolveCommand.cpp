@@ -47,7 +47,7 @@ void Solve(std::istream& input, std::ostream& output, const std::string& picture
   const PointTable table = ReadPointTable(input);
   const TWayArr way = FindBestWay(table.red, table.blue);
   if (!picturePath.empty()) WritePicture(table, way, picturePath);
-  const double total = WayLength(way, BuildLenMatr(table.red, table.blue));
+  const double total = WayLength(way, table.red, table.blue);
   output << PairText(way) << '\n' << FormatTotal(total) << '\n';
 }
 

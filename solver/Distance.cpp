@@ -74,3 +74,12 @@ TLenMatr BuildLenMatr(const std::vector<TPoint>& red, const std::vector<TPoint>&
   }
   return lenMatr;
 }
+
+double WayLength(const TWayArr& way, const std::vector<TPoint>& red,
+                 const std::vector<TPoint>& blue) {
+  double total = 0.0;
+  for (size_t i = 0; i < way.size(); ++i) {
+    total = AddRounded(total, PointDistance(red[i], blue[static_cast<size_t>(way[i])]));
+  }
+  return total;
+}

@@ -11,3 +11,7 @@ double PointDistance(TPoint red, TPoint blue);
 
 // LenMatr[i][j] = PointDistance(red[i], blue[j]).
 TLenMatr BuildLenMatr(const std::vector<TPoint>& red, const std::vector<TPoint>& blue);
+
+// The total length of the way (as WayLength gives it) from the points themselves.
+double WayLength(const TWayArr& way, const std::vector<TPoint>& red,
+                 const std::vector<TPoint>& blue);

@@ -1,19 +1,29 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "platform/core/TPoint.h"
+#include "solver/GeometricAssignment.h"
 #include "solver/Ways.h"
 
 // Up to this many pairs, FindBestWay returns exactly what measuring all N! ways and keeping the
 // first least total gives. Beyond it, totals within rounding noise of each other are ties.
 inline constexpr size_t kExactWalkLimit = 10;
 
-// Beyond this many pairs the distance matrix alone would take more than 256 MB.
-inline constexpr size_t kMaxPairs = 5792;
+// From this many pairs on, the geometric matching (memory in proportion to N) takes over from
+// the one over the whole distance matrix: crossover_bench (bench/CrossoverBench.cpp) has the
+// two about even at 500 and the geometric one ahead from 700 on, uniform or on circles.
+inline constexpr size_t kGeometricFrom = 700;
+
+// The most pairs taken: about a kilobyte each on most tables, so about 1 GB.
+inline constexpr size_t kMaxPairs = 1000000;
 
 // The way of least total length from red to blue points (both of the same length, at least 1),
 // ties going to the lexicographically first way. Throws std::bad_alloc ("Out of memory") when
-// memory runs out or N exceeds kMaxPairs.
-TWayArr FindBestWay(const std::vector<TPoint>& redPoints, const std::vector<TPoint>& bluePoints);
+// memory runs out, N exceeds kMaxPairs or a geometric solve would hold more than
+// kMaxCandidatePairs pairs. `progress`, if given, hears from a geometric solve after each of its
+// pricing rounds.
+TWayArr FindBestWay(const std::vector<TPoint>& redPoints, const std::vector<TPoint>& bluePoints,
+                    const std::function<void(const GeometricProgress&)>& progress = {});

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "solver/Assignment.h"
 #include "solver/Distance.h"
+#include "solver/HilbertOrder.h"
 #include "solver/PointGrid.h"
 #include "solver/SparseAssignment.h"
 
@@ -34,9 +36,9 @@ void Widen(SparseAssignment& search, const PointGrid& blueGrid, const std::vecto
 
 // Adds, for each red point, the few pairs that undercut the current potentials most; returns
 // how many pairs undercut them at all. (All of them at once would bring in many pairs that the
-// next solve makes harmless.)
+// next solve makes harmless.) `priced` counts the pairs looked at.
 size_t Price(SparseAssignment& search, PointGrid& blueGrid, const std::vector<TPoint>& red,
-             const std::vector<TPoint>& blue) {
+             const std::vector<TPoint>& blue, size_t& priced) {
   constexpr size_t kPerRow = 4;
   const std::vector<double>& u = search.RowPotentials();
   const std::vector<double>& v = search.ColumnPotentials();
@@ -45,7 +47,9 @@ size_t Price(SparseAssignment& search, PointGrid& blueGrid, const std::vector<TP
   std::vector<std::pair<double, size_t>> worst;
   for (size_t i = 0; i < red.size(); ++i) {
     worst.clear();
-    for (size_t j : blueGrid.WithinWeightedReach(red[i], u[i])) {
+    const std::vector<size_t> near = blueGrid.WithinWeightedReach(red[i], u[i]);
+    priced += near.size();
+    for (size_t j : near) {
       const double cost = PointDistance(red[i], blue[j]);
       const double reduced = cost - u[i] - v[j];
       if (reduced >= -Slack(cost, u[i], v[j]) || search.HasEdge(i, j)) continue;
@@ -64,23 +68,88 @@ size_t Price(SparseAssignment& search, PointGrid& blueGrid, const std::vector<TP
   return undercutting;
 }
 
-}  // namespace
+// Every point's potential from the other colour's: the largest that keeps every pair with the
+// given points feasible, min over them of (distance - their potential).
+std::vector<double> TransformPotentials(const std::vector<TPoint>& from,
+                                        const std::vector<double>& fromPotential,
+                                        const std::vector<TPoint>& to) {
+  PointGrid grid(from);
+  grid.SetWeights(fromPotential);
+  std::vector<double> potential(to.size());
+  for (size_t q = 0; q < to.size(); ++q) potential[q] = grid.LeastWeighted(to[q], 1)[0].first;
+  return potential;
+}
 
-GeometricAssignment SolveGeometricAssignment(const std::vector<TPoint>& red,
-                                             const std::vector<TPoint>& blue, size_t k) {
+GeometricAssignment SolveDensely(const std::vector<TPoint>& red, const std::vector<TPoint>& blue) {
+  const AssignmentSolution dense = SolveAssignment(BuildLenMatr(red, blue));
+  GeometricAssignment result;
+  result.way = dense.way;
+  for (const Extended& u : dense.rowPotential) result.rowPotential.push_back(u.ToDouble());
+  for (const Extended& v : dense.columnPotential) result.columnPotential.push_back(v.ToDouble());
+  return result;
+}
+
+// Every fourth point along the Hilbert curve; sample[k] stands for the points at positions
+// 4k .. 4k + 3 of `order`.
+std::vector<TPoint> EveryFourth(const std::vector<TPoint>& points,
+                                const std::vector<size_t>& order) {
+  std::vector<TPoint> sample;
+  for (size_t k = 0; k < order.size(); k += 4) sample.push_back(points[order[k]]);
+  return sample;
+}
+
+// Where the coarse matching sends each red point's stand-in, the blue points nearest to that
+// stand-in's partner: the candidates that carry the large-scale flow (between clusters far
+// apart, the best pairs by potential all end on the same few points).
+void AddCoarsePartners(SparseAssignment& search, const PointGrid& blueGrid,
+                       const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
+                       const std::vector<size_t>& redOrder, const std::vector<TPoint>& coarseBlue,
+                       const TWayArr& coarseWay) {
+  constexpr size_t kNearPartner = 4;
+  for (size_t p = 0; p < redOrder.size(); ++p) {
+    const TPoint partner = coarseBlue[static_cast<size_t>(coarseWay[p / 4])];
+    const size_t i = redOrder[p];
+    for (size_t j : blueGrid.Nearest(partner, kNearPartner)) AddIfNew(search, red, blue, i, j);
+  }
+}
+
+// The candidates: each red point's k nearest blue points and few best ones under the starting
+// potentials, each blue point's k nearest red points.
+void AddCandidates(SparseAssignment& search, const PointGrid& blueGrid, const PointGrid& redGrid,
+                   const std::vector<TPoint>& red, const std::vector<TPoint>& blue, size_t k,
+                   std::vector<double>& u) {
+  constexpr size_t kBestByPotential = 4;
   const size_t n = red.size();
-  PointGrid blueGrid(blue);
-  const PointGrid redGrid(red);
-  SparseAssignment search(n);
-  std::vector<size_t> reach(n, std::min(k, n));
   for (size_t i = 0; i < n; ++i) {
-    for (size_t j : blueGrid.Nearest(red[i], reach[i]))
-      search.AddEdge(i, j, PointDistance(red[i], blue[j]));
+    const auto best = blueGrid.LeastWeighted(red[i], kBestByPotential);
+    u[i] = best.front().first;
+    for (const auto& [reduced, j] : best) search.AddEdge(i, j, PointDistance(red[i], blue[j]));
+    for (size_t j : blueGrid.Nearest(red[i], std::min(k, n))) AddIfNew(search, red, blue, i, j);
   }
   for (size_t j = 0; j < n; ++j) {
     for (size_t i : redGrid.Nearest(blue[j], std::min(k, n))) AddIfNew(search, red, blue, i, j);
   }
-  search.StartGreedily();
+}
+
+GeometricAssignment SolveLevel(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
+                               const GeometricOptions& options, size_t& priced) {
+  const size_t n = red.size();
+  if (n <= options.coarsest) return SolveDensely(red, blue);
+  const std::vector<size_t> redOrder = HilbertOrder(red);
+  const std::vector<TPoint> coarseRed = EveryFourth(red, redOrder);
+  const std::vector<TPoint> coarseBlue = EveryFourth(blue, HilbertOrder(blue));
+  const GeometricAssignment coarse = SolveLevel(coarseRed, coarseBlue, options, priced);
+  std::vector<double> v = TransformPotentials(coarseRed, coarse.rowPotential, blue);
+
+  PointGrid blueGrid(blue);
+  const PointGrid redGrid(red);
+  blueGrid.SetWeights(v);
+  SparseAssignment search(n, kMaxCandidatePairs);
+  std::vector<double> u(n);
+  AddCandidates(search, blueGrid, redGrid, red, blue, options.candidates, u);
+  AddCoarsePartners(search, blueGrid, red, blue, redOrder, coarseBlue, coarse.way);
+  search.StartWith(std::move(u), std::move(v));
+  std::vector<size_t> reach(n, std::min(options.candidates, n));
   GeometricAssignment result;
   for (;;) {
     ++result.rounds;
@@ -88,7 +157,9 @@ GeometricAssignment SolveGeometricAssignment(const std::vector<TPoint>& red,
          stuck = search.MatchFreeRows()) {
       Widen(search, blueGrid, red, blue, reach, stuck);
     }
-    if (Price(search, blueGrid, red, blue) == 0) break;
+    const size_t undercutting = Price(search, blueGrid, red, blue, priced);
+    if (options.progress) options.progress({n, result.rounds, priced});
+    if (undercutting == 0) break;
   }
   result.way.resize(n);
   for (size_t i = 0; i < n; ++i) result.way[i] = static_cast<int32_t>(search.ColumnOf(i));
@@ -96,4 +167,13 @@ GeometricAssignment SolveGeometricAssignment(const std::vector<TPoint>& red,
   result.columnPotential = search.ColumnPotentials();
   result.edges = search.EdgeCount();
   return result;
+}
+
+}  // namespace
+
+GeometricAssignment SolveGeometricAssignment(const std::vector<TPoint>& red,
+                                             const std::vector<TPoint>& blue,
+                                             const GeometricOptions& options) {
+  size_t priced = 0;
+  return SolveLevel(red, blue, options, priced);
 }

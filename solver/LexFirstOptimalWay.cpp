@@ -308,21 +308,24 @@ Extended LexFirstBudget(size_t n, Extended least, Extended potentialMagnitude) {
   //
   // Rounding: only pairs whose reduced cost is within the budget count, and for those the
   // distance is at most the two potentials plus the budget, so each reduced cost is off by at
-  // most 2 * 2^-64 of (2 P + T), P the largest potentials' magnitudes. A figure adds up to
-  // N + 1 of them, the running total N, and each potential takes up to N shifts, each rounded
-  // to 2^-64 of P + T; 8 (N + 2)^2 * 2^-64 * (2 P + T) bounds the sum of it all (`rounding`).
-  // A budget of T - rounding therefore keeps every way that passes within T of the least
-  // sum. Ways of exactly the least sum (ties) have a computed R of at most an eighth of that
-  // budget (the matching is repaired to that, see Repair) plus rounding, so they pass. Where T
-  // is no larger than the rounding (a least sum of 0), the rounding itself is the budget.
+  // most 2 * 2^-100 of (2 P + T), P the largest potentials' magnitudes (double-word arithmetic,
+  // see Extended). A figure adds up to N + 1 of them, the running total N, and each potential
+  // takes up to N shifts, each rounded to 2^-100 of P + T; 8 (N + 2)^2 * 2^-100 * (2 P + T)
+  // bounds the sum of it all (`rounding`). A budget of T - rounding therefore keeps every way
+  // that passes within T of the least sum. Ways of exactly the least sum (ties) have a
+  // computed R of at most an eighth of that budget (the matching is repaired to that, see
+  // Repair) plus rounding, so they pass. Where T is no larger than the rounding (a least sum
+  // of 0), the rounding itself is the budget. The rounding is so small against T that how
+  // large the potentials are, which depends on the search that found them, moves the budget by
+  // far less than any total can show.
   const Extended tolerance = TieTolerance(n, least);
   const Extended rounding = 8.0 * static_cast<double>((n + 2) * (n + 2)) *
-                            Ldexp(2.0 * potentialMagnitude + tolerance, -64);
+                            Ldexp(2.0 * potentialMagnitude + tolerance, -100);
   return std::max(tolerance - rounding, rounding);
 }
 
 TWayArr LexFirstOptimalWay(const TLenMatr& lenMatr, const AssignmentSolution& solution) {
-  const Extended budget = LexFirstBudget(lenMatr.size(), LeastTotal(lenMatr, solution),
-                                         PotentialMagnitude(solution));
+  const Extended budget =
+      LexFirstBudget(lenMatr.size(), LeastTotal(lenMatr, solution), PotentialMagnitude(solution));
   return BudgetedLexFirst(lenMatr, solution, budget).Run();
 }

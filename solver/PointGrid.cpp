@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <queue>
 #include <utility>
 
 #include "solver/Distance.h"
@@ -128,6 +129,7 @@ std::vector<size_t> PointGrid::Within(TPoint place, double radius) const {
 }
 
 void PointGrid::SetWeights(const std::vector<double>& weight) {
+  weight_ = weight;
   largest_.clear();
   levelColumns_.clear();
   int64_t columns = columns_, rows = rows_;
@@ -163,21 +165,25 @@ std::vector<size_t> PointGrid::WithinWeightedReach(TPoint place, double base) co
   return found;
 }
 
+double PointGrid::BlockDistance(TPoint place, size_t level, int64_t x, int64_t y) const {
+  const int64_t side = cellSize_ << level;
+  // The block's box and the place's distance from it (zero inside), exact in double up to a
+  // rounding that the margin covers.
+  const int64_t x0 = left_ + x * side, y0 = bottom_ + y * side;
+  const double dx =
+      static_cast<double>(std::max<int64_t>({x0 - place.X, place.X - (x0 + side), 0}));
+  const double dy =
+      static_cast<double>(std::max<int64_t>({y0 - place.Y, place.Y - (y0 + side), 0}));
+  return std::sqrt(dx * dx + dy * dy) * (1.0 - 0x1p-40);
+}
+
 void PointGrid::Descend(TPoint place, double base, size_t level, int64_t x, int64_t y,
                         std::vector<size_t>& out) const {
   const int64_t columns = levelColumns_[level];
   const int64_t rows = static_cast<int64_t>(largest_[level].size()) / columns;
   if (x >= columns || y >= rows) return;
   const double heaviest = largest_[level][static_cast<size_t>(y * columns + x)];
-  const int64_t side = cellSize_ << level;
-  // The block's box and the place's distance from it (zero inside), exact in double up to a
-  // rounding that the margin below covers.
-  const int64_t x0 = left_ + x * side, y0 = bottom_ + y * side;
-  const double dx =
-      static_cast<double>(std::max<int64_t>({x0 - place.X, place.X - (x0 + side), 0}));
-  const double dy =
-      static_cast<double>(std::max<int64_t>({y0 - place.Y, place.Y - (y0 + side), 0}));
-  if (std::sqrt(dx * dx + dy * dy) * (1.0 - 0x1p-40) >= base + heaviest) return;
+  if (BlockDistance(place, level, x, y) >= base + heaviest) return;
   if (level == 0) {
     const size_t cell = static_cast<size_t>(y * columns_ + x);
     for (uint32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) out.push_back(order_[k]);
@@ -186,4 +192,50 @@ void PointGrid::Descend(TPoint place, double base, size_t level, int64_t x, int6
   for (int64_t cy = 2 * y; cy <= 2 * y + 1; ++cy) {
     for (int64_t cx = 2 * x; cx <= 2 * x + 1; ++cx) Descend(place, base, level - 1, cx, cy, out);
   }
+}
+
+std::vector<std::pair<double, size_t>> PointGrid::LeastWeighted(TPoint place, size_t k) const {
+  struct Block {
+    double bound;
+    size_t level;
+    int64_t x, y;
+    bool operator<(const Block& other) const { return other.bound < bound; }  // least on top
+  };
+  std::vector<std::pair<double, size_t>> best;  // a max-heap of the k best so far
+  if (largest_.empty() || k == 0) return best;
+  std::priority_queue<Block> blocks;
+  const auto offer = [&](size_t level, int64_t x, int64_t y) {
+    const int64_t columns = levelColumns_[level];
+    const int64_t rows = static_cast<int64_t>(largest_[level].size()) / columns;
+    if (x >= columns || y >= rows) return;
+    const double heaviest = largest_[level][static_cast<size_t>(y * columns + x)];
+    if (heaviest == -std::numeric_limits<double>::infinity()) return;  // no points
+    blocks.push({BlockDistance(place, level, x, y) - heaviest, level, x, y});
+  };
+  offer(largest_.size() - 1, 0, 0);
+  while (!blocks.empty()) {
+    const Block block = blocks.top();
+    blocks.pop();
+    if (best.size() == k && block.bound >= best.front().first) break;
+    if (block.level > 0) {
+      for (int64_t cy = 2 * block.y; cy <= 2 * block.y + 1; ++cy) {
+        for (int64_t cx = 2 * block.x; cx <= 2 * block.x + 1; ++cx) offer(block.level - 1, cx, cy);
+      }
+      continue;
+    }
+    const size_t cell = static_cast<size_t>(block.y * columns_ + block.x);
+    for (uint32_t c = cellStart_[cell]; c < cellStart_[cell + 1]; ++c) {
+      const size_t p = order_[c];
+      const std::pair<double, size_t> entry{PointDistance(place, points_[p]) - weight_[p], p};
+      if (best.size() == k && !(entry < best.front())) continue;
+      if (best.size() == k) {
+        std::pop_heap(best.begin(), best.end());
+        best.pop_back();
+      }
+      best.push_back(entry);
+      std::push_heap(best.begin(), best.end());
+    }
+  }
+  std::sort_heap(best.begin(), best.end());
+  return best;
 }

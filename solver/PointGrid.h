@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/core/TPoint.h"
@@ -29,6 +30,11 @@ class PointGrid {
   // query costs about the blocks near the place when the weights vary slowly.
   std::vector<size_t> WithinWeightedReach(TPoint place, double base) const;
 
+  // The k points (fewer if there are fewer) of least distance(place, p) - weight[p], with that
+  // figure, least first: best first over the blocks, each bounded by its nearest edge less its
+  // largest weight.
+  std::vector<std::pair<double, size_t>> LeastWeighted(TPoint place, size_t k) const;
+
  private:
   int64_t CellColumn(int64_t x) const;
   int64_t CellRow(int64_t y) const;
@@ -44,7 +50,10 @@ class PointGrid {
   // largest_[l][y * width + x]: the largest weight in block (x, y) of level l; level 0 is cells.
   std::vector<std::vector<double>> largest_;
   std::vector<int64_t> levelColumns_;
+  std::vector<double> weight_;
 
+  // How near the place is to block (x, y) of `level`, from below.
+  double BlockDistance(TPoint place, size_t level, int64_t x, int64_t y) const;
   void Descend(TPoint place, double base, size_t level, int64_t x, int64_t y,
                std::vector<size_t>& out) const;
 };

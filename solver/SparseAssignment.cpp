@@ -1,8 +1,10 @@
 #include "solver/SparseAssignment.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
+#include <new>
 #include <queue>
 #include <utility>
 
@@ -12,8 +14,9 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
-SparseAssignment::SparseAssignment(size_t n)
+SparseAssignment::SparseAssignment(size_t n, size_t maxEdges)
     : n_(n),
+      maxEdges_(maxEdges),
       edges_(n),
       u_(n, 0.0),
       v_(n, 0.0),
@@ -24,18 +27,14 @@ SparseAssignment::SparseAssignment(size_t n)
       settled_(n, 0) {}
 
 void SparseAssignment::AddEdge(size_t row, size_t column, double cost) {
+  if (edgeCount_ == maxEdges_) throw std::bad_alloc();
   edges_[row].push_back({static_cast<uint32_t>(column), cost});
+  ++edgeCount_;
 }
 
 bool SparseAssignment::HasEdge(size_t row, size_t column) const {
   return std::any_of(edges_[row].begin(), edges_[row].end(),
                      [column](const Edge& e) { return e.column == column; });
-}
-
-size_t SparseAssignment::EdgeCount() const {
-  size_t count = 0;
-  for (const auto& row : edges_) count += row.size();
-  return count;
 }
 
 void SparseAssignment::StartGreedily() {
@@ -50,8 +49,23 @@ void SparseAssignment::StartGreedily() {
     u_[i] = kInfinity;
     for (const Edge& e : edges_[i]) u_[i] = std::min(u_[i], e.cost - v_[e.column]);
     if (u_[i] == kInfinity) u_[i] = 0.0;
+  }
+  MatchTightPairs();
+}
+
+void SparseAssignment::StartWith(std::vector<double> rowPotential,
+                                 std::vector<double> columnPotential) {
+  u_ = std::move(rowPotential);
+  v_ = std::move(columnPotential);
+  MatchTightPairs();
+}
+
+// Tight up to the rounding of the potentials' own subtraction.
+void SparseAssignment::MatchTightPairs() {
+  for (size_t i = 0; i < n_; ++i) {
     for (const Edge& e : edges_[i]) {
-      if (rowOf_[e.column] == kFree && Reduced(i, e) <= 0.0) {
+      const double slack = (e.cost + std::fabs(u_[i]) + std::fabs(v_[e.column])) * 0x1p-52;
+      if (rowOf_[e.column] == kFree && Reduced(i, e) <= slack) {
         rowOf_[e.column] = i;
         columnOf_[i] = e.column;
         break;

@@ -12,13 +12,18 @@
 // could undercut it.
 class SparseAssignment {
  public:
-  explicit SparseAssignment(size_t n);
+  // Holds up to `maxEdges` edges; AddEdge past them throws std::bad_alloc.
+  SparseAssignment(size_t n, size_t maxEdges);
 
   void AddEdge(size_t row, size_t column, double cost);
   bool HasEdge(size_t row, size_t column) const;
 
   // Starts from column minima and row minima, with every tight pair whose column is free taken.
   void StartGreedily();
+
+  // Starts from the given potentials, feasible on every edge, with every tight pair whose
+  // column is free taken.
+  void StartWith(std::vector<double> rowPotential, std::vector<double> columnPotential);
 
   // Matches free rows by shortest augmenting paths. Returns the rows from which no free column
   // can be reached over the edges (they stay free).
@@ -32,7 +37,7 @@ class SparseAssignment {
   size_t ColumnOf(size_t row) const { return columnOf_[row]; }
   const std::vector<double>& RowPotentials() const { return u_; }
   const std::vector<double>& ColumnPotentials() const { return v_; }
-  size_t EdgeCount() const;
+  size_t EdgeCount() const { return edgeCount_; }
 
  private:
   struct Edge {
@@ -40,12 +45,15 @@ class SparseAssignment {
     double cost;
   };
 
+  void MatchTightPairs();
   bool Augment(size_t start);
   double Reduced(size_t row, const Edge& edge) const {
     return edge.cost - u_[row] - v_[edge.column];
   }
 
   size_t n_;
+  size_t maxEdges_;
+  size_t edgeCount_ = 0;
   std::vector<std::vector<Edge>> edges_;
   std::vector<double> u_, v_;
   std::vector<size_t> columnOf_, rowOf_;

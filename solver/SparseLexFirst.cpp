@@ -61,13 +61,13 @@ double TieReach(const GeometricAssignment& solution, Extended wayTotal) {
       (1.0 + 0x1p-30);
   const double tolerance = TieTolerance(n, wayTotal).ToDouble() * (1.0 + 0x1p-40);
   const double count = static_cast<double>(n + 2);
-  const double rounding = 8.0 * count * count * 0x1p-64 * (2.0 * magnitude + tolerance);
+  const double rounding = 8.0 * count * count * 0x1p-100 * (2.0 * magnitude + tolerance);
   return 2.0 * (tolerance + rounding);
 }
 
 // Row i's pairs within `reach` of its potentials, found through the grid (every blue point
-// nearer than u[i] + reach + v[j], the query's bound being strict; the margin covers the double
-// sums of the query and keeps it above zero when every distance is), and its
+// nearer than u[i] + reach + v[j], the query's bound being strict; the margins cover the
+// double sums and keep the bound above zero when every distance is), and its
 // potential lowered in double-word precision so that every pair is feasible: pairs the query
 // passed over lie above the potentials by more than `reach`.
 void GatherRow(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
@@ -82,6 +82,8 @@ void GatherRow(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
   Extended lowest = 0.0;
   for (size_t j : grid.WithinWeightedReach(red[i], base)) {
     const double cost = PointDistance(red[i], blue[j]);
+    const double v = solution.columnPotential[j];
+    if (cost - u - v > reach + (cost + std::fabs(u) + std::fabs(v)) * 0x1p-50) continue;
     arcs.push_back({static_cast<uint32_t>(j), cost});
     hasWayPair |= j == wayColumn;
     lowest = std::min(lowest, Extended(cost) - u - graph.v[j]);
@@ -115,9 +117,8 @@ void KeepPairsWithinBudget(TieGraph& graph) {
   for (size_t i = 0; i < graph.byRow.size(); ++i) {
     std::vector<Arc>& arcs = graph.byRow[i];
     const auto wayColumn = static_cast<uint32_t>(graph.way[i]);
-    std::erase_if(arcs, [&](const Arc& arc) {
-      return arc.to != wayColumn && Reduced(graph, i, arc) > keep;
-    });
+    std::erase_if(
+        arcs, [&](const Arc& arc) { return arc.to != wayColumn && Reduced(graph, i, arc) > keep; });
     std::sort(arcs.begin(), arcs.end(), [](const Arc& a, const Arc& b) { return a.to < b.to; });
     for (const Arc& arc : arcs) {
       graph.byColumn[arc.to].push_back({static_cast<uint32_t>(i), arc.cost});

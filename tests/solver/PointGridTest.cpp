@@ -88,6 +88,31 @@ TEST_P(PointGridOn, FindsEveryPointWithinARadiusAndWithinAWeightedReach) {
   }
 }
 
+TEST_P(PointGridOn, FindsTheLeastWeightedDistances) {
+  const Cloud& cloud = GetParam();
+  PointGrid grid(cloud.points);
+  TableRandom random(11);
+  std::vector<double> weight(cloud.points.size());
+  for (double& w : weight) w = static_cast<double>(random.Between(-3000, 3000)) / 7.0;
+  grid.SetWeights(weight);
+  for (TPoint place : cloud.places) {
+    std::vector<double> figures;
+    for (size_t i = 0; i < cloud.points.size(); ++i) {
+      figures.push_back(PointDistance(cloud.points[i], place) - weight[i]);
+    }
+    std::sort(figures.begin(), figures.end());
+    for (size_t k : {1, 4, 30}) {
+      const auto found = grid.LeastWeighted(place, k);
+      ASSERT_EQ(found.size(), std::min(k, figures.size()));
+      for (size_t r = 0; r < found.size(); ++r) {
+        EXPECT_EQ(found[r].first, figures[r]) << "rank " << r << " of " << k;
+        EXPECT_EQ(found[r].first,
+                  PointDistance(cloud.points[found[r].second], place) - weight[found[r].second]);
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Clouds, PointGridOn, testing::ValuesIn(Clouds()),
                          [](const auto& info) { return std::string(info.param.name); });
 

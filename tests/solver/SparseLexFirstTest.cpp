@@ -16,9 +16,13 @@ TWayArr DenseLexFirst(const PointTable& table) {
   return LexFirstOptimalWay(lenMatr, SolveAssignment(lenMatr));
 }
 
+// Over levels down to 16 points, so that the potentials come from sparse searches even on
+// small tables.
 TWayArr SparseLexFirst(const PointTable& table) {
+  GeometricOptions options;
+  options.coarsest = 16;
   return SparseLexFirstOptimalWay(table.red, table.blue,
-                                  SolveGeometricAssignment(table.red, table.blue));
+                                  SolveGeometricAssignment(table.red, table.blue, options));
 }
 
 class SparseLexFirstOn : public testing::TestWithParam<Layout> {};
@@ -35,8 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Layouts, SparseLexFirstOn, testing::ValuesIn(GeometricT
 // Ties in every part of the plane at once, and near ties that only the whole way's budget
 // decides: many seeds of the tie kinds at sizes between the test layouts'.
 TEST(SparseLexFirst, GivesTheDensePathsWayOnManyTieTables) {
-  for (TieKind kind : {TieKind::RepeatedPoints, TieKind::MirrorSymmetric,
-                       TieKind::PythagoreanGrid, TieKind::RedAtOneCentre}) {
+  for (TieKind kind : {TieKind::RepeatedPoints, TieKind::MirrorSymmetric, TieKind::PythagoreanGrid,
+                       TieKind::RedAtOneCentre}) {
     for (uint64_t seed = 1; seed <= 6; ++seed) {
       const PointTable table = TiePairs(kind, seed, 20 + 47 * seed);
       EXPECT_EQ(SparseLexFirst(table), DenseLexFirst(table))
