@@ -2,12 +2,15 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <istream>
 #include <new>
+#include <optional>
 #include <ostream>
 
 #include "cli/PictureOutput.h"
 #include "cli/PointTable.h"
+#include "cli/ProgressLine.h"
 #include "platform/core/ErrorText.h"
 #include "platform/core/Failure.h"
 #include "solver/Distance.h"
@@ -17,7 +20,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: redblue-solve [--picture OUT] [FILE]\n"
+    "Usage: redblue-solve [--quiet] [--picture OUT] [FILE]\n"
     "       redblue-solve --help | --version\n"
     "\n"
     "Pairs every red point with one blue point so that the sum of the segment lengths is least.\n"
@@ -31,6 +34,10 @@ constexpr const char* kUsage =
     "Output: the pairs on the first line, red number - blue number, as 1-3;2-1;3-2;\n"
     "and the total length on the second.\n"
     "\n"
+    "Up to 1,000,000 pairs (about 1 GB of memory at most; more says \"Out of memory\").\n"
+    "A solve that takes more than a second shows its progress on standard error when that\n"
+    "is a terminal; --quiet keeps it silent.\n"
+    "\n"
     "--picture OUT also draws what the window shows after the solve: ./1.bmp as the\n"
     "background, the plane, the red and blue dots and the green segments, written to OUT\n"
     "(BMP when OUT ends in .bmp, PNG otherwise).\n"
@@ -43,9 +50,13 @@ std::string FormatTotal(double total) {
   return buffer;
 }
 
-void Solve(std::istream& input, std::ostream& output, const std::string& picturePath) {
+void Solve(std::istream& input, std::ostream& output, const std::string& picturePath,
+           ProgressLine* progress) {
   const PointTable table = ReadPointTable(input);
-  const TWayArr way = FindBestWay(table.red, table.blue);
+  std::function<void(const GeometricProgress&)> report;
+  if (progress) report = [progress](const GeometricProgress& p) { progress->Report(p); };
+  const TWayArr way = FindBestWay(table.red, table.blue, report);
+  if (progress) progress->Finish();
   if (!picturePath.empty()) WritePicture(table, way, picturePath);
   const double total = WayLength(way, table.red, table.blue);
   output << PairText(way) << '\n' << FormatTotal(total) << '\n';
@@ -54,8 +65,10 @@ void Solve(std::istream& input, std::ostream& output, const std::string& picture
 }  // namespace
 
 int RunSolveCommand(const std::vector<std::string>& arguments, std::istream& standardInput,
-                    std::ostream& standardOutput, std::ostream& standardError) {
+                    std::ostream& standardOutput, std::ostream& standardError,
+                    const ProgressTerminal& terminal) {
   std::string fileName, picturePath;
+  bool quiet = false;
   for (size_t k = 0; k < arguments.size(); ++k) {
     const std::string& argument = arguments[k];
     if (argument == "--help" || argument == "-h") {
@@ -65,6 +78,10 @@ int RunSolveCommand(const std::vector<std::string>& arguments, std::istream& sta
     if (argument == "--version") {
       standardOutput << "redblue-solve " << REDBLUE_VERSION << '\n';
       return 0;
+    }
+    if (argument == "--quiet" || argument == "-q") {
+      quiet = true;
+      continue;
     }
     if (argument == "--picture" && k + 1 < arguments.size() && picturePath.empty()) {
       picturePath = arguments[++k];
@@ -80,18 +97,25 @@ int RunSolveCommand(const std::vector<std::string>& arguments, std::istream& sta
     standardError << "redblue-solve: " << kCannotDrawMessage << '\n';
     return 2;
   }
+  std::optional<ProgressLine> progress;
+  if (!quiet && terminal.standardErrorIsTerminal && terminal.elapsedSeconds) {
+    progress.emplace(standardError, terminal.elapsedSeconds);
+  }
+  ProgressLine* line = progress ? &*progress : nullptr;
   try {
     if (fileName.empty()) {
-      Solve(standardInput, standardOutput, picturePath);
+      Solve(standardInput, standardOutput, picturePath, line);
     } else {
       std::ifstream file(fileName, std::ios::binary);
       if (!file) throw Failure("Cannot open file " + fileName);
-      Solve(file, standardOutput, picturePath);
+      Solve(file, standardOutput, picturePath, line);
     }
     return 0;
   } catch (const Failure& failure) {
+    if (line) line->Finish();
     standardError << "redblue-solve: " << ErrorText(failure.Message()) << '\n';
   } catch (const std::bad_alloc&) {
+    if (line) line->Finish();
     standardError << "redblue-solve: " << ErrorText(kOutOfMemoryMessage) << '\n';
   }
   return 1;

@@ -1,9 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
+// Where standard error goes, for the progress of long solves: shown only on a terminal.
+struct ProgressTerminal {
+  bool standardErrorIsTerminal = false;
+  std::function<double()> elapsedSeconds;  // since the command started
+};
+
 // The whole command line tool behind main(): returns the exit status.
 int RunSolveCommand(const std::vector<std::string>& arguments, std::istream& standardInput,
-                    std::ostream& standardOutput, std::ostream& standardError);
+                    std::ostream& standardOutput, std::ostream& standardError,
+                    const ProgressTerminal& terminal = {});

@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/SolveCommand.h"
+#include "platform/core/Terminal.h"
 #ifdef REDBLUE_WITH_PICTURES
 #include "platform/gui/HeadlessGui.h"
 #endif
@@ -17,5 +19,11 @@ int main(int argc, char** argv) {
   if (std::find(arguments.begin(), arguments.end(), "--picture") != arguments.end())
     gui = std::make_unique<HeadlessGui>(argc, argv);
 #endif
-  return RunSolveCommand(arguments, std::cin, std::cout, std::cerr);
+  const auto start = std::chrono::steady_clock::now();
+  ProgressTerminal terminal;
+  terminal.standardErrorIsTerminal = StandardErrorIsTerminal();
+  terminal.elapsedSeconds = [start] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  return RunSolveCommand(arguments, std::cin, std::cout, std::cerr, terminal);
 }

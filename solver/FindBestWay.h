@@ -20,10 +20,15 @@ inline constexpr size_t kGeometricFrom = 700;
 // The most pairs taken: about a kilobyte each on most tables, so about 1 GB.
 inline constexpr size_t kMaxPairs = 1000000;
 
+// Beyond this many pairs the distance matrix alone would take more than 256 MB. Up to it, a
+// table whose ties are too many for the geometric path's limits (thousands of points in one
+// place) is solved over the matrix instead.
+inline constexpr size_t kMaxMatrixPairs = 5792;
+
 // The way of least total length from red to blue points (both of the same length, at least 1),
 // ties going to the lexicographically first way. Throws std::bad_alloc ("Out of memory") when
-// memory runs out, N exceeds kMaxPairs or a geometric solve would hold more than
-// kMaxCandidatePairs pairs. `progress`, if given, hears from a geometric solve after each of its
-// pricing rounds.
+// memory runs out, N exceeds kMaxPairs, or a geometric solve would hold more pairs than its
+// limits allow and N exceeds kMaxMatrixPairs. `progress`, if given, hears from a geometric solve
+// after each of its pricing rounds.
 TWayArr FindBestWay(const std::vector<TPoint>& redPoints, const std::vector<TPoint>& bluePoints,
                     const std::function<void(const GeometricProgress&)>& progress = {});

@@ -127,7 +127,7 @@ void KeepPairsWithinBudget(TieGraph& graph) {
 }
 
 TieGraph BuildTieGraph(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
-                       const GeometricAssignment& solution) {
+                       const GeometricAssignment& solution, size_t maxPairs) {
   const size_t n = red.size();
   TieGraph graph;
   graph.way = solution.way;
@@ -143,7 +143,7 @@ TieGraph BuildTieGraph(const std::vector<TPoint>& red, const std::vector<TPoint>
   for (size_t i = 0; i < n; ++i) {
     GatherRow(red, blue, solution, grid, reach, largestV, i, graph);
     pairs += graph.byRow[i].size();
-    if (pairs > kMaxTiePairs) throw std::bad_alloc();
+    if (pairs > std::min(maxPairs, kMaxTiePairs)) throw std::bad_alloc();
   }
   graph.budget = ComputeBudget(red, blue, graph);
   KeepPairsWithinBudget(graph);
@@ -292,6 +292,6 @@ class SparseBudgetedLexFirst {
 }  // namespace
 
 TWayArr SparseLexFirstOptimalWay(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
-                                 const GeometricAssignment& solution) {
-  return SparseBudgetedLexFirst(BuildTieGraph(red, blue, solution)).Run();
+                                 const GeometricAssignment& solution, size_t maxPairs) {
+  return SparseBudgetedLexFirst(BuildTieGraph(red, blue, solution, maxPairs)).Run();
 }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "cli/PictureOutput.h"
 #include "cli/SolveCommand.h"
+#include "tests/support/RandomTables.h"
 
 namespace {
 
@@ -12,10 +16,11 @@ struct Outcome {
   std::string out, err;
 };
 
-Outcome Solve(const std::vector<std::string>& arguments, const std::string& input = "") {
+Outcome Solve(const std::vector<std::string>& arguments, const std::string& input = "",
+              const ProgressTerminal& terminal = {}) {
   std::istringstream in(input);
   std::ostringstream out, err;
-  const int status = RunSolveCommand(arguments, in, out, err);
+  const int status = RunSolveCommand(arguments, in, out, err, terminal);
   return {status, out.str(), err.str()};
 }
 
@@ -36,7 +41,7 @@ TEST(SolveCommand, PrintsItsVersion) {
 
 TEST(SolveCommand, ReportsMoreThanItCanHoldAsOutOfMemory) {
   std::string table;
-  for (int i = 0; i < 5793; ++i) table += "0 0 1 1\n";
+  for (int i = 0; i < 1000001; ++i) table += "0 0 1 1\n";
   const Outcome run = Solve({}, table);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
@@ -65,6 +70,50 @@ TEST(SolveCommand, ExplainsTheFormat) {
 TEST(SolveCommand, RejectsUnknownOptionsAndSecondFiles) {
   EXPECT_EQ(Solve({"--frobnicate"}).status, 2);
   EXPECT_EQ(Solve({"a.txt", "b.txt"}).status, 2);
+}
+
+std::string TableText(const PointTable& table) {
+  std::string text;
+  for (size_t i = 0; i < table.red.size(); ++i) {
+    text += std::to_string(table.red[i].X) + ' ' + std::to_string(table.red[i].Y) + ' ' +
+            std::to_string(table.blue[i].X) + ' ' + std::to_string(table.blue[i].Y) + '\n';
+  }
+  return text;
+}
+
+// A clock on which every look takes 0.4 s, so that the solve seems long without being so.
+ProgressTerminal SlowTerminal(bool isTerminal) {
+  auto seconds = std::make_shared<double>(0.0);
+  return {isTerminal, [seconds] { return *seconds += 0.4; }};
+}
+
+// Progress goes to standard error only when it is a terminal and --quiet is not given, and
+// never mixes with the answer on standard output.
+TEST(SolveCommand, ShowsTheProgressOfLongSolvesOnATerminalOnly) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    bool isTerminal, shows;
+  };
+  const Case cases[] = {
+      {"terminal", {}, true, true},
+      {"quiet", {"--quiet"}, true, false},
+      {"pipe", {}, false, false},
+  };
+  const std::string table = TableText(RandomPairs(8, 800, -100000, 100000));
+  const Outcome plain = Solve({}, table);
+  for (const Case& c : cases) {
+    const Outcome run = Solve(c.arguments, table, SlowTerminal(c.isTerminal));
+    EXPECT_EQ(run.status, 0) << c.name;
+    EXPECT_EQ(run.out, plain.out) << c.name;
+    if (c.shows) {
+      EXPECT_EQ(run.err.rfind("\rredblue-solve: level of 800 pairs, pricing round ", 0), 0u)
+          << run.err;
+      EXPECT_EQ(run.err.back(), '\n') << "the line is ended";
+    } else {
+      EXPECT_EQ(run.err, "") << c.name;
+    }
+  }
 }
 
 // A build without Qt says so at once, before it reads anything.

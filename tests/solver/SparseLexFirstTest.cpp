@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <new>
 #include <vector>
 
 #include "solver/Assignment.h"
@@ -75,6 +76,16 @@ TEST(SparseLexFirst, SpendsTheToleranceOnceForTheWholeWay) {
                           {12001, 15000},
                           {16383, -16383}}};
   EXPECT_EQ(SparseLexFirst(table), (TWayArr{0, 1, 2, 3, 5, 4, 7, 6, 9, 8, 10}));
+}
+
+// Every point in one place makes every pair a tie: N^2 pairs, past a limit of 64 a point.
+TEST(SparseLexFirst, SaysWhenTheTiesExceedItsLimit) {
+  const std::vector<TPoint> red(100, TPoint{5, 5}), blue(100, TPoint{-3, 2});
+  const GeometricAssignment solution = SolveGeometricAssignment(red, blue);
+  EXPECT_THROW(SparseLexFirstOptimalWay(red, blue, solution, 64 * 100), std::bad_alloc);
+  TWayArr identity(100);
+  for (size_t i = 0; i < identity.size(); ++i) identity[i] = static_cast<int32_t>(i);
+  EXPECT_EQ(SparseLexFirstOptimalWay(red, blue, solution, 100 * 100), identity);
 }
 
 }  // namespace
