@@ -89,12 +89,11 @@ GeometricAssignment SolveDensely(const std::vector<TPoint>& red, const std::vect
   return result;
 }
 
-// Every fourth point along the Hilbert curve; sample[k] stands for the points at positions
-// 4k .. 4k + 3 of `order`.
-std::vector<TPoint> EveryFourth(const std::vector<TPoint>& points,
-                                const std::vector<size_t>& order) {
+// Every fourth point; of points in Hilbert order, an even sample at every scale, in which
+// sample[k] stands for the points 4k .. 4k + 3.
+std::vector<TPoint> EveryFourth(const std::vector<TPoint>& points) {
   std::vector<TPoint> sample;
-  for (size_t k = 0; k < order.size(); k += 4) sample.push_back(points[order[k]]);
+  for (size_t k = 0; k < points.size(); k += 4) sample.push_back(points[k]);
   return sample;
 }
 
@@ -103,12 +102,10 @@ std::vector<TPoint> EveryFourth(const std::vector<TPoint>& points,
 // apart, the best pairs by potential all end on the same few points).
 void AddCoarsePartners(SparseAssignment& search, const PointGrid& blueGrid,
                        const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
-                       const std::vector<size_t>& redOrder, const std::vector<TPoint>& coarseBlue,
-                       const TWayArr& coarseWay) {
+                       const std::vector<TPoint>& coarseBlue, const TWayArr& coarseWay) {
   constexpr size_t kNearPartner = 4;
-  for (size_t p = 0; p < redOrder.size(); ++p) {
-    const TPoint partner = coarseBlue[static_cast<size_t>(coarseWay[p / 4])];
-    const size_t i = redOrder[p];
+  for (size_t i = 0; i < red.size(); ++i) {
+    const TPoint partner = coarseBlue[static_cast<size_t>(coarseWay[i / 4])];
     for (size_t j : blueGrid.Nearest(partner, kNearPartner)) AddIfNew(search, red, blue, i, j);
   }
 }
@@ -131,13 +128,14 @@ void AddCandidates(SparseAssignment& search, const PointGrid& blueGrid, const Po
   }
 }
 
+// One level, its points in Hilbert order (which also keeps the searches' memory accesses near
+// each other).
 GeometricAssignment SolveLevel(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
                                const GeometricOptions& options, size_t& priced) {
   const size_t n = red.size();
   if (n <= options.coarsest) return SolveDensely(red, blue);
-  const std::vector<size_t> redOrder = HilbertOrder(red);
-  const std::vector<TPoint> coarseRed = EveryFourth(red, redOrder);
-  const std::vector<TPoint> coarseBlue = EveryFourth(blue, HilbertOrder(blue));
+  const std::vector<TPoint> coarseRed = EveryFourth(red);
+  const std::vector<TPoint> coarseBlue = EveryFourth(blue);
   const GeometricAssignment coarse = SolveLevel(coarseRed, coarseBlue, options, priced);
   std::vector<double> v = TransformPotentials(coarseRed, coarse.rowPotential, blue);
 
@@ -147,7 +145,7 @@ GeometricAssignment SolveLevel(const std::vector<TPoint>& red, const std::vector
   SparseAssignment search(n, kMaxCandidatePairs);
   std::vector<double> u(n);
   AddCandidates(search, blueGrid, redGrid, red, blue, options.candidates, u);
-  AddCoarsePartners(search, blueGrid, red, blue, redOrder, coarseBlue, coarse.way);
+  AddCoarsePartners(search, blueGrid, red, blue, coarseBlue, coarse.way);
   search.StartWith(std::move(u), std::move(v));
   std::vector<size_t> reach(n, std::min(options.candidates, n));
   GeometricAssignment result;
@@ -174,6 +172,17 @@ GeometricAssignment SolveLevel(const std::vector<TPoint>& red, const std::vector
 GeometricAssignment SolveGeometricAssignment(const std::vector<TPoint>& red,
                                              const std::vector<TPoint>& blue,
                                              const GeometricOptions& options) {
+  const std::vector<size_t> redOrder = HilbertOrder(red), blueOrder = HilbertOrder(blue);
+  std::vector<TPoint> sortedRed, sortedBlue;
+  for (size_t i : redOrder) sortedRed.push_back(red[i]);
+  for (size_t j : blueOrder) sortedBlue.push_back(blue[j]);
   size_t priced = 0;
-  return SolveLevel(red, blue, options, priced);
+  const GeometricAssignment sorted = SolveLevel(sortedRed, sortedBlue, options, priced);
+  GeometricAssignment result = sorted;
+  for (size_t p = 0; p < red.size(); ++p) {
+    result.way[redOrder[p]] = static_cast<int32_t>(blueOrder[static_cast<size_t>(sorted.way[p])]);
+    result.rowPotential[redOrder[p]] = sorted.rowPotential[p];
+    result.columnPotential[blueOrder[p]] = sorted.columnPotential[p];
+  }
+  return result;
 }

@@ -105,15 +105,18 @@ bool SparseAssignment::Augment(size_t start) {
   using Entry = std::pair<double, size_t>;
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> heap;
   std::vector<size_t> settledColumns;
+  // The cheapest free column seen so far: no path that costs as much needs a heap entry.
+  double bound = kInfinity;
   const auto relax = [&](size_t row, double base) {
     for (const Edge& e : edges_[row]) {
       if (settled_[e.column]) continue;
       const double cost = base + std::max(0.0, Reduced(row, e));
-      if (cost < pathCost_[e.column]) {
+      if (cost < pathCost_[e.column] && cost <= bound) {
         if (pathCost_[e.column] == kInfinity) touched_.push_back(e.column);
         pathCost_[e.column] = cost;
         from_[e.column] = row;
         heap.push({cost, e.column});
+        if (rowOf_[e.column] == kFree) bound = cost;
       }
     }
   };

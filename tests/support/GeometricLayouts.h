@@ -44,6 +44,30 @@ inline PointTable Circles(uint64_t seed, size_t n) {
   return table;
 }
 
+// Red points around eight centres and blue points around eight others, all drawn at random in
+// [-10^6, 10^6]^2, each point at a roughly normal offset (a sum of four uniform ones) with a
+// spread of 40,000 from its centre: clusters apart, so that much of the matching crosses
+// between them.
+inline PointTable SeparatedClusters(uint64_t seed, size_t n) {
+  TableRandom random(seed);
+  PointTable table;
+  for (auto* points : {&table.red, &table.blue}) {
+    std::vector<TPoint> centres;
+    for (int c = 0; c < 8; ++c) {
+      centres.push_back({random.Between(-1000000, 1000000), random.Between(-1000000, 1000000)});
+    }
+    for (size_t i = 0; i < n; ++i) {
+      const TPoint centre = centres[i % centres.size()];
+      int32_t offset[2] = {0, 0};
+      for (int32_t& o : offset) {
+        for (int k = 0; k < 4; ++k) o += random.Between(-40000, 40000);
+      }
+      points->push_back({centre.X + offset[0] / 2, centre.Y + offset[1] / 2});
+    }
+  }
+  return table;
+}
+
 struct Layout {
   std::string name;
   PointTable table;

@@ -1,0 +1,35 @@
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "tests/support/GeometricLayouts.h"
+
+// Writes a seeded table in redblue-solve's format, for the large benchmarks:
+//   make_table uniform|wide|circles|clusters N SEED
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: make_table uniform|wide|circles|clusters N SEED\n");
+    return 2;
+  }
+  const std::string layout = argv[1];
+  const size_t n = std::strtoull(argv[2], nullptr, 10);
+  const uint64_t seed = std::strtoull(argv[3], nullptr, 10);
+  PointTable table;
+  if (layout == "uniform") {
+    table = RandomPairs(seed, n);
+  } else if (layout == "wide") {
+    table = RandomPairs(seed, n, -1000000, 1000000);
+  } else if (layout == "circles") {
+    table = Circles(seed, n);
+  } else if (layout == "clusters") {
+    table = SeparatedClusters(seed, n);
+  } else {
+    std::fprintf(stderr, "make_table: unknown layout '%s'\n", layout.c_str());
+    return 2;
+  }
+  for (size_t i = 0; i < n; ++i) {
+    std::printf("%d %d %d %d\n", table.red[i].X, table.red[i].Y, table.blue[i].X,
+                table.blue[i].Y);
+  }
+  return 0;
+}
