@@ -74,7 +74,8 @@ struct Layout {
   bool balanced;  // no large-scale surplus of one colour
 };
 
-// Uniform, wide, clustered and circular tables at N = 11, 150, 1000, and the tie kinds.
+// Uniform, wide, clustered and circular tables at N = 11, 150, 1000, some at 3000, and the tie
+// kinds.
 inline std::vector<Layout> GeometricTestLayouts() {
   std::vector<Layout> layouts;
   for (size_t n : {11, 150, 1000}) {
@@ -83,7 +84,10 @@ inline std::vector<Layout> GeometricTestLayouts() {
     layouts.push_back({"Wide" + size, RandomPairs(80 + n, n, -1000000, 1000000), true});
     layouts.push_back({"ImbalancedClusters" + size, ImbalancedClusters(90 + n, n), false});
     layouts.push_back({"Circles" + size, Circles(100 + n, n), true});
+    layouts.push_back({"SeparatedClusters" + size, SeparatedClusters(120 + n, n), false});
   }
+  layouts.push_back({"Wide3000", RandomPairs(83000, 3000, -1000000, 1000000), true});
+  layouts.push_back({"Circles3000", Circles(103000, 3000), true});
   for (size_t n : {12, 400}) {
     for (TieKind kind : {TieKind::RepeatedPoints, TieKind::PythagoreanGrid, TieKind::AllPointsEqual,
                          TieKind::RedAtOneCentre}) {
