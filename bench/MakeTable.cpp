@@ -28,8 +28,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   for (size_t i = 0; i < n; ++i) {
-    std::printf("%d %d %d %d\n", table.red[i].X, table.red[i].Y, table.blue[i].X,
-                table.blue[i].Y);
+    std::printf("%d %d %d %d\n", table.red[i].X, table.red[i].Y, table.blue[i].X, table.blue[i].Y);
   }
   return 0;
 }

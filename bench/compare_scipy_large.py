@@ -4,7 +4,7 @@
 Each table is written by bench/make_table (layouts uniform: -200..200, wide: -10^6..10^6,
 circles, clusters; seed 1). redblue-solve runs on the file as a user would run it (reading,
 solving, tie-break, printing), with its peak resident memory; scipy gets the distance matrix
-(timed apart) and the assignment, on tables small enough for the matrix (N <= 20,000). The
+(timed apart) and the assignment, on tables small enough for the matrix (N <= 10,000). The
 totals of the two are compared.
 Needs python3-scipy and the default preset's build (build/default).
 
@@ -18,7 +18,7 @@ import sys
 import tempfile
 import time
 
-SCIPY_LIMIT = 20000
+SCIPY_LIMIT = 10000
 
 
 def run_solver(solver, path):

@@ -107,13 +107,17 @@ bool SparseAssignment::Augment(size_t start) {
   std::vector<size_t> settledColumns;
   // The cheapest free column seen so far: no path that costs as much needs a heap entry.
   double bound = kInfinity;
+  // A settled column needs no test of its own: its path cost is at most `base`, which no
+  // path through a later row undercuts.
+  double* const pathCost = pathCost_.data();
+  const double* const v = v_.data();
   const auto relax = [&](size_t row, double base) {
+    const double u = u_[row];
     for (const Edge& e : edges_[row]) {
-      if (settled_[e.column]) continue;
-      const double cost = base + std::max(0.0, Reduced(row, e));
-      if (cost < pathCost_[e.column] && cost <= bound) {
-        if (pathCost_[e.column] == kInfinity) touched_.push_back(e.column);
-        pathCost_[e.column] = cost;
+      const double cost = base + std::max(0.0, e.cost - u - v[e.column]);
+      if (cost < pathCost[e.column] && cost <= bound) {
+        if (pathCost[e.column] == kInfinity) touched_.push_back(e.column);
+        pathCost[e.column] = cost;
         from_[e.column] = row;
         heap.push({cost, e.column});
         if (rowOf_[e.column] == kFree) bound = cost;
