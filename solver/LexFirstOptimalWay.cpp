@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include "solver/RotateAlongPath.h"
+
 namespace {
 
 constexpr Extended kUnreached = Extended::Infinity();
@@ -158,7 +160,7 @@ class BudgetedLexFirst {
       if (figure <= left) {
         used_ += std::max(Extended(0.0), figure);
         ShiftPotentials(row, left);
-        Rotate(row, c);
+        RotateAlongPath(column_, owner_, via_, row, c);
         return;
       }
     }
@@ -235,7 +237,7 @@ class BudgetedLexFirst {
   // With each open row's distance capped at `cap` (every done row lies within it, every other
   // row beyond it), raising u by the distance and lowering each open column's v by its row's
   // keeps every reduced cost of the open rows and columns non-negative and makes the path
-  // that Rotate takes tight.
+  // that RotateAlongPath takes tight.
   void ShiftPotentials(size_t row, Extended cap) {
     for (size_t k = row + 1; k < n_; ++k) {
       const Extended shift = done_[k] ? distance_[k] : cap;
@@ -244,21 +246,6 @@ class BudgetedLexFirst {
       uDouble_[k] = u_[k].ToDouble();
       vDouble_[column_[k]] = v_[column_[k]].ToDouble();
     }
-  }
-
-  void Rotate(size_t row, size_t newColumn) {
-    const size_t target = column_[row];
-    size_t k = owner_[newColumn];
-    for (;;) {
-      const size_t next = via_[k];
-      const size_t nextRow = owner_[next];
-      column_[k] = next;
-      owner_[next] = k;
-      if (next == target) break;
-      k = nextRow;
-    }
-    column_[row] = newColumn;
-    owner_[newColumn] = row;
   }
 
   const TLenMatr& cost_;

@@ -12,6 +12,7 @@
 #include "solver/Extended.h"
 #include "solver/LexFirstOptimalWay.h"
 #include "solver/PointGrid.h"
+#include "solver/RotateAlongPath.h"
 
 namespace {
 
@@ -203,7 +204,7 @@ class SparseBudgetedLexFirst {
       if (figure <= left) {
         used_ += std::max(Extended(0.0), figure);
         ShiftPotentials(row, left);
-        Rotate(row, arc.to);
+        RotateAlongPath(column_, owner_, via_, row, arc.to);
         return;
       }
     }
@@ -259,21 +260,6 @@ class SparseBudgetedLexFirst {
       g_.v[column_[k]] -= back;
     }
     g_.v[column_[row]] += cap;  // it passes to an open row unshifted
-  }
-
-  void Rotate(size_t row, size_t newColumn) {
-    const size_t target = column_[row];
-    size_t k = owner_[newColumn];
-    for (;;) {
-      const size_t next = via_[k];
-      const size_t nextRow = owner_[next];
-      column_[k] = next;
-      owner_[next] = k;
-      if (next == target) break;
-      k = nextRow;
-    }
-    column_[row] = newColumn;
-    owner_[newColumn] = row;
   }
 
   using Entry = std::pair<Extended, size_t>;

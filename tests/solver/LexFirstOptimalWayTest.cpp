@@ -8,6 +8,7 @@
 #include "solver/LexFirstOptimalWay.h"
 #include "tests/support/RandomTables.h"
 #include "tests/support/SolverRuns.h"
+#include "tests/support/TieTables.h"
 
 namespace {
 
@@ -101,34 +102,9 @@ TEST(LexFirstOptimalWay, AgreesWithTheWalkOnWideCoordinates) {
   }
 }
 
-// Two-by-two blocks, far apart: in each, the plain pairing (the block's first row to its first
-// column, the lexicographically earlier one) is longer than the swapped one by less than the
-// tolerance. Each block alone is a tie; together their excess adds up, and the way may spend
-// the tolerance only once.
+// Blocks whose ties, each within the tolerance, add up past it together.
 TEST(LexFirstOptimalWay, SpendsTheToleranceOnceForTheWholeWay) {
-  EXPECT_EQ(LexFirst({{{-12233, 15001},
-                       {-13167, 15005},
-                       {-6233, 15001},
-                       {-7167, 15005},
-                       {-233, 15001},
-                       {-1167, 15005},
-                       {5767, 15001},
-                       {4833, 15005},
-                       {11767, 15001},
-                       {10833, 15005},
-                       {-16383, -16383}},
-                      {{-12000, 15000},
-                       {-11999, 15000},
-                       {-6000, 15000},
-                       {-5999, 15000},
-                       {0, 15000},
-                       {1, 15000},
-                       {6000, 15000},
-                       {6001, 15000},
-                       {12000, 15000},
-                       {12001, 15000},
-                       {16383, -16383}}}),
-            (TWayArr{0, 1, 2, 3, 5, 4, 7, 6, 9, 8, 10}))
+  EXPECT_EQ(LexFirst(ToleranceOnceBlocks()), kToleranceOnceBlocksWay)
       << "each block is 0.35 of the tolerance too long: two fit, the third does not";
 }
 

@@ -50,32 +50,10 @@ TEST(SparseLexFirst, GivesTheDensePathsWayOnManyTieTables) {
   }
 }
 
-// Two-by-two blocks far apart, in each the plain pairing longer than the swapped one by 0.35
-// of the tolerance: two blocks may stay plain, the third may not, wherever in the plane.
+// Blocks whose ties, each within the tolerance, add up past it together, wherever in the
+// plane they lie.
 TEST(SparseLexFirst, SpendsTheToleranceOnceForTheWholeWay) {
-  const PointTable table{{{-12233, 15001},
-                          {-13167, 15005},
-                          {-6233, 15001},
-                          {-7167, 15005},
-                          {-233, 15001},
-                          {-1167, 15005},
-                          {5767, 15001},
-                          {4833, 15005},
-                          {11767, 15001},
-                          {10833, 15005},
-                          {-16383, -16383}},
-                         {{-12000, 15000},
-                          {-11999, 15000},
-                          {-6000, 15000},
-                          {-5999, 15000},
-                          {0, 15000},
-                          {1, 15000},
-                          {6000, 15000},
-                          {6001, 15000},
-                          {12000, 15000},
-                          {12001, 15000},
-                          {16383, -16383}}};
-  EXPECT_EQ(SparseLexFirst(table), (TWayArr{0, 1, 2, 3, 5, 4, 7, 6, 9, 8, 10}));
+  EXPECT_EQ(SparseLexFirst(ToleranceOnceBlocks()), kToleranceOnceBlocksWay);
 }
 
 // Every point in one place makes every pair a tie: N^2 pairs, past a limit of 64 a point.

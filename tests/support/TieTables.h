@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/Ways.h"
 #include "tests/support/RandomTables.h"
 
 // Tables built to have many ways of equal, or nearly equal, total.
@@ -62,3 +63,33 @@ inline PointTable TiePairs(TieKind kind, uint64_t seed, size_t n) {
   }
   return pairs;
 }
+
+// Two-by-two blocks far apart: in each, the plain pairing (the block's first row to its first
+// column, the lexicographically earlier one) is longer than the swapped one by 0.35 of the
+// tolerance. Each block alone is a tie; together their excess adds up, and a way may spend the
+// tolerance only once: two blocks stay plain, the third and later ones are swapped.
+inline PointTable ToleranceOnceBlocks() {
+  return {{{-12233, 15001},
+           {-13167, 15005},
+           {-6233, 15001},
+           {-7167, 15005},
+           {-233, 15001},
+           {-1167, 15005},
+           {5767, 15001},
+           {4833, 15005},
+           {11767, 15001},
+           {10833, 15005},
+           {-16383, -16383}},
+          {{-12000, 15000},
+           {-11999, 15000},
+           {-6000, 15000},
+           {-5999, 15000},
+           {0, 15000},
+           {1, 15000},
+           {6000, 15000},
+           {6001, 15000},
+           {12000, 15000},
+           {12001, 15000},
+           {16383, -16383}}};
+}
+inline const TWayArr kToleranceOnceBlocksWay{0, 1, 2, 3, 5, 4, 7, 6, 9, 8, 10};
