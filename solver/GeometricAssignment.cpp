@@ -89,11 +89,13 @@ GeometricAssignment SolveDensely(const std::vector<TPoint>& red, const std::vect
   return result;
 }
 
-// Every fourth point; of points in Hilbert order, an even sample at every scale, in which
-// sample[k] stands for the points 4k .. 4k + 3.
-std::vector<TPoint> EveryFourth(const std::vector<TPoint>& points) {
+// Every second point; of points in Hilbert order, an even sample at every scale, in which
+// sample[k] stands for the points 2k and 2k + 1. (Every fourth point makes fewer levels, but
+// each leaves more of the surplus of one colour to the finer one, whose searches then cross
+// far: measured, N = 100,000 took 13 s against 20 s, 20,000 clustered 20 s against 260 s.)
+std::vector<TPoint> EverySecond(const std::vector<TPoint>& points) {
   std::vector<TPoint> sample;
-  for (size_t k = 0; k < points.size(); k += 4) sample.push_back(points[k]);
+  for (size_t k = 0; k < points.size(); k += 2) sample.push_back(points[k]);
   return sample;
 }
 
@@ -105,7 +107,7 @@ void AddCoarsePartners(SparseAssignment& search, const PointGrid& blueGrid,
                        const std::vector<TPoint>& coarseBlue, const TWayArr& coarseWay) {
   constexpr size_t kNearPartner = 4;
   for (size_t i = 0; i < red.size(); ++i) {
-    const TPoint partner = coarseBlue[static_cast<size_t>(coarseWay[i / 4])];
+    const TPoint partner = coarseBlue[static_cast<size_t>(coarseWay[i / 2])];
     for (size_t j : blueGrid.Nearest(partner, kNearPartner)) AddIfNew(search, red, blue, i, j);
   }
 }
@@ -134,8 +136,8 @@ GeometricAssignment SolveLevel(const std::vector<TPoint>& red, const std::vector
                                const GeometricOptions& options, size_t& priced) {
   const size_t n = red.size();
   if (n <= options.coarsest) return SolveDensely(red, blue);
-  const std::vector<TPoint> coarseRed = EveryFourth(red);
-  const std::vector<TPoint> coarseBlue = EveryFourth(blue);
+  const std::vector<TPoint> coarseRed = EverySecond(red);
+  const std::vector<TPoint> coarseBlue = EverySecond(blue);
   const GeometricAssignment coarse = SolveLevel(coarseRed, coarseBlue, options, priced);
   std::vector<double> v = TransformPotentials(coarseRed, coarse.rowPotential, blue);
 

@@ -16,7 +16,7 @@ struct GeometricAssignment {
   size_t edges = 0;   // pairs the sparse search held at the end
 };
 
-// Solved level by level: every fourth point of each colour along a Hilbert curve makes the next
+// Solved level by level: every second point of each colour along a Hilbert curve makes the next
 // coarser level, down to `coarsest` points, which are solved over all pairs. A finer level
 // starts from the coarser one's potentials, carried over to every point (each blue point's
 // potential the largest that keeps its pairs with the coarse red points feasible, each red
