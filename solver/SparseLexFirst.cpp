@@ -52,9 +52,10 @@ Extended WayTotal(const std::vector<TPoint>& red, const std::vector<TPoint>& blu
 }
 
 // How far above its potentials a pair may lie and still be part of a way within the budget,
-// from above and doubled: LexFirstBudget is at most the tolerance plus its rounding allowance,
-// taken here for a least sum no larger than the way's and for potentials a little larger than
-// the search's (the feasibility step below lowers them by no more than their rounding).
+// from above: LexFirstBudget is at most the tolerance plus its rounding allowance, taken here
+// for a least sum no larger than the way's and for potentials a little larger than the
+// search's (the feasibility step below lowers them by no more than their rounding), with room
+// for KeepPairsWithinBudget's margin.
 double TieReach(const GeometricAssignment& solution, Extended wayTotal) {
   const size_t n = solution.way.size();
   const double magnitude =
@@ -63,7 +64,7 @@ double TieReach(const GeometricAssignment& solution, Extended wayTotal) {
   const double tolerance = TieTolerance(n, wayTotal).ToDouble() * (1.0 + 0x1p-40);
   const double count = static_cast<double>(n + 2);
   const double rounding = 8.0 * count * count * 0x1p-100 * (2.0 * magnitude + tolerance);
-  return 2.0 * (tolerance + rounding);
+  return (tolerance + rounding) * (1.0 + 0x1p-20) + static_cast<double>(n) * 0x1p-88 * magnitude;
 }
 
 // Row i's pairs within `reach` of its potentials, found through the grid (every blue point
@@ -110,11 +111,19 @@ Extended ComputeBudget(const std::vector<TPoint>& red, const std::vector<TPoint>
   return LexFirstBudget(n, WayTotal(red, blue, graph.way) - gap, largestU + largestV);
 }
 
-// Keeps the pairs within twice the budget (and the way's own), by row in column order and by
-// column. A way within the budget uses no other pair: every reduced cost is at least about
-// zero, so each of its pairs has a reduced cost within the budget.
+// Keeps the pairs within the budget (and the way's own), by row in column order and by column.
+// A way within the budget uses no other pair: every reduced cost is at least minus the
+// double-word rounding (2^-100 of the potentials), so each of its N pairs has a reduced cost
+// within the budget plus N such roundings; the margin is far above that.
 void KeepPairsWithinBudget(TieGraph& graph) {
-  const Extended keep = 2.0 * graph.budget;
+  double magnitude = 0.0, largestV = 0.0;
+  for (size_t i = 0; i < graph.u.size(); ++i) {
+    magnitude = std::max(magnitude, std::fabs(graph.u[i].ToDouble()));
+    largestV = std::max(largestV, std::fabs(graph.v[i].ToDouble()));
+  }
+  magnitude += largestV;
+  const Extended keep =
+      graph.budget * (1.0 + 0x1p-30) + static_cast<double>(graph.u.size()) * 0x1p-90 * magnitude;
   for (size_t i = 0; i < graph.byRow.size(); ++i) {
     std::vector<Arc>& arcs = graph.byRow[i];
     const auto wayColumn = static_cast<uint32_t>(graph.way[i]);
