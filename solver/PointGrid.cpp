@@ -110,24 +110,6 @@ std::vector<size_t> PointGrid::Nearest(TPoint place, size_t k) const {
   return found;
 }
 
-std::vector<size_t> PointGrid::Within(TPoint place, double radius) const {
-  std::vector<size_t> found;
-  if (points_.empty() || !(radius >= 0.0)) return found;
-  // No two points lie more than 2^33 apart.
-  const int64_t span = static_cast<int64_t>(std::ceil(std::min(radius, 0x1p33)));
-  const int64_t x0 = CellColumn(place.X - span), x1 = CellColumn(place.X + span);
-  const int64_t y0 = CellRow(place.Y - span), y1 = CellRow(place.Y + span);
-  for (int64_t y = y0; y <= y1; ++y) {
-    for (int64_t x = x0; x <= x1; ++x) {
-      const size_t cell = static_cast<size_t>(y * columns_ + x);
-      for (uint32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
-        if (PointDistance(points_[order_[k]], place) <= radius) found.push_back(order_[k]);
-      }
-    }
-  }
-  return found;
-}
-
 void PointGrid::SetWeights(const std::vector<double>& weight) {
   weight_ = weight;
   largest_.clear();

@@ -9,7 +9,7 @@
 
 // The points of one colour in square cells of one size, about two points a cell, for the
 // questions a sparse matching asks: which points lie nearest to a place, and which lie within
-// a distance of it. Distances are compared as exact squared distances.
+// a weighted reach of it. Distances are compared as exact squared distances.
 class PointGrid {
  public:
   explicit PointGrid(const std::vector<TPoint>& points);
@@ -17,9 +17,6 @@ class PointGrid {
   // The indices of the k points nearest to `place` (all of them if there are fewer), nearest
   // first, equally near ones by index.
   std::vector<size_t> Nearest(TPoint place, size_t k) const;
-
-  // The indices of the points whose distance from `place` (PointDistance) is at most `radius`.
-  std::vector<size_t> Within(TPoint place, double radius) const;
 
   // Gives each point a weight, for WithinWeightedReach: kept as the largest weight of each cell
   // and of each block of 2^l x 2^l cells.

@@ -37,22 +37,6 @@ bool SparseAssignment::HasEdge(size_t row, size_t column) const {
                      [column](const Edge& e) { return e.column == column; });
 }
 
-void SparseAssignment::StartGreedily() {
-  std::fill(v_.begin(), v_.end(), kInfinity);
-  for (size_t i = 0; i < n_; ++i) {
-    for (const Edge& e : edges_[i]) v_[e.column] = std::min(v_[e.column], e.cost);
-  }
-  for (double& v : v_) {
-    if (v == kInfinity) v = 0.0;  // a column without edges yet
-  }
-  for (size_t i = 0; i < n_; ++i) {
-    u_[i] = kInfinity;
-    for (const Edge& e : edges_[i]) u_[i] = std::min(u_[i], e.cost - v_[e.column]);
-    if (u_[i] == kInfinity) u_[i] = 0.0;
-  }
-  MatchTightPairs();
-}
-
 void SparseAssignment::StartWith(std::vector<double> rowPotential,
                                  std::vector<double> columnPotential) {
   u_ = std::move(rowPotential);

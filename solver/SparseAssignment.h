@@ -18,9 +18,6 @@ class SparseAssignment {
   void AddEdge(size_t row, size_t column, double cost);
   bool HasEdge(size_t row, size_t column) const;
 
-  // Starts from column minima and row minima, with every tight pair whose column is free taken.
-  void StartGreedily();
-
   // Starts from the given potentials, feasible on every edge, with every tight pair whose
   // column is free taken.
   void StartWith(std::vector<double> rowPotential, std::vector<double> columnPotential);

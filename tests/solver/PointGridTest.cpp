@@ -62,28 +62,26 @@ TEST_P(PointGridOn, FindsTheNearestPointsInOrder) {
   }
 }
 
-TEST_P(PointGridOn, FindsEveryPointWithinARadiusAndWithinAWeightedReach) {
+TEST_P(PointGridOn, FindsEveryPointWithinAWeightedReach) {
   const Cloud& cloud = GetParam();
   PointGrid grid(cloud.points);
   TableRandom random(9);
-  std::vector<double> weight(cloud.points.size());
-  for (double& w : weight) w = static_cast<double>(random.Between(-300, 300));
-  grid.SetWeights(weight);
-  for (TPoint place : cloud.places) {
-    for (double radius : {0.0, 1.0, 150.0, 2500.0}) {
-      const std::vector<size_t> within = grid.Within(place, radius);
-      const std::vector<size_t> reached = grid.WithinWeightedReach(place, radius);
-      const std::set<size_t> reach(reached.begin(), reached.end());
-      size_t expected = 0;
-      for (size_t i = 0; i < cloud.points.size(); ++i) {
-        const double distance = PointDistance(cloud.points[i], place);
-        expected += distance <= radius;
-        if (distance < radius + weight[i]) {
-          EXPECT_TRUE(reach.count(i)) << "point " << i;
+  std::vector<double> randomWeights(cloud.points.size());
+  for (double& w : randomWeights) w = static_cast<double>(random.Between(-300, 300));
+  // Zero weights make the reach a plain radius.
+  for (const std::vector<double>& weight :
+       {randomWeights, std::vector<double>(cloud.points.size(), 0.0)}) {
+    grid.SetWeights(weight);
+    for (TPoint place : cloud.places) {
+      for (double radius : {0.0, 1.0, 150.0, 2500.0}) {
+        const std::vector<size_t> reached = grid.WithinWeightedReach(place, radius);
+        const std::set<size_t> reach(reached.begin(), reached.end());
+        for (size_t i = 0; i < cloud.points.size(); ++i) {
+          if (PointDistance(cloud.points[i], place) < radius + weight[i]) {
+            EXPECT_TRUE(reach.count(i)) << "point " << i << ", radius " << radius;
+          }
         }
       }
-      EXPECT_EQ(within.size(), expected) << "radius " << radius;
-      for (size_t i : within) EXPECT_LE(PointDistance(cloud.points[i], place), radius);
     }
   }
 }
