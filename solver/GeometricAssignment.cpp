@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "solver/Assignment.h"
 #include "solver/Distance.h"
 #include "solver/HilbertOrder.h"
-#include "solver/PointGrid.h"
+#include "solver/PointTree.h"
 #include "solver/SparseAssignment.h"
 
 namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // Reduced costs this far below zero are the rounding of the double-precision search, not a
 // pair that could undercut the matching: three roundings of 2^-53 of the magnitudes, doubled.
@@ -24,12 +27,12 @@ void AddIfNew(SparseAssignment& search, const std::vector<TPoint>& red,
 
 // Gives each stuck row twice as many nearest blue points as it had, until it reaches a free
 // column (with all blue points it must).
-void Widen(SparseAssignment& search, const PointGrid& blueGrid, const std::vector<TPoint>& red,
+void Widen(SparseAssignment& search, const PointTree& blueTree, const std::vector<TPoint>& red,
            const std::vector<TPoint>& blue, std::vector<size_t>& reach,
            const std::vector<size_t>& stuck) {
   for (size_t i : stuck) {
     reach[i] = std::min(blue.size(), 2 * reach[i]);
-    for (size_t j : blueGrid.Nearest(red[i], reach[i])) AddIfNew(search, red, blue, i, j);
+    for (size_t j : blueTree.Nearest(red[i], reach[i])) AddIfNew(search, red, blue, i, j);
     search.Refit(i);
   }
 }
@@ -37,17 +40,24 @@ void Widen(SparseAssignment& search, const PointGrid& blueGrid, const std::vecto
 // Adds, for each red point, the few pairs that undercut the current potentials most; returns
 // how many pairs undercut them at all. (All of them at once would bring in many pairs that the
 // next solve makes harmless.) `priced` counts the pairs looked at.
-size_t Price(SparseAssignment& search, PointGrid& blueGrid, const std::vector<TPoint>& red,
-             const std::vector<TPoint>& blue, size_t& priced) {
+//
+// cleanAt[i] is row i's potential when pricing last found none of its pairs undercutting
+// (minus infinity: not yet). The searches only lower column potentials, and a row's potential
+// rises only through a search, so unless `everyRow` a row whose potential has not risen since
+// is passed over; the caller confirms the end with a round over every row.
+size_t Price(SparseAssignment& search, PointTree& blueTree, const std::vector<TPoint>& red,
+             const std::vector<TPoint>& blue, std::vector<double>& cleanAt, bool everyRow,
+             size_t& priced) {
   constexpr size_t kPerRow = 4;
   const std::vector<double>& u = search.RowPotentials();
   const std::vector<double>& v = search.ColumnPotentials();
-  blueGrid.SetWeights(v);
+  blueTree.SetWeights(v);
   size_t undercutting = 0;
   std::vector<std::pair<double, size_t>> worst;
   for (size_t i = 0; i < red.size(); ++i) {
+    if (!everyRow && u[i] <= cleanAt[i]) continue;
     worst.clear();
-    const std::vector<size_t> near = blueGrid.WithinWeightedReach(red[i], u[i]);
+    const std::vector<size_t> near = blueTree.WithinWeightedReach(red[i], u[i]);
     priced += near.size();
     for (size_t j : near) {
       const double cost = PointDistance(red[i], blue[j]);
@@ -55,7 +65,10 @@ size_t Price(SparseAssignment& search, PointGrid& blueGrid, const std::vector<TP
       if (reduced >= -Slack(cost, u[i], v[j]) || search.HasEdge(i, j)) continue;
       worst.push_back({reduced, j});
     }
-    if (worst.empty()) continue;
+    if (worst.empty()) {
+      cleanAt[i] = u[i];
+      continue;
+    }
     undercutting += worst.size();
     const size_t keep = std::min(kPerRow, worst.size());
     std::partial_sort(worst.begin(), worst.begin() + static_cast<std::ptrdiff_t>(keep),
@@ -64,6 +77,8 @@ size_t Price(SparseAssignment& search, PointGrid& blueGrid, const std::vector<TP
       search.AddEdge(i, worst[k].second, PointDistance(red[i], blue[worst[k].second]));
     }
     search.Refit(i);
+    // With every undercutting pair now an edge, the refitted potential leaves none.
+    cleanAt[i] = worst.size() == keep ? u[i] : -kInfinity;
   }
   return undercutting;
 }
@@ -73,10 +88,10 @@ size_t Price(SparseAssignment& search, PointGrid& blueGrid, const std::vector<TP
 std::vector<double> TransformPotentials(const std::vector<TPoint>& from,
                                         const std::vector<double>& fromPotential,
                                         const std::vector<TPoint>& to) {
-  PointGrid grid(from);
-  grid.SetWeights(fromPotential);
+  PointTree tree(from);
+  tree.SetWeights(fromPotential);
   std::vector<double> potential(to.size());
-  for (size_t q = 0; q < to.size(); ++q) potential[q] = grid.LeastWeighted(to[q], 1)[0].first;
+  for (size_t q = 0; q < to.size(); ++q) potential[q] = tree.LeastWeighted(to[q], 1)[0].first;
   return potential;
 }
 
@@ -102,31 +117,31 @@ std::vector<TPoint> EverySecond(const std::vector<TPoint>& points) {
 // Where the coarse matching sends each red point's stand-in, the blue points nearest to that
 // stand-in's partner: the candidates that carry the large-scale flow (between clusters far
 // apart, the best pairs by potential all end on the same few points).
-void AddCoarsePartners(SparseAssignment& search, const PointGrid& blueGrid,
+void AddCoarsePartners(SparseAssignment& search, const PointTree& blueTree,
                        const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
                        const std::vector<TPoint>& coarseBlue, const TWayArr& coarseWay) {
   constexpr size_t kNearPartner = 4;
   for (size_t i = 0; i < red.size(); ++i) {
     const TPoint partner = coarseBlue[static_cast<size_t>(coarseWay[i / 2])];
-    for (size_t j : blueGrid.Nearest(partner, kNearPartner)) AddIfNew(search, red, blue, i, j);
+    for (size_t j : blueTree.Nearest(partner, kNearPartner)) AddIfNew(search, red, blue, i, j);
   }
 }
 
 // The candidates: each red point's k nearest blue points and few best ones under the starting
 // potentials, each blue point's k nearest red points.
-void AddCandidates(SparseAssignment& search, const PointGrid& blueGrid, const PointGrid& redGrid,
+void AddCandidates(SparseAssignment& search, const PointTree& blueTree, const PointTree& redTree,
                    const std::vector<TPoint>& red, const std::vector<TPoint>& blue, size_t k,
                    std::vector<double>& u) {
   constexpr size_t kBestByPotential = 4;
   const size_t n = red.size();
   for (size_t i = 0; i < n; ++i) {
-    const auto best = blueGrid.LeastWeighted(red[i], kBestByPotential);
+    const auto best = blueTree.LeastWeighted(red[i], kBestByPotential);
     u[i] = best.front().first;
     for (const auto& [reduced, j] : best) search.AddEdge(i, j, PointDistance(red[i], blue[j]));
-    for (size_t j : blueGrid.Nearest(red[i], std::min(k, n))) AddIfNew(search, red, blue, i, j);
+    for (size_t j : blueTree.Nearest(red[i], std::min(k, n))) AddIfNew(search, red, blue, i, j);
   }
   for (size_t j = 0; j < n; ++j) {
-    for (size_t i : redGrid.Nearest(blue[j], std::min(k, n))) AddIfNew(search, red, blue, i, j);
+    for (size_t i : redTree.Nearest(blue[j], std::min(k, n))) AddIfNew(search, red, blue, i, j);
   }
 }
 
@@ -141,25 +156,27 @@ GeometricAssignment SolveLevel(const std::vector<TPoint>& red, const std::vector
   const GeometricAssignment coarse = SolveLevel(coarseRed, coarseBlue, options, priced);
   std::vector<double> v = TransformPotentials(coarseRed, coarse.rowPotential, blue);
 
-  PointGrid blueGrid(blue);
-  const PointGrid redGrid(red);
-  blueGrid.SetWeights(v);
+  PointTree blueTree(blue);
+  const PointTree redTree(red);
+  blueTree.SetWeights(v);
   SparseAssignment search(n, kMaxCandidatePairs);
   std::vector<double> u(n);
-  AddCandidates(search, blueGrid, redGrid, red, blue, options.candidates, u);
-  AddCoarsePartners(search, blueGrid, red, blue, coarseBlue, coarse.way);
+  AddCandidates(search, blueTree, redTree, red, blue, options.candidates, u);
+  AddCoarsePartners(search, blueTree, red, blue, coarseBlue, coarse.way);
   search.StartWith(std::move(u), std::move(v));
   std::vector<size_t> reach(n, std::min(options.candidates, n));
+  std::vector<double> cleanAt(n, -kInfinity);
   GeometricAssignment result;
-  for (;;) {
+  for (bool everyRow = true;;) {
     ++result.rounds;
     for (std::vector<size_t> stuck = search.MatchFreeRows(); !stuck.empty();
          stuck = search.MatchFreeRows()) {
-      Widen(search, blueGrid, red, blue, reach, stuck);
+      Widen(search, blueTree, red, blue, reach, stuck);
     }
-    const size_t undercutting = Price(search, blueGrid, red, blue, priced);
+    const size_t undercutting = Price(search, blueTree, red, blue, cleanAt, everyRow, priced);
     if (options.progress) options.progress({n, result.rounds, priced});
-    if (undercutting == 0) break;
+    if (undercutting == 0 && everyRow) break;
+    everyRow = undercutting == 0;
   }
   result.way.resize(n);
   for (size_t i = 0; i < n; ++i) result.way[i] = static_cast<int32_t>(search.ColumnOf(i));

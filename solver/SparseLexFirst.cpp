@@ -11,7 +11,7 @@
 #include "solver/Distance.h"
 #include "solver/Extended.h"
 #include "solver/LexFirstOptimalWay.h"
-#include "solver/PointGrid.h"
+#include "solver/PointTree.h"
 #include "solver/RotateAlongPath.h"
 
 namespace {
@@ -67,13 +67,13 @@ double TieReach(const GeometricAssignment& solution, Extended wayTotal) {
   return (tolerance + rounding) * (1.0 + 0x1p-20) + static_cast<double>(n) * 0x1p-88 * magnitude;
 }
 
-// Row i's pairs within `reach` of its potentials, found through the grid (every blue point
+// Row i's pairs within `reach` of its potentials, found through the tree (every blue point
 // nearer than u[i] + reach + v[j], the query's bound being strict; the margins cover the
 // double sums and keep the bound above zero when every distance is), and its
 // potential lowered in double-word precision so that every pair is feasible: pairs the query
 // passed over lie above the potentials by more than `reach`.
 void GatherRow(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
-               const GeometricAssignment& solution, const PointGrid& grid, double reach,
+               const GeometricAssignment& solution, const PointTree& tree, double reach,
                double largestV, size_t i, TieGraph& graph) {
   const double u = solution.rowPotential[i];
   const double base = std::nextafter(u + reach + (std::fabs(u) + largestV + reach) * 0x1p-48,
@@ -82,7 +82,7 @@ void GatherRow(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
   const auto wayColumn = static_cast<uint32_t>(solution.way[i]);
   bool hasWayPair = false;
   Extended lowest = 0.0;
-  for (size_t j : grid.WithinWeightedReach(red[i], base)) {
+  for (size_t j : tree.WithinWeightedReach(red[i], base)) {
     const double cost = PointDistance(red[i], blue[j]);
     const double v = solution.columnPotential[j];
     if (cost - u - v > reach + (cost + std::fabs(u) + std::fabs(v)) * 0x1p-50) continue;
@@ -147,11 +147,11 @@ TieGraph BuildTieGraph(const std::vector<TPoint>& red, const std::vector<TPoint>
   graph.v.assign(solution.columnPotential.begin(), solution.columnPotential.end());
   const double reach = TieReach(solution, WayTotal(red, blue, solution.way));
   const double largestV = LargestMagnitude(solution.columnPotential);
-  PointGrid grid(blue);
-  grid.SetWeights(solution.columnPotential);
+  PointTree tree(blue);
+  tree.SetWeights(solution.columnPotential);
   size_t pairs = 0;
   for (size_t i = 0; i < n; ++i) {
-    GatherRow(red, blue, solution, grid, reach, largestV, i, graph);
+    GatherRow(red, blue, solution, tree, reach, largestV, i, graph);
     pairs += graph.byRow[i].size();
     if (pairs > std::min(maxPairs, kMaxTiePairs)) throw std::bad_alloc();
   }

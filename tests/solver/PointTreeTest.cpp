@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "solver/Distance.h"
-#include "solver/PointGrid.h"
+#include "solver/PointTree.h"
 #include "tests/support/RandomTables.h"
 
 namespace {
@@ -28,10 +28,14 @@ std::vector<Cloud> Clouds() {
   std::vector<TPoint> far = {{INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX}, {0, 5000000}};
   clouds.push_back({"FarPlaces", spread.red, far});
   clouds.push_back({"OnePoint", {{7, 7}}, {{7, 7}, {-100, 3}}});
+  // Two crowds far apart, places in them and between.
+  std::vector<TPoint> crowds = RandomPairs(6, 200, -50, 50).red;
+  for (TPoint p : RandomPairs(7, 200, -50, 50).red) crowds.push_back({p.X + 900000, p.Y - 4000});
+  clouds.push_back({"Crowds", crowds, {{0, 0}, {450000, 0}, {899990, -4020}, {-70, 60}}});
   return clouds;
 }
 
-// The brute-force answers the grid must give.
+// The brute-force answers the tree must give.
 std::vector<size_t> NearestByHand(const std::vector<TPoint>& points, TPoint place, size_t k) {
   std::vector<size_t> all(points.size());
   for (size_t i = 0; i < all.size(); ++i) all[i] = i;
@@ -42,14 +46,14 @@ std::vector<size_t> NearestByHand(const std::vector<TPoint>& points, TPoint plac
   return all;
 }
 
-class PointGridOn : public testing::TestWithParam<Cloud> {};
+class PointTreeOn : public testing::TestWithParam<Cloud> {};
 
-TEST_P(PointGridOn, FindsTheNearestPointsInOrder) {
+TEST_P(PointTreeOn, FindsTheNearestPointsInOrder) {
   const Cloud& cloud = GetParam();
-  const PointGrid grid(cloud.points);
+  const PointTree tree(cloud.points);
   for (TPoint place : cloud.places) {
     for (size_t k : {1, 5, 40}) {
-      const std::vector<size_t> found = grid.Nearest(place, k);
+      const std::vector<size_t> found = tree.Nearest(place, k);
       const std::vector<size_t> expected = NearestByHand(cloud.points, place, k);
       ASSERT_EQ(found.size(), expected.size());
       for (size_t r = 0; r < found.size(); ++r) {
@@ -62,19 +66,19 @@ TEST_P(PointGridOn, FindsTheNearestPointsInOrder) {
   }
 }
 
-TEST_P(PointGridOn, FindsEveryPointWithinAWeightedReach) {
+TEST_P(PointTreeOn, FindsEveryPointWithinAWeightedReach) {
   const Cloud& cloud = GetParam();
-  PointGrid grid(cloud.points);
+  PointTree tree(cloud.points);
   TableRandom random(9);
   std::vector<double> randomWeights(cloud.points.size());
   for (double& w : randomWeights) w = static_cast<double>(random.Between(-300, 300));
   // Zero weights make the reach a plain radius.
   for (const std::vector<double>& weight :
        {randomWeights, std::vector<double>(cloud.points.size(), 0.0)}) {
-    grid.SetWeights(weight);
+    tree.SetWeights(weight);
     for (TPoint place : cloud.places) {
       for (double radius : {0.0, 1.0, 150.0, 2500.0}) {
-        const std::vector<size_t> reached = grid.WithinWeightedReach(place, radius);
+        const std::vector<size_t> reached = tree.WithinWeightedReach(place, radius);
         const std::set<size_t> reach(reached.begin(), reached.end());
         for (size_t i = 0; i < cloud.points.size(); ++i) {
           if (PointDistance(cloud.points[i], place) < radius + weight[i]) {
@@ -86,13 +90,13 @@ TEST_P(PointGridOn, FindsEveryPointWithinAWeightedReach) {
   }
 }
 
-TEST_P(PointGridOn, FindsTheLeastWeightedDistances) {
+TEST_P(PointTreeOn, FindsTheLeastWeightedDistances) {
   const Cloud& cloud = GetParam();
-  PointGrid grid(cloud.points);
+  PointTree tree(cloud.points);
   TableRandom random(11);
   std::vector<double> weight(cloud.points.size());
   for (double& w : weight) w = static_cast<double>(random.Between(-3000, 3000)) / 7.0;
-  grid.SetWeights(weight);
+  tree.SetWeights(weight);
   for (TPoint place : cloud.places) {
     std::vector<double> figures;
     for (size_t i = 0; i < cloud.points.size(); ++i) {
@@ -100,7 +104,7 @@ TEST_P(PointGridOn, FindsTheLeastWeightedDistances) {
     }
     std::sort(figures.begin(), figures.end());
     for (size_t k : {1, 4, 30}) {
-      const auto found = grid.LeastWeighted(place, k);
+      const auto found = tree.LeastWeighted(place, k);
       ASSERT_EQ(found.size(), std::min(k, figures.size()));
       for (size_t r = 0; r < found.size(); ++r) {
         EXPECT_EQ(found[r].first, figures[r]) << "rank " << r << " of " << k;
@@ -111,7 +115,7 @@ TEST_P(PointGridOn, FindsTheLeastWeightedDistances) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Clouds, PointGridOn, testing::ValuesIn(Clouds()),
+INSTANTIATE_TEST_SUITE_P(Clouds, PointTreeOn, testing::ValuesIn(Clouds()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,174 @@
+#include "solver/PointTree.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <queue>
+#include <utility>
+
+#include "solver/Distance.h"
+
+namespace {
+
+__extension__ using UInt128 = unsigned __int128;
+
+constexpr uint32_t kLeafPoints = 8;
+
+uint64_t Gap(int64_t a, int64_t b) { return static_cast<uint64_t>(a > b ? a - b : b - a); }
+
+UInt128 SquaredDistance(TPoint a, TPoint b) {
+  const UInt128 dx = Gap(a.X, b.X), dy = Gap(a.Y, b.Y);
+  return dx * dx + dy * dy;
+}
+
+// How far a coordinate lies outside [low, high].
+uint64_t Outside(int64_t c, int64_t low, int64_t high) {
+  return c < low ? static_cast<uint64_t>(low - c)
+                 : (c > high ? static_cast<uint64_t>(c - high) : 0);
+}
+
+}  // namespace
+
+PointTree::PointTree(const std::vector<TPoint>& points) : place_(points), index_(points.size()) {
+  for (size_t k = 0; k < index_.size(); ++k) index_[k] = static_cast<uint32_t>(k);
+  if (points.empty()) return;
+  nodes_.reserve(points.size() / kLeafPoints * 4 + 2);
+  Build(0, static_cast<uint32_t>(points.size()));
+  for (size_t k = 0; k < index_.size(); ++k) place_[k] = points[index_[k]];
+}
+
+// Appends the node of the points index_[begin .. end), then its subtree.
+void PointTree::Build(uint32_t begin, uint32_t end) {
+  const size_t id = nodes_.size();
+  Node node{begin, end, 0, INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+  for (uint32_t k = begin; k < end; ++k) {
+    const TPoint p = place_[index_[k]];
+    node.left = std::min(node.left, p.X);
+    node.right = std::max(node.right, p.X);
+    node.bottom = std::min(node.bottom, p.Y);
+    node.top = std::max(node.top, p.Y);
+  }
+  nodes_.push_back(node);
+  const bool onePlace = node.left == node.right && node.bottom == node.top;
+  if (end - begin <= kLeafPoints || onePlace) return;
+  const bool alongX = int64_t{node.right} - node.left >= int64_t{node.top} - node.bottom;
+  const uint32_t middle = begin + (end - begin) / 2;
+  std::nth_element(index_.begin() + begin, index_.begin() + middle, index_.begin() + end,
+                   [&](uint32_t a, uint32_t b) {
+                     return alongX ? place_[a].X < place_[b].X : place_[a].Y < place_[b].Y;
+                   });
+  Build(begin, middle);
+  nodes_[id].second = static_cast<uint32_t>(nodes_.size());
+  Build(middle, end);
+}
+
+double PointTree::BoxDistance(TPoint place, const Node& node) const {
+  const double dx = static_cast<double>(Outside(place.X, node.left, node.right));
+  const double dy = static_cast<double>(Outside(place.Y, node.bottom, node.top));
+  // Exact in double up to a rounding that the margin covers.
+  return std::sqrt(dx * dx + dy * dy) * (1.0 - 0x1p-40);
+}
+
+std::vector<size_t> PointTree::Nearest(TPoint place, size_t k) const {
+  k = std::min(k, place_.size());
+  using Entry = std::pair<UInt128, uint32_t>;  // squared distance, point index
+  std::vector<Entry> best;                     // a max-heap of the k nearest so far
+  const auto boxSquared = [&](const Node& node) {
+    const UInt128 dx = Outside(place.X, node.left, node.right);
+    const UInt128 dy = Outside(place.Y, node.bottom, node.top);
+    return dx * dx + dy * dy;
+  };
+  const auto visit = [&](const auto& self, uint32_t id) -> void {
+    const Node& node = nodes_[id];
+    if (best.size() == k && boxSquared(node) > best.front().first) return;
+    if (node.second == 0) {
+      for (uint32_t p = node.begin; p < node.end; ++p) {
+        const Entry entry{SquaredDistance(place, place_[p]), index_[p]};
+        if (best.size() == k && !(entry < best.front())) continue;
+        if (best.size() == k) {
+          std::pop_heap(best.begin(), best.end());
+          best.pop_back();
+        }
+        best.push_back(entry);
+        std::push_heap(best.begin(), best.end());
+      }
+      return;
+    }
+    const uint32_t first = id + 1, second = node.second;
+    const bool firstNearer = boxSquared(nodes_[first]) <= boxSquared(nodes_[second]);
+    self(self, firstNearer ? first : second);
+    self(self, firstNearer ? second : first);
+  };
+  if (k > 0) visit(visit, 0);
+  std::sort_heap(best.begin(), best.end());
+  std::vector<size_t> found;
+  for (const Entry& entry : best) found.push_back(entry.second);
+  return found;
+}
+
+void PointTree::SetWeights(const std::vector<double>& weight) {
+  weight_.resize(place_.size());
+  for (size_t k = 0; k < place_.size(); ++k) weight_[k] = weight[index_[k]];
+  heaviest_.assign(nodes_.size(), -std::numeric_limits<double>::infinity());
+  // Children come after their parent.
+  for (size_t id = nodes_.size(); id-- > 0;) {
+    const Node& node = nodes_[id];
+    if (node.second != 0) {
+      heaviest_[id] = std::max(heaviest_[id + 1], heaviest_[node.second]);
+      continue;
+    }
+    for (uint32_t p = node.begin; p < node.end; ++p) {
+      heaviest_[id] = std::max(heaviest_[id], weight_[p]);
+    }
+  }
+}
+
+std::vector<size_t> PointTree::WithinWeightedReach(TPoint place, double base) const {
+  std::vector<size_t> found;
+  if (!nodes_.empty() && !heaviest_.empty()) Descend(place, base, 0, found);
+  return found;
+}
+
+void PointTree::Descend(TPoint place, double base, uint32_t id, std::vector<size_t>& out) const {
+  const Node& node = nodes_[id];
+  if (BoxDistance(place, node) >= base + heaviest_[id]) return;
+  if (node.second == 0) {
+    for (uint32_t p = node.begin; p < node.end; ++p) out.push_back(index_[p]);
+    return;
+  }
+  Descend(place, base, id + 1, out);
+  Descend(place, base, node.second, out);
+}
+
+std::vector<std::pair<double, size_t>> PointTree::LeastWeighted(TPoint place, size_t k) const {
+  using Entry = std::pair<double, size_t>;
+  std::vector<Entry> best;  // a max-heap of the k best so far
+  if (nodes_.empty() || heaviest_.empty() || k == 0) return best;
+  using Box = std::pair<double, uint32_t>;  // bound, node
+  std::priority_queue<Box, std::vector<Box>, std::greater<>> boxes;
+  boxes.push({BoxDistance(place, nodes_[0]) - heaviest_[0], 0});
+  while (!boxes.empty()) {
+    const auto [bound, id] = boxes.top();
+    boxes.pop();
+    if (best.size() == k && bound >= best.front().first) break;
+    const Node& node = nodes_[id];
+    if (node.second != 0) {
+      for (uint32_t child : {id + 1, node.second}) {
+        boxes.push({BoxDistance(place, nodes_[child]) - heaviest_[child], child});
+      }
+      continue;
+    }
+    for (uint32_t p = node.begin; p < node.end; ++p) {
+      const Entry entry{PointDistance(place, place_[p]) - weight_[p], index_[p]};
+      if (best.size() == k && !(entry < best.front())) continue;
+      if (best.size() == k) {
+        std::pop_heap(best.begin(), best.end());
+        best.pop_back();
+      }
+      best.push_back(entry);
+      std::push_heap(best.begin(), best.end());
+    }
+  }
+  std::sort_heap(best.begin(), best.end());
+  return best;
+}
