@@ -37,50 +37,82 @@ void Widen(SparseAssignment& search, const PointTree& blueTree, const std::vecto
   }
 }
 
+constexpr size_t kAddedPerRow = 4;
+
+// The pairs of row i that undercut the potentials by more than rounding and are not edges yet,
+// the most undercutting first, at most kAddedPerRow of them (all of them at once would bring in
+// many pairs that the next solve makes harmless); `complete` when no further pair undercuts.
+// Looking at every pair in reach is the sure test; best first over the tree (the least of
+// distance - v[j]) finds the same few far faster when many undercut, as they do on the first
+// rounds of a level.
+struct RowPricing {
+  std::vector<std::pair<double, size_t>> worst;
+  bool complete = true;
+};
+
+RowPricing PriceRow(const SparseAssignment& search, const PointTree& blueTree,
+                    const std::vector<TPoint>& red, const std::vector<TPoint>& blue, size_t i,
+                    bool everyPair, size_t& priced) {
+  const double u = search.RowPotentials()[i];
+  const std::vector<double>& v = search.ColumnPotentials();
+  RowPricing pricing;
+  const auto undercuts = [&](size_t j, double& reduced) {
+    const double cost = PointDistance(red[i], blue[j]);
+    reduced = cost - u - v[j];
+    return reduced < -Slack(cost, u, v[j]);
+  };
+  if (everyPair) {
+    const std::vector<size_t> near = blueTree.WithinWeightedReach(red[i], u);
+    priced += near.size();
+    for (size_t j : near) {
+      double reduced = 0;
+      if (undercuts(j, reduced) && !search.HasEdge(i, j)) pricing.worst.push_back({reduced, j});
+    }
+    const size_t keep = std::min(kAddedPerRow, pricing.worst.size());
+    std::partial_sort(pricing.worst.begin(),
+                      pricing.worst.begin() + static_cast<std::ptrdiff_t>(keep),
+                      pricing.worst.end());
+    pricing.complete = pricing.worst.size() == keep;
+    pricing.worst.resize(keep);
+    return pricing;
+  }
+  const auto least = blueTree.LeastWeighted(red[i], kAddedPerRow);
+  priced += least.size();
+  for (const auto& [figure, j] : least) {
+    double reduced = 0;
+    pricing.complete = !undercuts(j, reduced);
+    if (!pricing.complete && !search.HasEdge(i, j)) pricing.worst.push_back({reduced, j});
+  }
+  pricing.complete = pricing.complete || least.size() < kAddedPerRow;
+  return pricing;
+}
+
 // Adds, for each red point, the few pairs that undercut the current potentials most; returns
-// how many pairs undercut them at all. (All of them at once would bring in many pairs that the
-// next solve makes harmless.) `priced` counts the pairs looked at.
+// how many it added. `priced` counts the pairs looked at.
 //
 // cleanAt[i] is row i's potential when pricing last found none of its pairs undercutting
 // (minus infinity: not yet). The searches only lower column potentials, and a row's potential
 // rises only through a search, so unless `everyRow` a row whose potential has not risen since
-// is passed over; the caller confirms the end with a round over every row.
+// is passed over; the caller confirms the end with a round over every row and every pair in
+// reach.
 size_t Price(SparseAssignment& search, PointTree& blueTree, const std::vector<TPoint>& red,
              const std::vector<TPoint>& blue, std::vector<double>& cleanAt, bool everyRow,
              size_t& priced) {
-  constexpr size_t kPerRow = 4;
   const std::vector<double>& u = search.RowPotentials();
-  const std::vector<double>& v = search.ColumnPotentials();
-  blueTree.SetWeights(v);
-  size_t undercutting = 0;
-  std::vector<std::pair<double, size_t>> worst;
+  blueTree.SetWeights(search.ColumnPotentials());
+  size_t added = 0;
   for (size_t i = 0; i < red.size(); ++i) {
     if (!everyRow && u[i] <= cleanAt[i]) continue;
-    worst.clear();
-    const std::vector<size_t> near = blueTree.WithinWeightedReach(red[i], u[i]);
-    priced += near.size();
-    for (size_t j : near) {
-      const double cost = PointDistance(red[i], blue[j]);
-      const double reduced = cost - u[i] - v[j];
-      if (reduced >= -Slack(cost, u[i], v[j]) || search.HasEdge(i, j)) continue;
-      worst.push_back({reduced, j});
+    const RowPricing pricing = PriceRow(search, blueTree, red, blue, i, everyRow, priced);
+    for (const auto& [reduced, j] : pricing.worst) {
+      search.AddEdge(i, j, PointDistance(red[i], blue[j]));
     }
-    if (worst.empty()) {
-      cleanAt[i] = u[i];
-      continue;
-    }
-    undercutting += worst.size();
-    const size_t keep = std::min(kPerRow, worst.size());
-    std::partial_sort(worst.begin(), worst.begin() + static_cast<std::ptrdiff_t>(keep),
-                      worst.end());
-    for (size_t k = 0; k < keep; ++k) {
-      search.AddEdge(i, worst[k].second, PointDistance(red[i], blue[worst[k].second]));
-    }
-    search.Refit(i);
+    if (!pricing.worst.empty()) search.Refit(i);
     // With every undercutting pair now an edge, the refitted potential leaves none.
-    cleanAt[i] = worst.size() == keep ? u[i] : -kInfinity;
+    cleanAt[i] = pricing.complete ? u[i] : -kInfinity;
+    added += pricing.worst.size();
   }
-  return undercutting;
+  return added;
 }
 
 // Every point's potential from the other colour's: the largest that keeps every pair with the
@@ -167,16 +199,16 @@ GeometricAssignment SolveLevel(const std::vector<TPoint>& red, const std::vector
   std::vector<size_t> reach(n, std::min(options.candidates, n));
   std::vector<double> cleanAt(n, -kInfinity);
   GeometricAssignment result;
-  for (bool everyRow = true;;) {
+  for (bool everyRow = false;;) {
     ++result.rounds;
     for (std::vector<size_t> stuck = search.MatchFreeRows(); !stuck.empty();
          stuck = search.MatchFreeRows()) {
       Widen(search, blueTree, red, blue, reach, stuck);
     }
-    const size_t undercutting = Price(search, blueTree, red, blue, cleanAt, everyRow, priced);
+    const size_t added = Price(search, blueTree, red, blue, cleanAt, everyRow, priced);
     if (options.progress) options.progress({n, result.rounds, priced});
-    if (undercutting == 0 && everyRow) break;
-    everyRow = undercutting == 0;
+    if (added == 0 && everyRow) break;
+    everyRow = added == 0;
   }
   result.way.resize(n);
   for (size_t i = 0; i < n; ++i) result.way[i] = static_cast<int32_t>(search.ColumnOf(i));

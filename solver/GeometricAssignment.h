@@ -25,8 +25,8 @@ struct GeometricAssignment {
 // few under those potentials, and the blue points nearest to where the coarse matching sends
 // its stand-in. The sparse assignment over them is then priced against every pair: a pair can
 // undercut it only if its distance is below u[i] + v[j], which a tree of boxes, each with
-// the largest column potential inside, answers without looking at most pairs. Pairs that undercut by more
-// than rounding join and the search resumes, until none does; a row that reaches no free
+// the largest column potential inside, answers without looking at most pairs. Pairs that undercut
+// by more than rounding join and the search resumes, until none does; a row that reaches no free
 // column gets more candidates. The potentials returned are feasible for every pair up to that
 // rounding, which makes the way a least one. Throws std::bad_alloc past kMaxCandidatePairs.
 // Where a solve has got to, after each pricing round.

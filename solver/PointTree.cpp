@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <queue>
 #include <utility>
 
 #include "solver/Distance.h"
@@ -14,7 +13,9 @@ __extension__ using UInt128 = unsigned __int128;
 
 constexpr uint32_t kLeafPoints = 8;
 
-uint64_t Gap(int64_t a, int64_t b) { return static_cast<uint64_t>(a > b ? a - b : b - a); }
+uint64_t Gap(int64_t a, int64_t b) {
+  return static_cast<uint64_t>(a > b ? a - b : b - a);
+}
 
 UInt128 SquaredDistance(TPoint a, TPoint b) {
   const UInt128 dx = Gap(a.X, b.X), dy = Gap(a.Y, b.Y);
@@ -110,6 +111,8 @@ void PointTree::SetWeights(const std::vector<double>& weight) {
   weight_.resize(place_.size());
   for (size_t k = 0; k < place_.size(); ++k) weight_[k] = weight[index_[k]];
   heaviest_.assign(nodes_.size(), -std::numeric_limits<double>::infinity());
+  planes_.resize(nodes_.size());
+  for (uint32_t id = 0; id < nodes_.size(); ++id) FitPlane(id);
   // Children come after their parent.
   for (size_t id = nodes_.size(); id-- > 0;) {
     const Node& node = nodes_[id];
@@ -123,6 +126,67 @@ void PointTree::SetWeights(const std::vector<double>& weight) {
   }
 }
 
+// Least squares over the node's points, about the box's centre; the slopes are kept within
+// [-2, 2] (a potential changes no faster than the distance, so 1 in a sound fit), which also
+// keeps the rounding of the bound small.
+void PointTree::FitPlane(uint32_t id) {
+  const Node& node = nodes_[id];
+  Plane plane{(static_cast<double>(node.left) + node.right) / 2,
+              (static_cast<double>(node.bottom) + node.top) / 2, 0, 0, 0};
+  const double count = node.end - node.begin;
+  double mx = 0, my = 0, mv = 0;
+  for (uint32_t p = node.begin; p < node.end; ++p) {
+    mx += place_[p].X - plane.centreX;
+    my += place_[p].Y - plane.centreY;
+    mv += weight_[p];
+  }
+  mx /= count;
+  my /= count;
+  mv /= count;
+  double xx = 0, xy = 0, yy = 0, xv = 0, yv = 0;
+  for (uint32_t p = node.begin; p < node.end; ++p) {
+    const double x = place_[p].X - plane.centreX - mx, y = place_[p].Y - plane.centreY - my;
+    const double v = weight_[p] - mv;
+    xx += x * x;
+    xy += x * y;
+    yy += y * y;
+    xv += x * v;
+    yv += y * v;
+  }
+  const double determinant = xx * yy - xy * xy;
+  if (determinant > 1e-9 * (xx + yy) * (xx + yy)) {
+    plane.slopeX = std::clamp((xv * yy - yv * xy) / determinant, -2.0, 2.0);
+    plane.slopeY = std::clamp((yv * xx - xv * xy) / determinant, -2.0, 2.0);
+  }
+  plane.lift = -std::numeric_limits<double>::infinity();
+  for (uint32_t p = node.begin; p < node.end; ++p) {
+    const double x = place_[p].X - plane.centreX, y = place_[p].Y - plane.centreY;
+    plane.lift = std::max(plane.lift, weight_[p] - plane.slopeX * x - plane.slopeY * y);
+  }
+  planes_[id] = plane;
+}
+
+// With c the box's centre, e the unit vector from the place towards it and w = p - c,
+// distance(place, p) >= |c - place| + e.w, and weight[p] <= lift + slope.w, so
+// distance - weight >= |c - place| - lift + (e - slope).w, whose least over the box is at a
+// corner. Near the place e turns fast and the largest weight bounds better.
+double PointTree::WeightedBound(TPoint place, uint32_t id, double enough) const {
+  const Node& node = nodes_[id];
+  const double plain = BoxDistance(place, node) - heaviest_[id];
+  if (plain >= enough) return plain;
+  const Plane& plane = planes_[id];
+  const double towardsX = plane.centreX - place.X, towardsY = plane.centreY - place.Y;
+  const double reach = std::sqrt(towardsX * towardsX + towardsY * towardsY);
+  if (reach == 0) return plain;
+  const double halfWidth = (static_cast<double>(node.right) - node.left) / 2;
+  const double halfHeight = (static_cast<double>(node.top) - node.bottom) / 2;
+  const double tilt = std::fabs(towardsX / reach - plane.slopeX) * halfWidth +
+                      std::fabs(towardsY / reach - plane.slopeY) * halfHeight;
+  // Generous for the roundings of these few operations on figures up to these magnitudes.
+  const double margin = (reach + std::fabs(plane.lift) + 4 * (halfWidth + halfHeight)) * 0x1p-40;
+  return std::max(plain, reach - plane.lift - tilt - margin);
+}
+
 std::vector<size_t> PointTree::WithinWeightedReach(TPoint place, double base) const {
   std::vector<size_t> found;
   if (!nodes_.empty() && !heaviest_.empty()) Descend(place, base, 0, found);
@@ -131,7 +195,7 @@ std::vector<size_t> PointTree::WithinWeightedReach(TPoint place, double base) co
 
 void PointTree::Descend(TPoint place, double base, uint32_t id, std::vector<size_t>& out) const {
   const Node& node = nodes_[id];
-  if (BoxDistance(place, node) >= base + heaviest_[id]) return;
+  if (WeightedBound(place, id, base) >= base) return;
   if (node.second == 0) {
     for (uint32_t p = node.begin; p < node.end; ++p) out.push_back(index_[p]);
     return;
@@ -141,34 +205,39 @@ void PointTree::Descend(TPoint place, double base, uint32_t id, std::vector<size
 }
 
 std::vector<std::pair<double, size_t>> PointTree::LeastWeighted(TPoint place, size_t k) const {
-  using Entry = std::pair<double, size_t>;
-  std::vector<Entry> best;  // a max-heap of the k best so far
+  std::vector<std::pair<double, size_t>> best;  // a max-heap of the k best so far
   if (nodes_.empty() || heaviest_.empty() || k == 0) return best;
-  using Box = std::pair<double, uint32_t>;  // bound, node
-  std::priority_queue<Box, std::vector<Box>, std::greater<>> boxes;
-  boxes.push({BoxDistance(place, nodes_[0]) - heaviest_[0], 0});
-  while (!boxes.empty()) {
-    const auto [bound, id] = boxes.top();
-    boxes.pop();
-    if (best.size() == k && bound >= best.front().first) break;
+  const double infinity = std::numeric_limits<double>::infinity();
+  const auto threshold = [&] { return best.size() == k ? best.front().first : infinity; };
+  // Depth first, the more promising child first; a box no better than the k-th best is
+  // passed over.
+  const auto visit = [&](const auto& self, uint32_t id) -> void {
     const Node& node = nodes_[id];
-    if (node.second != 0) {
-      for (uint32_t child : {id + 1, node.second}) {
-        boxes.push({BoxDistance(place, nodes_[child]) - heaviest_[child], child});
+    if (node.second == 0) {
+      for (uint32_t p = node.begin; p < node.end; ++p) {
+        const std::pair<double, size_t> entry{PointDistance(place, place_[p]) - weight_[p],
+                                              index_[p]};
+        if (best.size() == k && !(entry < best.front())) continue;
+        if (best.size() == k) {
+          std::pop_heap(best.begin(), best.end());
+          best.pop_back();
+        }
+        best.push_back(entry);
+        std::push_heap(best.begin(), best.end());
       }
-      continue;
+      return;
     }
-    for (uint32_t p = node.begin; p < node.end; ++p) {
-      const Entry entry{PointDistance(place, place_[p]) - weight_[p], index_[p]};
-      if (best.size() == k && !(entry < best.front())) continue;
-      if (best.size() == k) {
-        std::pop_heap(best.begin(), best.end());
-        best.pop_back();
-      }
-      best.push_back(entry);
-      std::push_heap(best.begin(), best.end());
+    uint32_t first = id + 1, second = node.second;
+    double firstBound = WeightedBound(place, first, threshold());
+    double secondBound = WeightedBound(place, second, threshold());
+    if (secondBound < firstBound) {
+      std::swap(first, second);
+      std::swap(firstBound, secondBound);
     }
-  }
+    if (firstBound < threshold()) self(self, first);
+    if (secondBound < threshold()) self(self, second);
+  };
+  if (WeightedBound(place, 0, infinity) < infinity) visit(visit, 0);
   std::sort_heap(best.begin(), best.end());
   return best;
 }

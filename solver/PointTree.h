@@ -21,7 +21,10 @@ class PointTree {
   std::vector<size_t> Nearest(TPoint place, size_t k) const;
 
   // Gives each point a weight, for the weighted questions: kept as the largest weight in
-  // each box.
+  // each box, and as a plane fitted to the box's weights with the most any weight lies above
+  // it. (Potentials of a matching tilt like distances: over a box far from the place, the
+  // plane shows its least distance less weight far more closely than the largest weight
+  // does.)
   void SetWeights(const std::vector<double>& weight);
 
   // Every point p with distance(place, p) < base + weight[p], and perhaps some others: boxes
@@ -30,8 +33,7 @@ class PointTree {
   std::vector<size_t> WithinWeightedReach(TPoint place, double base) const;
 
   // The k points (fewer if there are fewer) of least distance(place, p) - weight[p], with that
-  // figure, least first: best first over the boxes, each bounded by its nearest edge less its
-  // largest weight.
+  // figure, least first: the boxes are searched by the bound their weights give.
   std::vector<std::pair<double, size_t>> LeastWeighted(TPoint place, size_t k) const;
 
  private:
@@ -45,10 +47,21 @@ class PointTree {
   void Descend(TPoint place, double base, uint32_t node, std::vector<size_t>& out) const;
   // How near the place is to the node's box, from below.
   double BoxDistance(TPoint place, const Node& node) const;
+  // The least distance(place, p) - weight[p] over the node's points, from below; the cheaper
+  // of its two bounds alone once that reaches `enough`.
+  double WeightedBound(TPoint place, uint32_t id, double enough) const;
+  void FitPlane(uint32_t id);
+
+  // weight ~ slopeX * (x - centreX) + slopeY * (y - centreY) over a node's points, none more
+  // than `lift` above it.
+  struct Plane {
+    double centreX, centreY, slopeX, slopeY, lift;
+  };
 
   std::vector<TPoint> place_;     // the points in the tree's order
   std::vector<uint32_t> index_;   // place_[k] is point index_[k]
   std::vector<double> weight_;    // of place_[k]
   std::vector<double> heaviest_;  // the largest weight in each node's box
+  std::vector<Plane> planes_;     // of each node
   std::vector<Node> nodes_;       // in preorder
 };

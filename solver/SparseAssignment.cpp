@@ -5,7 +5,6 @@
 #include <functional>
 #include <limits>
 #include <new>
-#include <queue>
 #include <utility>
 
 namespace {
@@ -24,7 +23,8 @@ SparseAssignment::SparseAssignment(size_t n, size_t maxEdges)
       rowOf_(n, kFree),
       pathCost_(n, kInfinity),
       from_(n, kFree),
-      settled_(n, 0) {}
+
+      heap_(n, pathCost_.data()) {}
 
 void SparseAssignment::AddEdge(size_t row, size_t column, double cost) {
   if (edgeCount_ == maxEdges_) throw std::bad_alloc();
@@ -86,8 +86,6 @@ void SparseAssignment::Refit(size_t row) {
 // column's v drops and each reached row's u rises by D less its own cost, which keeps every
 // edge feasible and makes the path tight; then the path is flipped.
 bool SparseAssignment::Augment(size_t start) {
-  using Entry = std::pair<double, size_t>;
-  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> heap;
   std::vector<size_t> settledColumns;
   // The cheapest free column seen so far: no path that costs as much needs a heap entry.
   double bound = kInfinity;
@@ -103,7 +101,7 @@ bool SparseAssignment::Augment(size_t start) {
         if (pathCost[e.column] == kInfinity) touched_.push_back(e.column);
         pathCost[e.column] = cost;
         from_[e.column] = row;
-        heap.push({cost, e.column});
+        heap_.Lower(e.column);
         if (rowOf_[e.column] == kFree) bound = cost;
       }
     }
@@ -111,11 +109,9 @@ bool SparseAssignment::Augment(size_t start) {
   relax(start, 0.0);
   size_t freeColumn = kFree;
   double reached = 0.0;
-  while (!heap.empty()) {
-    const auto [cost, column] = heap.top();
-    heap.pop();
-    if (settled_[column] || cost > pathCost_[column]) continue;
-    settled_[column] = 1;
+  while (!heap_.Empty()) {
+    const size_t column = heap_.PopLeast();
+    const double cost = pathCost_[column];
     settledColumns.push_back(column);
     if (rowOf_[column] == kFree) {
       freeColumn = column;
@@ -140,9 +136,9 @@ bool SparseAssignment::Augment(size_t start) {
       column = previous;
     }
   }
+  heap_.Clear();
   for (size_t column : touched_) {
     pathCost_[column] = kInfinity;
-    settled_[column] = 0;
     from_[column] = kFree;
   }
   touched_.clear();

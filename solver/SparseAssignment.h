@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "solver/IndexedHeap.h"
+
 // The assignment problem on a sparse set of allowed pairs (edges): shortest augmenting paths
-// with potentials, Dijkstra over a binary heap, in double precision. The potentials stay
+// with potentials, Dijkstra over an indexed 4-ary heap, in double precision. The potentials stay
 // feasible on every edge (u[i] + v[j] <= cost, up to rounding) and tight on the matched ones,
 // so a perfect matching found is a least one over the edges; edges can be added between
 // searches (Refit), which is how a pricing loop brings in the pairs that the potentials show
@@ -14,6 +16,9 @@ class SparseAssignment {
  public:
   // Holds up to `maxEdges` edges; AddEdge past them throws std::bad_alloc.
   SparseAssignment(size_t n, size_t maxEdges);
+  // The heap holds a pointer into the search's own scratch.
+  SparseAssignment(const SparseAssignment&) = delete;
+  SparseAssignment& operator=(const SparseAssignment&) = delete;
 
   void AddEdge(size_t row, size_t column, double cost);
   bool HasEdge(size_t row, size_t column) const;
@@ -57,6 +62,6 @@ class SparseAssignment {
   // Scratch of one search, reset through the list of columns it touched.
   std::vector<double> pathCost_;
   std::vector<size_t> from_;
-  std::vector<char> settled_;
   std::vector<size_t> touched_;
+  IndexedHeap heap_;  // of columns, keyed by pathCost_
 };

@@ -66,15 +66,26 @@ TEST_P(PointTreeOn, FindsTheNearestPointsInOrder) {
   }
 }
 
+// Weights of the kinds the tree is asked about: none, scattered, and tilted like a matching's
+// potentials (the distance from a far place, as if everything flowed from there, with a
+// little noise), also steeper than any distance.
+std::vector<std::vector<double>> WeightKinds(const std::vector<TPoint>& points) {
+  TableRandom random(9);
+  std::vector<std::vector<double>> kinds(4, std::vector<double>(points.size(), 0.0));
+  const TPoint far = {-10000000, 3000000};
+  for (size_t i = 0; i < points.size(); ++i) {
+    kinds[1][i] = static_cast<double>(random.Between(-3000, 3000)) / 7.0;
+    kinds[2][i] = PointDistance(points[i], far) - PointDistance({0, 0}, far) +
+                  static_cast<double>(random.Between(-3, 3));
+    kinds[3][i] = 3.0 * points[i].X;
+  }
+  return kinds;
+}
+
 TEST_P(PointTreeOn, FindsEveryPointWithinAWeightedReach) {
   const Cloud& cloud = GetParam();
   PointTree tree(cloud.points);
-  TableRandom random(9);
-  std::vector<double> randomWeights(cloud.points.size());
-  for (double& w : randomWeights) w = static_cast<double>(random.Between(-300, 300));
-  // Zero weights make the reach a plain radius.
-  for (const std::vector<double>& weight :
-       {randomWeights, std::vector<double>(cloud.points.size(), 0.0)}) {
+  for (const std::vector<double>& weight : WeightKinds(cloud.points)) {
     tree.SetWeights(weight);
     for (TPoint place : cloud.places) {
       for (double radius : {0.0, 1.0, 150.0, 2500.0}) {
@@ -93,23 +104,22 @@ TEST_P(PointTreeOn, FindsEveryPointWithinAWeightedReach) {
 TEST_P(PointTreeOn, FindsTheLeastWeightedDistances) {
   const Cloud& cloud = GetParam();
   PointTree tree(cloud.points);
-  TableRandom random(11);
-  std::vector<double> weight(cloud.points.size());
-  for (double& w : weight) w = static_cast<double>(random.Between(-3000, 3000)) / 7.0;
-  tree.SetWeights(weight);
-  for (TPoint place : cloud.places) {
-    std::vector<double> figures;
-    for (size_t i = 0; i < cloud.points.size(); ++i) {
-      figures.push_back(PointDistance(cloud.points[i], place) - weight[i]);
-    }
-    std::sort(figures.begin(), figures.end());
-    for (size_t k : {1, 4, 30}) {
-      const auto found = tree.LeastWeighted(place, k);
-      ASSERT_EQ(found.size(), std::min(k, figures.size()));
-      for (size_t r = 0; r < found.size(); ++r) {
-        EXPECT_EQ(found[r].first, figures[r]) << "rank " << r << " of " << k;
-        EXPECT_EQ(found[r].first,
-                  PointDistance(cloud.points[found[r].second], place) - weight[found[r].second]);
+  for (const std::vector<double>& weight : WeightKinds(cloud.points)) {
+    tree.SetWeights(weight);
+    for (TPoint place : cloud.places) {
+      std::vector<double> figures;
+      for (size_t i = 0; i < cloud.points.size(); ++i) {
+        figures.push_back(PointDistance(cloud.points[i], place) - weight[i]);
+      }
+      std::sort(figures.begin(), figures.end());
+      for (size_t k : {1, 4, 30}) {
+        const auto found = tree.LeastWeighted(place, k);
+        ASSERT_EQ(found.size(), std::min(k, figures.size()));
+        for (size_t r = 0; r < found.size(); ++r) {
+          EXPECT_EQ(found[r].first, figures[r]) << "rank " << r << " of " << k;
+          EXPECT_EQ(found[r].first,
+                    PointDistance(cloud.points[found[r].second], place) - weight[found[r].second]);
+        }
       }
     }
   }
