@@ -6,6 +6,7 @@
 #include <limits>
 #include <new>
 #include <queue>
+#include <span>
 #include <utility>
 
 #include "solver/Distance.h"
@@ -18,19 +19,25 @@ namespace {
 
 constexpr size_t kNone = static_cast<size_t>(-1);
 
-// Pairs within the tie budget held at most (each held twice, by row and by column, 16 bytes
-// each): 512 MB. Only tables with huge groups of exactly tying points come near it.
-constexpr size_t kMaxTiePairs = size_t{1} << 24;
+// Pairs within the tie budget held at most (each held twice, by row and by column, 4 bytes
+// each; their distances are worked out again where needed): 256 MB. Tables with huge groups
+// of exactly tying points come near it, and clustered points at 100,000 pairs (a flow between
+// clusters far apart leaves many pairs within a fraction of a unit of the least total).
+constexpr size_t kMaxTiePairs = size_t{1} << 25;
 
-struct Arc {
-  uint32_t to;  // the column of a row's arc, the row of a column's
-  double cost;
+// The pairs of each row (or column), flat: those of k are to[start[k] .. start[k + 1]).
+struct Adjacency {
+  std::vector<uint32_t> start{0};
+  std::vector<uint32_t> to;
+  std::span<const uint32_t> Of(size_t k) const {
+    return {to.data() + start[k], to.data() + start[k + 1]};
+  }
 };
 
 // The pairs that a way within the budget can use, and potentials feasible for every pair.
 struct TieGraph {
-  std::vector<std::vector<Arc>> byRow;  // ascending column
-  std::vector<std::vector<Arc>> byColumn;
+  Adjacency byRow;     // ascending column
+  Adjacency byColumn;  // ascending row
   std::vector<Extended> u, v;
   TWayArr way;
   Extended budget = 0.0;
@@ -78,7 +85,7 @@ void GatherRow(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
   const double u = solution.rowPotential[i];
   const double base = std::nextafter(u + reach + (std::fabs(u) + largestV + reach) * 0x1p-48,
                                      std::numeric_limits<double>::infinity());
-  std::vector<Arc>& arcs = graph.byRow[i];
+  std::vector<uint32_t>& columns = graph.byRow.to;
   const auto wayColumn = static_cast<uint32_t>(solution.way[i]);
   bool hasWayPair = false;
   Extended lowest = 0.0;
@@ -86,16 +93,18 @@ void GatherRow(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
     const double cost = PointDistance(red[i], blue[j]);
     const double v = solution.columnPotential[j];
     if (cost - u - v > reach + (cost + std::fabs(u) + std::fabs(v)) * 0x1p-50) continue;
-    arcs.push_back({static_cast<uint32_t>(j), cost});
+    columns.push_back(static_cast<uint32_t>(j));
     hasWayPair |= j == wayColumn;
     lowest = std::min(lowest, Extended(cost) - u - graph.v[j]);
   }
-  if (!hasWayPair) arcs.push_back({wayColumn, PointDistance(red[i], blue[wayColumn])});
+  if (!hasWayPair) columns.push_back(wayColumn);
+  graph.byRow.start.push_back(static_cast<uint32_t>(columns.size()));
   graph.u[i] = Extended(u) + lowest;
 }
 
-Extended Reduced(const TieGraph& graph, size_t row, const Arc& arc) {
-  return arc.cost - graph.u[row] - graph.v[arc.to];
+Extended Reduced(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
+                 const TieGraph& graph, size_t row, size_t column) {
+  return PointDistance(red[row], blue[column]) - graph.u[row] - graph.v[column];
 }
 
 Extended ComputeBudget(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
@@ -103,8 +112,7 @@ Extended ComputeBudget(const std::vector<TPoint>& red, const std::vector<TPoint>
   const size_t n = red.size();
   Extended gap = 0.0, largestU = 0.0, largestV = 0.0;
   for (size_t i = 0; i < n; ++i) {
-    const auto j = static_cast<uint32_t>(graph.way[i]);
-    gap += Reduced(graph, i, {j, PointDistance(red[i], blue[j])});
+    gap += Reduced(red, blue, graph, i, static_cast<size_t>(graph.way[i]));
     largestU = std::max(largestU, Abs(graph.u[i]));
     largestV = std::max(largestV, Abs(graph.v[i]));
   }
@@ -115,24 +123,43 @@ Extended ComputeBudget(const std::vector<TPoint>& red, const std::vector<TPoint>
 // A way within the budget uses no other pair: every reduced cost is at least minus the
 // double-word rounding (2^-100 of the potentials), so each of its N pairs has a reduced cost
 // within the budget plus N such roundings; the margin is far above that.
-void KeepPairsWithinBudget(TieGraph& graph) {
+void KeepPairsWithinBudget(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
+                           TieGraph& graph) {
+  const size_t n = graph.u.size();
   double magnitude = 0.0, largestV = 0.0;
-  for (size_t i = 0; i < graph.u.size(); ++i) {
+  for (size_t i = 0; i < n; ++i) {
     magnitude = std::max(magnitude, std::fabs(graph.u[i].ToDouble()));
     largestV = std::max(largestV, std::fabs(graph.v[i].ToDouble()));
   }
   magnitude += largestV;
   const Extended keep =
-      graph.budget * (1.0 + 0x1p-30) + static_cast<double>(graph.u.size()) * 0x1p-90 * magnitude;
-  for (size_t i = 0; i < graph.byRow.size(); ++i) {
-    std::vector<Arc>& arcs = graph.byRow[i];
+      graph.budget * (1.0 + 0x1p-30) + static_cast<double>(n) * 0x1p-90 * magnitude;
+  std::vector<uint32_t>& columns = graph.byRow.to;
+  std::vector<uint32_t>& start = graph.byRow.start;
+  std::vector<uint32_t> perColumn(n + 1, 0);
+  size_t kept = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const size_t first = kept;
     const auto wayColumn = static_cast<uint32_t>(graph.way[i]);
-    std::erase_if(
-        arcs, [&](const Arc& arc) { return arc.to != wayColumn && Reduced(graph, i, arc) > keep; });
-    std::sort(arcs.begin(), arcs.end(), [](const Arc& a, const Arc& b) { return a.to < b.to; });
-    for (const Arc& arc : arcs) {
-      graph.byColumn[arc.to].push_back({static_cast<uint32_t>(i), arc.cost});
+    for (uint32_t k = start[i]; k < start[i + 1]; ++k) {
+      const uint32_t j = columns[k];
+      if (j == wayColumn || Reduced(red, blue, graph, i, j) <= keep) columns[kept++] = j;
     }
+    std::sort(columns.begin() + static_cast<std::ptrdiff_t>(first),
+              columns.begin() + static_cast<std::ptrdiff_t>(kept));
+    start[i] = static_cast<uint32_t>(first);
+    for (size_t k = first; k < kept; ++k) ++perColumn[columns[k] + 1];
+  }
+  start[n] = static_cast<uint32_t>(kept);
+  columns.resize(kept);
+  columns.shrink_to_fit();
+  // By column, rows ascending: filled in row order.
+  for (size_t j = 0; j < n; ++j) perColumn[j + 1] += perColumn[j];
+  graph.byColumn.start = perColumn;
+  graph.byColumn.to.resize(kept);
+  for (size_t i = 0; i < n; ++i) {
+    for (uint32_t j : graph.byRow.Of(i))
+      graph.byColumn.to[perColumn[j]++] = static_cast<uint32_t>(i);
   }
 }
 
@@ -141,22 +168,18 @@ TieGraph BuildTieGraph(const std::vector<TPoint>& red, const std::vector<TPoint>
   const size_t n = red.size();
   TieGraph graph;
   graph.way = solution.way;
-  graph.byRow.resize(n);
-  graph.byColumn.resize(n);
   graph.u.resize(n);
   graph.v.assign(solution.columnPotential.begin(), solution.columnPotential.end());
   const double reach = TieReach(solution, WayTotal(red, blue, solution.way));
   const double largestV = LargestMagnitude(solution.columnPotential);
   PointTree tree(blue);
   tree.SetWeights(solution.columnPotential);
-  size_t pairs = 0;
   for (size_t i = 0; i < n; ++i) {
     GatherRow(red, blue, solution, tree, reach, largestV, i, graph);
-    pairs += graph.byRow[i].size();
-    if (pairs > std::min(maxPairs, kMaxTiePairs)) throw std::bad_alloc();
+    if (graph.byRow.to.size() > std::min(maxPairs, kMaxTiePairs)) throw std::bad_alloc();
   }
   graph.budget = ComputeBudget(red, blue, graph);
-  KeepPairsWithinBudget(graph);
+  KeepPairsWithinBudget(red, blue, graph);
   return graph;
 }
 
@@ -167,8 +190,11 @@ TieGraph BuildTieGraph(const std::vector<TPoint>& red, const std::vector<TPoint>
 // columns, which no later step reads, move with them).
 class SparseBudgetedLexFirst {
  public:
-  explicit SparseBudgetedLexFirst(TieGraph graph)
-      : g_(std::move(graph)),
+  SparseBudgetedLexFirst(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
+                         TieGraph graph)
+      : red_(red),
+        blue_(blue),
+        g_(std::move(graph)),
         n_(g_.u.size()),
         column_(n_),
         owner_(n_),
@@ -180,11 +206,7 @@ class SparseBudgetedLexFirst {
       column_[i] = static_cast<size_t>(g_.way[i]);
       owner_[column_[i]] = i;
     }
-    for (size_t i = 0; i < n_; ++i) {
-      for (const Arc& arc : g_.byRow[i]) {
-        if (arc.to == column_[i]) used_ += ReducedNow(i, arc.to, arc.cost);
-      }
-    }
+    for (size_t i = 0; i < n_; ++i) used_ += ReducedNow(i, column_[i]);
   }
 
   TWayArr Run() {
@@ -197,32 +219,33 @@ class SparseBudgetedLexFirst {
  private:
   Extended U(size_t row) const { return g_.u[row] + offset_; }
   Extended V(size_t column) const { return g_.v[column] - offset_; }
-  Extended ReducedNow(size_t row, size_t column, double cost) const {
-    return cost - U(row) - V(column);
+  double Cost(size_t row, size_t column) const { return PointDistance(red_[row], blue_[column]); }
+  Extended ReducedNow(size_t row, size_t column) const {
+    return Cost(row, column) - U(row) - V(column);
   }
 
   void SettleRow(size_t row) {
     const Extended left = g_.budget - used_;
     if (!HasEarlierColumnWithin(row, left)) return;
     FindDistancesTo(row, left);
-    for (const Arc& arc : g_.byRow[row]) {
-      if (arc.to >= column_[row]) break;
-      const size_t from = owner_[arc.to];
+    for (const uint32_t column : g_.byRow.Of(row)) {
+      if (column >= column_[row]) break;
+      const size_t from = owner_[column];
       if (from <= row || !done_[from]) continue;
-      const Extended figure = ReducedNow(row, arc.to, arc.cost) + distance_[from];
+      const Extended figure = ReducedNow(row, column) + distance_[from];
       if (figure <= left) {
         used_ += std::max(Extended(0.0), figure);
         ShiftPotentials(row, left);
-        RotateAlongPath(column_, owner_, via_, row, arc.to);
+        RotateAlongPath(column_, owner_, via_, row, column);
         return;
       }
     }
   }
 
   bool HasEarlierColumnWithin(size_t row, Extended left) const {
-    for (const Arc& arc : g_.byRow[row]) {
-      if (arc.to >= column_[row]) return false;
-      if (owner_[arc.to] > row && ReducedNow(row, arc.to, arc.cost) <= left) return true;
+    for (const uint32_t column : g_.byRow.Of(row)) {
+      if (column >= column_[row]) return false;
+      if (owner_[column] > row && ReducedNow(row, column) <= left) return true;
     }
     return false;
   }
@@ -244,8 +267,8 @@ class SparseBudgetedLexFirst {
     };
     const size_t target = column_[row];
     const Extended vTarget = V(target);
-    for (const Arc& arc : g_.byColumn[target]) {
-      if (arc.to > row) offer(arc.to, arc.cost - U(arc.to) - vTarget, target);
+    for (const uint32_t k : g_.byColumn.Of(target)) {
+      if (k > row) offer(k, Cost(k, target) - U(k) - vTarget, target);
     }
     while (!heap.empty()) {
       const auto [least, nearest] = heap.top();
@@ -254,8 +277,8 @@ class SparseBudgetedLexFirst {
       done_[nearest] = 1;
       const size_t freed = column_[nearest];
       const Extended base = least - V(freed);
-      for (const Arc& arc : g_.byColumn[freed]) {
-        if (arc.to > row && !done_[arc.to]) offer(arc.to, arc.cost - U(arc.to) + base, freed);
+      for (const uint32_t k : g_.byColumn.Of(freed)) {
+        if (k > row && !done_[k]) offer(k, Cost(k, freed) - U(k) + base, freed);
       }
     }
   }
@@ -273,6 +296,8 @@ class SparseBudgetedLexFirst {
 
   using Entry = std::pair<Extended, size_t>;
 
+  const std::vector<TPoint>& red_;
+  const std::vector<TPoint>& blue_;
   TieGraph g_;
   size_t n_;
   std::vector<size_t> column_, owner_;
@@ -288,5 +313,5 @@ class SparseBudgetedLexFirst {
 
 TWayArr SparseLexFirstOptimalWay(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
                                  const GeometricAssignment& solution, size_t maxPairs) {
-  return SparseBudgetedLexFirst(BuildTieGraph(red, blue, solution, maxPairs)).Run();
+  return SparseBudgetedLexFirst(red, blue, BuildTieGraph(red, blue, solution, maxPairs)).Run();
 }

@@ -9,9 +9,9 @@
 // Among all ways whose sum of distances lies within TieTolerance of the least sum, the
 // lexicographically first, from a geometric assignment's least way and potentials, without
 // the N x N distance matrix: only pairs whose reduced cost fits in the tie budget can be part
-// of such a way, and grid queries find them all. The rule and its rounding are those of
+// of such a way, and tree queries find them all. The rule and its rounding are those of
 // LexFirstOptimalWay. Throws std::bad_alloc when there are more than `maxPairs` of those pairs
-// (every point in one place, for instance, makes every pair one), or more than 2^24.
+// (every point in one place, for instance, makes every pair one), or more than 2^25.
 TWayArr SparseLexFirstOptimalWay(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
                                  const GeometricAssignment& solution,
-                                 size_t maxPairs = size_t{1} << 24);
+                                 size_t maxPairs = size_t{1} << 25);
