@@ -36,7 +36,7 @@ struct GeometricProgress {
   size_t priced = 0;  // pairs whose reduced cost the pricing has worked out, all levels
 };
 
-// Candidate pairs held at most (16 bytes each): 1 GB.
+// Candidate pairs held at most (12 bytes each): 768 MB.
 inline constexpr size_t kMaxCandidatePairs = size_t{1} << 26;
 
 struct GeometricOptions {

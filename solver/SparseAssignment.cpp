@@ -28,7 +28,7 @@ SparseAssignment::SparseAssignment(size_t n, size_t maxEdges)
 
 void SparseAssignment::AddEdge(size_t row, size_t column, double cost) {
   if (edgeCount_ == maxEdges_) throw std::bad_alloc();
-  edges_[row].push_back({static_cast<uint32_t>(column), cost});
+  edges_[row].emplace_back(static_cast<uint32_t>(column), cost);
   ++edgeCount_;
 }
 
@@ -48,7 +48,7 @@ void SparseAssignment::StartWith(std::vector<double> rowPotential,
 void SparseAssignment::MatchTightPairs() {
   for (size_t i = 0; i < n_; ++i) {
     for (const Edge& e : edges_[i]) {
-      const double slack = (e.cost + std::fabs(u_[i]) + std::fabs(v_[e.column])) * 0x1p-52;
+      const double slack = (e.Cost() + std::fabs(u_[i]) + std::fabs(v_[e.column])) * 0x1p-52;
       if (rowOf_[e.column] == kFree && Reduced(i, e) <= slack) {
         rowOf_[e.column] = i;
         columnOf_[i] = e.column;
@@ -68,7 +68,7 @@ std::vector<size_t> SparseAssignment::MatchFreeRows() {
 
 void SparseAssignment::Refit(size_t row) {
   double least = kInfinity;
-  for (const Edge& e : edges_[row]) least = std::min(least, e.cost - v_[e.column]);
+  for (const Edge& e : edges_[row]) least = std::min(least, e.Cost() - v_[e.column]);
   if (least >= u_[row]) return;
   u_[row] = least;
   const size_t column = columnOf_[row];
@@ -96,7 +96,7 @@ bool SparseAssignment::Augment(size_t start) {
   const auto relax = [&](size_t row, double base) {
     const double u = u_[row];
     for (const Edge& e : edges_[row]) {
-      const double cost = base + std::max(0.0, e.cost - u - v[e.column]);
+      const double cost = base + std::max(0.0, e.Cost() - u - v[e.column]);
       if (cost < pathCost[e.column] && cost <= bound) {
         if (pathCost[e.column] == kInfinity) touched_.push_back(e.column);
         pathCost[e.column] = cost;

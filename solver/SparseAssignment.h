@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "solver/IndexedHeap.h"
@@ -42,15 +43,23 @@ class SparseAssignment {
   size_t EdgeCount() const { return edgeCount_; }
 
  private:
+  // 12 bytes, not 16: the distance is kept as bytes, which need no 8-byte alignment.
   struct Edge {
     uint32_t column;
-    double cost;
+    unsigned char costBytes[sizeof(double)];
+
+    Edge(uint32_t to, double cost) : column(to) { std::memcpy(costBytes, &cost, sizeof cost); }
+    double Cost() const {
+      double cost;
+      std::memcpy(&cost, costBytes, sizeof cost);
+      return cost;
+    }
   };
 
   void MatchTightPairs();
   bool Augment(size_t start);
   double Reduced(size_t row, const Edge& edge) const {
-    return edge.cost - u_[row] - v_[edge.column];
+    return edge.Cost() - u_[row] - v_[edge.column];
   }
 
   size_t n_;
