@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <new>
 #include <queue>
@@ -74,32 +75,35 @@ double TieReach(const GeometricAssignment& solution, Extended wayTotal) {
   return (tolerance + rounding) * (1.0 + 0x1p-20) + static_cast<double>(n) * 0x1p-88 * magnitude;
 }
 
-// Row i's pairs within `reach` of its potentials, found through the tree (every blue point
+// Row i's columns within `reach` of its potentials, found through the tree (every blue point
 // nearer than u[i] + reach + v[j], the query's bound being strict; the margins cover the
-// double sums and keep the bound above zero when every distance is), and its
-// potential lowered in double-word precision so that every pair is feasible: pairs the query
-// passed over lie above the potentials by more than `reach`.
-void GatherRow(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
-               const GeometricAssignment& solution, const PointTree& tree, double reach,
-               double largestV, size_t i, TieGraph& graph) {
+// double sums and keep the bound above zero when every distance is), with the way's own
+// column, and how far its potential must come down in double-word precision for every pair
+// to be feasible: pairs the query passed over lie above the potentials by more than `reach`.
+struct RowReach {
+  std::vector<uint32_t> columns;
+  Extended lowering = 0.0;  // zero or less
+};
+
+RowReach ColumnsInReach(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
+                        const GeometricAssignment& solution, const PointTree& tree, double reach,
+                        double largestV, size_t i) {
   const double u = solution.rowPotential[i];
   const double base = std::nextafter(u + reach + (std::fabs(u) + largestV + reach) * 0x1p-48,
                                      std::numeric_limits<double>::infinity());
-  std::vector<uint32_t>& columns = graph.byRow.to;
   const auto wayColumn = static_cast<uint32_t>(solution.way[i]);
   bool hasWayPair = false;
-  Extended lowest = 0.0;
+  RowReach row;
   for (size_t j : tree.WithinWeightedReach(red[i], base)) {
     const double cost = PointDistance(red[i], blue[j]);
     const double v = solution.columnPotential[j];
     if (cost - u - v > reach + (cost + std::fabs(u) + std::fabs(v)) * 0x1p-50) continue;
-    columns.push_back(static_cast<uint32_t>(j));
+    row.columns.push_back(static_cast<uint32_t>(j));
     hasWayPair |= j == wayColumn;
-    lowest = std::min(lowest, Extended(cost) - u - graph.v[j]);
+    row.lowering = std::min(row.lowering, Extended(cost) - u - Extended(v));
   }
-  if (!hasWayPair) columns.push_back(wayColumn);
-  graph.byRow.start.push_back(static_cast<uint32_t>(columns.size()));
-  graph.u[i] = Extended(u) + lowest;
+  if (!hasWayPair) row.columns.push_back(wayColumn);
+  return row;
 }
 
 Extended Reduced(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
@@ -119,12 +123,14 @@ Extended ComputeBudget(const std::vector<TPoint>& red, const std::vector<TPoint>
   return LexFirstBudget(n, WayTotal(red, blue, graph.way) - gap, largestU + largestV);
 }
 
-// Keeps the pairs within the budget (and the way's own), by row in column order and by column.
-// A way within the budget uses no other pair: every reduced cost is at least minus the
-// double-word rounding (2^-100 of the potentials), so each of its N pairs has a reduced cost
-// within the budget plus N such roundings; the margin is far above that.
+// Keeps the pairs within the budget (and the way's own), by row in column order and by column;
+// the rows' pairs in reach are found again rather than held, which would take several times
+// the memory of those kept. A way within the budget uses no other pair: every reduced cost is
+// at least minus the double-word rounding (2^-100 of the potentials), so each of its N pairs
+// has a reduced cost within the budget plus N such roundings; the margin is far above that.
 void KeepPairsWithinBudget(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
-                           TieGraph& graph) {
+                           const std::function<RowReach(size_t)>& columnsInReach,
+                           size_t pairsInReach, TieGraph& graph) {
   const size_t n = graph.u.size();
   double magnitude = 0.0, largestV = 0.0;
   for (size_t i = 0; i < n; ++i) {
@@ -135,31 +141,29 @@ void KeepPairsWithinBudget(const std::vector<TPoint>& red, const std::vector<TPo
   const Extended keep =
       graph.budget * (1.0 + 0x1p-30) + static_cast<double>(n) * 0x1p-90 * magnitude;
   std::vector<uint32_t>& columns = graph.byRow.to;
-  std::vector<uint32_t>& start = graph.byRow.start;
+  columns.reserve(pairsInReach);
   std::vector<uint32_t> perColumn(n + 1, 0);
-  size_t kept = 0;
   for (size_t i = 0; i < n; ++i) {
-    const size_t first = kept;
+    const size_t first = columns.size();
     const auto wayColumn = static_cast<uint32_t>(graph.way[i]);
-    for (uint32_t k = start[i]; k < start[i + 1]; ++k) {
-      const uint32_t j = columns[k];
-      if (j == wayColumn || Reduced(red, blue, graph, i, j) <= keep) columns[kept++] = j;
+    for (uint32_t j : columnsInReach(i).columns) {
+      if (j == wayColumn || Reduced(red, blue, graph, i, j) <= keep) {
+        columns.push_back(j);
+        ++perColumn[j + 1];
+      }
     }
-    std::sort(columns.begin() + static_cast<std::ptrdiff_t>(first),
-              columns.begin() + static_cast<std::ptrdiff_t>(kept));
-    start[i] = static_cast<uint32_t>(first);
-    for (size_t k = first; k < kept; ++k) ++perColumn[columns[k] + 1];
+    std::sort(columns.begin() + static_cast<std::ptrdiff_t>(first), columns.end());
+    graph.byRow.start.push_back(static_cast<uint32_t>(columns.size()));
   }
-  start[n] = static_cast<uint32_t>(kept);
-  columns.resize(kept);
   columns.shrink_to_fit();
   // By column, rows ascending: filled in row order.
   for (size_t j = 0; j < n; ++j) perColumn[j + 1] += perColumn[j];
   graph.byColumn.start = perColumn;
-  graph.byColumn.to.resize(kept);
+  graph.byColumn.to.resize(columns.size());
   for (size_t i = 0; i < n; ++i) {
-    for (uint32_t j : graph.byRow.Of(i))
+    for (uint32_t j : graph.byRow.Of(i)) {
       graph.byColumn.to[perColumn[j]++] = static_cast<uint32_t>(i);
+    }
   }
 }
 
@@ -174,12 +178,18 @@ TieGraph BuildTieGraph(const std::vector<TPoint>& red, const std::vector<TPoint>
   const double largestV = LargestMagnitude(solution.columnPotential);
   PointTree tree(blue);
   tree.SetWeights(solution.columnPotential);
+  const auto columnsInReach = [&](size_t i) {
+    return ColumnsInReach(red, blue, solution, tree, reach, largestV, i);
+  };
+  size_t pairs = 0;
   for (size_t i = 0; i < n; ++i) {
-    GatherRow(red, blue, solution, tree, reach, largestV, i, graph);
-    if (graph.byRow.to.size() > std::min(maxPairs, kMaxTiePairs)) throw std::bad_alloc();
+    const RowReach row = columnsInReach(i);
+    pairs += row.columns.size();
+    if (pairs > std::min(maxPairs, kMaxTiePairs)) throw std::bad_alloc();
+    graph.u[i] = Extended(solution.rowPotential[i]) + row.lowering;
   }
   graph.budget = ComputeBudget(red, blue, graph);
-  KeepPairsWithinBudget(red, blue, graph);
+  KeepPairsWithinBudget(red, blue, columnsInReach, pairs, graph);
   return graph;
 }
 
