@@ -7,7 +7,6 @@
 #include <limits>
 #include <new>
 #include <queue>
-#include <span>
 #include <utility>
 
 #include "solver/Distance.h"
@@ -26,19 +25,12 @@ constexpr size_t kNone = static_cast<size_t>(-1);
 // clusters far apart leaves many pairs within a fraction of a unit of the least total).
 constexpr size_t kMaxTiePairs = size_t{1} << 25;
 
-// The pairs of each row (or column), flat: those of k are to[start[k] .. start[k + 1]).
-struct Adjacency {
-  std::vector<uint32_t> start{0};
-  std::vector<uint32_t> to;
-  std::span<const uint32_t> Of(size_t k) const {
-    return {to.data() + start[k], to.data() + start[k + 1]};
-  }
-};
-
-// The pairs that a way within the budget can use, and potentials feasible for every pair.
+// The pairs that a way within the budget can use, and potentials feasible for every pair. The
+// lists are many small blocks of their exact size rather than two large ones: those reuse the
+// memory that the solve before has just given back, where large blocks would come on top.
 struct TieGraph {
-  Adjacency byRow;     // ascending column
-  Adjacency byColumn;  // ascending row
+  std::vector<std::vector<uint32_t>> byRow;     // columns, ascending
+  std::vector<std::vector<uint32_t>> byColumn;  // rows, ascending
   std::vector<Extended> u, v;
   TWayArr way;
   Extended budget = 0.0;
@@ -129,8 +121,7 @@ Extended ComputeBudget(const std::vector<TPoint>& red, const std::vector<TPoint>
 // at least minus the double-word rounding (2^-100 of the potentials), so each of its N pairs
 // has a reduced cost within the budget plus N such roundings; the margin is far above that.
 void KeepPairsWithinBudget(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
-                           const std::function<RowReach(size_t)>& columnsInReach,
-                           size_t pairsInReach, TieGraph& graph) {
+                           const std::function<RowReach(size_t)>& columnsInReach, TieGraph& graph) {
   const size_t n = graph.u.size();
   double magnitude = 0.0, largestV = 0.0;
   for (size_t i = 0; i < n; ++i) {
@@ -140,30 +131,25 @@ void KeepPairsWithinBudget(const std::vector<TPoint>& red, const std::vector<TPo
   magnitude += largestV;
   const Extended keep =
       graph.budget * (1.0 + 0x1p-30) + static_cast<double>(n) * 0x1p-90 * magnitude;
-  std::vector<uint32_t>& columns = graph.byRow.to;
-  columns.reserve(pairsInReach);
-  std::vector<uint32_t> perColumn(n + 1, 0);
+  graph.byRow.resize(n);
+  std::vector<uint32_t> perColumn(n, 0);
+  std::vector<uint32_t> kept;
   for (size_t i = 0; i < n; ++i) {
-    const size_t first = columns.size();
+    kept.clear();
     const auto wayColumn = static_cast<uint32_t>(graph.way[i]);
     for (uint32_t j : columnsInReach(i).columns) {
       if (j == wayColumn || Reduced(red, blue, graph, i, j) <= keep) {
-        columns.push_back(j);
-        ++perColumn[j + 1];
+        kept.push_back(j);
+        ++perColumn[j];
       }
     }
-    std::sort(columns.begin() + static_cast<std::ptrdiff_t>(first), columns.end());
-    graph.byRow.start.push_back(static_cast<uint32_t>(columns.size()));
+    std::sort(kept.begin(), kept.end());
+    graph.byRow[i].assign(kept.begin(), kept.end());
   }
-  columns.shrink_to_fit();
-  // By column, rows ascending: filled in row order.
-  for (size_t j = 0; j < n; ++j) perColumn[j + 1] += perColumn[j];
-  graph.byColumn.start = perColumn;
-  graph.byColumn.to.resize(columns.size());
+  graph.byColumn.resize(n);
+  for (size_t j = 0; j < n; ++j) graph.byColumn[j].reserve(perColumn[j]);
   for (size_t i = 0; i < n; ++i) {
-    for (uint32_t j : graph.byRow.Of(i)) {
-      graph.byColumn.to[perColumn[j]++] = static_cast<uint32_t>(i);
-    }
+    for (uint32_t j : graph.byRow[i]) graph.byColumn[j].push_back(static_cast<uint32_t>(i));
   }
 }
 
@@ -189,7 +175,7 @@ TieGraph BuildTieGraph(const std::vector<TPoint>& red, const std::vector<TPoint>
     graph.u[i] = Extended(solution.rowPotential[i]) + row.lowering;
   }
   graph.budget = ComputeBudget(red, blue, graph);
-  KeepPairsWithinBudget(red, blue, columnsInReach, pairs, graph);
+  KeepPairsWithinBudget(red, blue, columnsInReach, graph);
   return graph;
 }
 
@@ -238,7 +224,7 @@ class SparseBudgetedLexFirst {
     const Extended left = g_.budget - used_;
     if (!HasEarlierColumnWithin(row, left)) return;
     FindDistancesTo(row, left);
-    for (const uint32_t column : g_.byRow.Of(row)) {
+    for (const uint32_t column : g_.byRow[row]) {
       if (column >= column_[row]) break;
       const size_t from = owner_[column];
       if (from <= row || !done_[from]) continue;
@@ -253,7 +239,7 @@ class SparseBudgetedLexFirst {
   }
 
   bool HasEarlierColumnWithin(size_t row, Extended left) const {
-    for (const uint32_t column : g_.byRow.Of(row)) {
+    for (const uint32_t column : g_.byRow[row]) {
       if (column >= column_[row]) return false;
       if (owner_[column] > row && ReducedNow(row, column) <= left) return true;
     }
@@ -277,7 +263,7 @@ class SparseBudgetedLexFirst {
     };
     const size_t target = column_[row];
     const Extended vTarget = V(target);
-    for (const uint32_t k : g_.byColumn.Of(target)) {
+    for (const uint32_t k : g_.byColumn[target]) {
       if (k > row) offer(k, Cost(k, target) - U(k) - vTarget, target);
     }
     while (!heap.empty()) {
@@ -287,7 +273,7 @@ class SparseBudgetedLexFirst {
       done_[nearest] = 1;
       const size_t freed = column_[nearest];
       const Extended base = least - V(freed);
-      for (const uint32_t k : g_.byColumn.Of(freed)) {
+      for (const uint32_t k : g_.byColumn[freed]) {
         if (k > row && !done_[k]) offer(k, Cost(k, freed) - U(k) + base, freed);
       }
     }
