@@ -13,6 +13,7 @@ mutants=(
   'solver/FindBestWay.h|kMaxPairs = 1000000;|kMaxPairs = 1000001;'
   'solver/SparseLexFirst.cpp|if (figure <= left) {|if (figure < 0) {'
   'solver/SparseLexFirst.cpp|g_.v[column_[row]] += cap;|'
+  'solver/PointTree.cpp|reach - plane.lift - tilt - margin|reach - plane.lift + tilt - margin'
   'solver/Distance.cpp|return static_cast<uint64_t>(d < 0 ? -d : d);|return static_cast<uint64_t>(d);'
   'solver/LexFirstOptimalWay.cpp|return std::max(tolerance - rounding, rounding);|return 2 * tolerance;'
   'solver/LexFirstOptimalWay.cpp|if (figure <= left) {|if (figure < 0) {'
