@@ -28,6 +28,18 @@ uint64_t Outside(int64_t c, int64_t low, int64_t high) {
                  : (c > high ? static_cast<uint64_t>(c - high) : 0);
 }
 
+// `best` is a max-heap of the k least entries offered so far.
+template <typename Entry>
+void KeepIfAmongBest(std::vector<Entry>& best, size_t k, const Entry& entry) {
+  if (best.size() == k && !(entry < best.front())) return;
+  if (best.size() == k) {
+    std::pop_heap(best.begin(), best.end());
+    best.pop_back();
+  }
+  best.push_back(entry);
+  std::push_heap(best.begin(), best.end());
+}
+
 }  // namespace
 
 PointTree::PointTree(const std::vector<TPoint>& points) : place_(points), index_(points.size()) {
@@ -84,14 +96,7 @@ std::vector<size_t> PointTree::Nearest(TPoint place, size_t k) const {
     if (best.size() == k && boxSquared(node) > best.front().first) return;
     if (node.second == 0) {
       for (uint32_t p = node.begin; p < node.end; ++p) {
-        const Entry entry{SquaredDistance(place, place_[p]), index_[p]};
-        if (best.size() == k && !(entry < best.front())) continue;
-        if (best.size() == k) {
-          std::pop_heap(best.begin(), best.end());
-          best.pop_back();
-        }
-        best.push_back(entry);
-        std::push_heap(best.begin(), best.end());
+        KeepIfAmongBest(best, k, Entry{SquaredDistance(place, place_[p]), index_[p]});
       }
       return;
     }
@@ -215,15 +220,9 @@ std::vector<std::pair<double, size_t>> PointTree::LeastWeighted(TPoint place, si
     const Node& node = nodes_[id];
     if (node.second == 0) {
       for (uint32_t p = node.begin; p < node.end; ++p) {
-        const std::pair<double, size_t> entry{PointDistance(place, place_[p]) - weight_[p],
-                                              index_[p]};
-        if (best.size() == k && !(entry < best.front())) continue;
-        if (best.size() == k) {
-          std::pop_heap(best.begin(), best.end());
-          best.pop_back();
-        }
-        best.push_back(entry);
-        std::push_heap(best.begin(), best.end());
+        KeepIfAmongBest(
+            best, k,
+            std::pair<double, size_t>{PointDistance(place, place_[p]) - weight_[p], index_[p]});
       }
       return;
     }
