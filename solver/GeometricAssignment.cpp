@@ -45,8 +45,17 @@ constexpr size_t kAddedPerRow = 4;
 // Looking at every pair in reach is the sure test; best first over the tree (the least of
 // distance - v[j]) finds the same few far faster when many undercut, as they do on the first
 // rounds of a level.
+struct Undercut {
+  double reduced;
+  size_t column;
+  double cost;
+  bool operator<(const Undercut& other) const {
+    return reduced < other.reduced || (reduced == other.reduced && column < other.column);
+  }
+};
+
 struct RowPricing {
-  std::vector<std::pair<double, size_t>> worst;
+  std::vector<Undercut> worst;
   bool complete = true;
 };
 
@@ -56,17 +65,19 @@ RowPricing PriceRow(const SparseAssignment& search, const PointTree& blueTree,
   const double u = search.RowPotentials()[i];
   const std::vector<double>& v = search.ColumnPotentials();
   RowPricing pricing;
-  const auto undercuts = [&](size_t j, double& reduced) {
+  const auto price = [&](size_t j) {
     const double cost = PointDistance(red[i], blue[j]);
-    reduced = cost - u - v[j];
-    return reduced < -Slack(cost, u, v[j]);
+    return Undercut{cost - u - v[j], j, cost};
+  };
+  const auto undercuts = [&](const Undercut& pair) {
+    return pair.reduced < -Slack(pair.cost, u, v[pair.column]);
   };
   if (everyPair) {
     const std::vector<size_t> near = blueTree.WithinWeightedReach(red[i], u);
     priced += near.size();
     for (size_t j : near) {
-      double reduced = 0;
-      if (undercuts(j, reduced) && !search.HasEdge(i, j)) pricing.worst.push_back({reduced, j});
+      const Undercut pair = price(j);
+      if (undercuts(pair) && !search.HasEdge(i, j)) pricing.worst.push_back(pair);
     }
     const size_t keep = std::min(kAddedPerRow, pricing.worst.size());
     std::partial_sort(pricing.worst.begin(),
@@ -78,12 +89,13 @@ RowPricing PriceRow(const SparseAssignment& search, const PointTree& blueTree,
   }
   const auto least = blueTree.LeastWeighted(red[i], kAddedPerRow);
   priced += least.size();
+  bool lastUndercuts = false;  // the pair of the largest figure of those found
   for (const auto& [figure, j] : least) {
-    double reduced = 0;
-    pricing.complete = !undercuts(j, reduced);
-    if (!pricing.complete && !search.HasEdge(i, j)) pricing.worst.push_back({reduced, j});
+    const Undercut pair = price(j);
+    lastUndercuts = undercuts(pair);
+    if (lastUndercuts && !search.HasEdge(i, j)) pricing.worst.push_back(pair);
   }
-  pricing.complete = pricing.complete || least.size() < kAddedPerRow;
+  pricing.complete = least.size() < kAddedPerRow || !lastUndercuts;
   return pricing;
 }
 
@@ -104,9 +116,7 @@ size_t Price(SparseAssignment& search, PointTree& blueTree, const std::vector<TP
   for (size_t i = 0; i < red.size(); ++i) {
     if (!everyRow && u[i] <= cleanAt[i]) continue;
     const RowPricing pricing = PriceRow(search, blueTree, red, blue, i, everyRow, priced);
-    for (const auto& [reduced, j] : pricing.worst) {
-      search.AddEdge(i, j, PointDistance(red[i], blue[j]));
-    }
+    for (const Undercut& pair : pricing.worst) search.AddEdge(i, pair.column, pair.cost);
     if (!pricing.worst.empty()) search.Refit(i);
     // With every undercutting pair now an edge, the refitted potential leaves none.
     cleanAt[i] = pricing.complete ? u[i] : -kInfinity;

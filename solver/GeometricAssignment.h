@@ -16,19 +16,6 @@ struct GeometricAssignment {
   size_t edges = 0;   // pairs the sparse search held at the end
 };
 
-// Solved level by level: every second point of each colour along a Hilbert curve makes the next
-// coarser level, down to `coarsest` points, which are solved over all pairs. A finer level
-// starts from the coarser one's potentials, carried over to every point (each blue point's
-// potential the largest that keeps its pairs with the coarse red points feasible, each red
-// point's the largest then feasible for every pair), so that it starts near its answer.
-// Its candidates are each point's k nearest points of the other colour, each red point's best
-// few under those potentials, and the blue points nearest to where the coarse matching sends
-// its stand-in. The sparse assignment over them is then priced against every pair: a pair can
-// undercut it only if its distance is below u[i] + v[j], which a tree of boxes, each with
-// the largest column potential inside, answers without looking at most pairs. Pairs that undercut
-// by more than rounding join and the search resumes, until none does; a row that reaches no free
-// column gets more candidates. The potentials returned are feasible for every pair up to that
-// rounding, which makes the way a least one. Throws std::bad_alloc past kMaxCandidatePairs.
 // Where a solve has got to, after each pricing round.
 struct GeometricProgress {
   size_t points = 0;  // of each colour at the level being solved
@@ -45,6 +32,20 @@ struct GeometricOptions {
   std::function<void(const GeometricProgress&)> progress;
 };
 
+// Solved level by level: every second point of each colour along a Hilbert curve makes the next
+// coarser level, down to `coarsest` points, which are solved over all pairs. A finer level
+// starts from the coarser one's potentials, carried over to every point (each blue point's
+// potential the largest that keeps its pairs with the coarse red points feasible, each red
+// point's the largest then feasible for every pair), so that it starts near its answer.
+// Its candidates are each point's k nearest points of the other colour, each red point's best
+// few under those potentials, and the blue points nearest to where the coarse matching sends
+// its stand-in. The sparse assignment over them is then priced against every pair: a pair can
+// undercut it only if its distance is below u[i] + v[j], which a tree of boxes, each with
+// the largest column potential inside and a plane fitted to them, answers without looking at
+// most pairs. Pairs that undercut by more than rounding join and the search resumes, until
+// none does; a row that reaches no free column gets more candidates. The potentials returned
+// are feasible for every pair up to that rounding, which makes the way a least one. Throws
+// std::bad_alloc past kMaxCandidatePairs.
 GeometricAssignment SolveGeometricAssignment(const std::vector<TPoint>& red,
                                              const std::vector<TPoint>& blue,
                                              const GeometricOptions& options = {});
