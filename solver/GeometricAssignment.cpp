@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "solver/Assignment.h"
@@ -25,14 +26,19 @@ void AddIfNew(SparseAssignment& search, const std::vector<TPoint>& red,
   if (!search.HasEdge(i, j)) search.AddEdge(i, j, PointDistance(red[i], blue[j]));
 }
 
-// Gives each stuck row twice as many nearest blue points as it had, until it reaches a free
-// column (with all blue points it must).
-void Widen(SparseAssignment& search, const PointTree& blueTree, const std::vector<TPoint>& red,
-           const std::vector<TPoint>& blue, std::vector<size_t>& reach,
-           const std::vector<size_t>& stuck) {
+// Gives each stuck row (the rows its search reaches outnumber the columns they reach) edges to
+// the free columns nearest to it, so that a later search from it ends. (Doubling its nearest
+// points instead took a dozen rounds of failed searches on clustered points, each settling
+// every column of a cluster.)
+void ReachFreeColumns(SparseAssignment& search, const std::vector<TPoint>& red,
+                      const std::vector<TPoint>& blue, const std::vector<size_t>& stuck) {
+  constexpr size_t kNearFree = 4;
+  const std::vector<size_t> free = search.FreeColumns();
+  std::vector<TPoint> places;
+  for (size_t j : free) places.push_back(blue[j]);
+  const PointTree freeTree(places);
   for (size_t i : stuck) {
-    reach[i] = std::min(blue.size(), 2 * reach[i]);
-    for (size_t j : blueTree.Nearest(red[i], reach[i])) AddIfNew(search, red, blue, i, j);
+    for (size_t f : freeTree.Nearest(red[i], kNearFree)) AddIfNew(search, red, blue, i, free[f]);
     search.Refit(i);
   }
 }
@@ -156,34 +162,56 @@ std::vector<TPoint> EverySecond(const std::vector<TPoint>& points) {
   return sample;
 }
 
-// Where the coarse matching sends each red point's stand-in, the blue points nearest to that
-// stand-in's partner: the candidates that carry the large-scale flow (between clusters far
-// apart, the best pairs by potential all end on the same few points).
-void AddCoarsePartners(SparseAssignment& search, const PointTree& blueTree,
-                       const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
-                       const std::vector<TPoint>& coarseBlue, const TWayArr& coarseWay) {
-  constexpr size_t kNearPartner = 4;
-  for (size_t i = 0; i < red.size(); ++i) {
-    const TPoint partner = coarseBlue[static_cast<size_t>(coarseWay[i / 2])];
-    for (size_t j : blueTree.Nearest(partner, kNearPartner)) AddIfNew(search, red, blue, i, j);
-  }
-}
-
-// The candidates: each red point's k nearest blue points and few best ones under the starting
-// potentials, each blue point's k nearest red points.
-void AddCandidates(SparseAssignment& search, const PointTree& blueTree, const PointTree& redTree,
-                   const std::vector<TPoint>& red, const std::vector<TPoint>& blue, size_t k,
-                   std::vector<double>& u) {
-  constexpr size_t kBestByPotential = 4;
+// The candidates of each red point, in this order: the few best under the starting potentials,
+// its k nearest blue points, the blue points that have it among their k nearest red points, and
+// those that carry the large-scale flow (between clusters far apart, the best pairs by
+// potential all end on the same few points): the coarse pair (m, w) stands for the rows 2m,
+// 2m + 1 and the columns 2w, 2w + 1, which are paired both ways, and the blue points nearest
+// to column 2w join. The coarse matching thus gives the candidates a perfect matching near
+// the finer one: measured on clustered points at 50,000, without those pairs the first search
+// left rows stuck in a cluster of matched columns, whose potentials then rose far and took 23
+// rounds of pricing against 12 (26 s against 15 s). Sets u to the starting row potentials.
+std::vector<std::vector<uint32_t>> Candidates(const PointTree& blueTree, const PointTree& redTree,
+                                              const std::vector<TPoint>& red,
+                                              const std::vector<TPoint>& blue,
+                                              const TWayArr& coarseWay, size_t k,
+                                              std::vector<double>& u) {
+  constexpr size_t kBestByPotential = 4, kNearPartner = 4;
   const size_t n = red.size();
+  std::vector<std::vector<uint32_t>> wanted(n);
+  const auto want = [&wanted](size_t i, size_t j) {
+    wanted[i].push_back(static_cast<uint32_t>(j));
+  };
   for (size_t i = 0; i < n; ++i) {
     const auto best = blueTree.LeastWeighted(red[i], kBestByPotential);
     u[i] = best.front().first;
-    for (const auto& [reduced, j] : best) search.AddEdge(i, j, PointDistance(red[i], blue[j]));
-    for (size_t j : blueTree.Nearest(red[i], std::min(k, n))) AddIfNew(search, red, blue, i, j);
+    for (const auto& [reduced, j] : best) want(i, j);
+    for (size_t j : blueTree.Nearest(red[i], std::min(k, n))) want(i, j);
   }
   for (size_t j = 0; j < n; ++j) {
-    for (size_t i : redTree.Nearest(blue[j], std::min(k, n))) AddIfNew(search, red, blue, i, j);
+    for (size_t i : redTree.Nearest(blue[j], std::min(k, n))) want(i, j);
+  }
+  for (size_t i = 0; i < n; ++i) {
+    const size_t column = 2 * static_cast<size_t>(coarseWay[i / 2]);
+    want(i, column);
+    if (column + 1 < n) want(i, column + 1);
+    for (size_t j : blueTree.Nearest(blue[column], kNearPartner)) want(i, j);
+  }
+  return wanted;
+}
+
+// Each wanted pair once, in the order wanted: a red point near the edge of a cluster can be
+// among the nearest of thousands of blue points, too many to look through for each.
+void AddCandidates(SparseAssignment& search, const std::vector<TPoint>& red,
+                   const std::vector<TPoint>& blue,
+                   const std::vector<std::vector<uint32_t>>& wanted) {
+  std::vector<size_t> lastRow(blue.size(), SIZE_MAX);
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    for (uint32_t j : wanted[i]) {
+      if (lastRow[j] == i) continue;
+      lastRow[j] = i;
+      search.AddEdge(i, j, PointDistance(red[i], blue[j]));
+    }
   }
 }
 
@@ -203,17 +231,16 @@ GeometricAssignment SolveLevel(const std::vector<TPoint>& red, const std::vector
   blueTree.SetWeights(v);
   SparseAssignment search(n, kMaxCandidatePairs);
   std::vector<double> u(n);
-  AddCandidates(search, blueTree, redTree, red, blue, options.candidates, u);
-  AddCoarsePartners(search, blueTree, red, blue, coarseBlue, coarse.way);
+  AddCandidates(search, red, blue,
+                Candidates(blueTree, redTree, red, blue, coarse.way, options.candidates, u));
   search.StartWith(std::move(u), std::move(v));
-  std::vector<size_t> reach(n, std::min(options.candidates, n));
   std::vector<double> cleanAt(n, -kInfinity);
   GeometricAssignment result;
   for (bool everyRow = false;;) {
     ++result.rounds;
     for (std::vector<size_t> stuck = search.MatchFreeRows(); !stuck.empty();
          stuck = search.MatchFreeRows()) {
-      Widen(search, blueTree, red, blue, reach, stuck);
+      ReachFreeColumns(search, red, blue, stuck);
     }
     const size_t added = Price(search, blueTree, red, blue, cleanAt, everyRow, priced);
     if (options.progress) options.progress({n, result.rounds, priced});

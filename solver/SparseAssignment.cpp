@@ -81,6 +81,14 @@ std::vector<size_t> SparseAssignment::MatchFreeRows() {
   return stuck;
 }
 
+std::vector<size_t> SparseAssignment::FreeColumns() const {
+  std::vector<size_t> free;
+  for (size_t j = 0; j < n_; ++j) {
+    if (rowOf_[j] == kFree) free.push_back(j);
+  }
+  return free;
+}
+
 void SparseAssignment::Refit(size_t row) {
   double least = kInfinity;
   for (const Edge& e : edges_[row]) least = std::min(least, e.Cost() - v_[e.column]);

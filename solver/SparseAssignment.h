@@ -36,6 +36,8 @@ class SparseAssignment {
   // feasible, and it is freed if its pair is then no longer tight.
   void Refit(size_t row);
 
+  std::vector<size_t> FreeColumns() const;
+
   static constexpr size_t kFree = static_cast<size_t>(-1);
   size_t ColumnOf(size_t row) const { return columnOf_[row]; }
   const std::vector<double>& RowPotentials() const { return u_; }
