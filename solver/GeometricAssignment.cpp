@@ -43,7 +43,9 @@ void ReachFreeColumns(SparseAssignment& search, const std::vector<TPoint>& red,
   }
 }
 
-constexpr size_t kAddedPerRow = 4;
+// Measured on clustered points at 100,000: 8 took 11 rounds on the finest level and 40 s,
+// 4 took 15 rounds and 45 s; on the other layouts the two are alike.
+constexpr size_t kAddedPerRow = 8;
 
 // The pairs of row i that undercut the potentials by more than rounding and are not edges yet,
 // the most undercutting first, at most kAddedPerRow of them (all of them at once would bring in
