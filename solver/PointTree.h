@@ -27,9 +27,9 @@ class PointTree {
   // does.)
   void SetWeights(const std::vector<double>& weight);
 
-  // Every point p with distance(place, p) < base + weight[p], and perhaps some others: boxes
-  // whose nearest edge lies at least base plus their largest weight away are passed over, so a
-  // query costs about the boxes near the place when the weights vary slowly.
+  // Every point p with distance(place, p) < base + weight[p], and perhaps some others within
+  // rounding of it: boxes that cannot hold such a point are passed over, so a query costs about
+  // the boxes near the place when the weights vary slowly.
   std::vector<size_t> WithinWeightedReach(TPoint place, double base) const;
 
   // The k points (fewer if there are fewer) of least distance(place, p) - weight[p], with that

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <new>
 #include <queue>
@@ -115,13 +114,13 @@ Extended ComputeBudget(const std::vector<TPoint>& red, const std::vector<TPoint>
   return LexFirstBudget(n, WayTotal(red, blue, graph.way) - gap, largestU + largestV);
 }
 
-// Keeps the pairs within the budget (and the way's own), by row in column order and by column;
-// the rows' pairs in reach are found again rather than held, which would take several times
-// the memory of those kept. A way within the budget uses no other pair: every reduced cost is
-// at least minus the double-word rounding (2^-100 of the potentials), so each of its N pairs
-// has a reduced cost within the budget plus N such roundings; the margin is far above that.
+// Of the pairs in reach, held by row, keeps those within the budget (and the way's own), in
+// column order, and lists them by column too. A way within the budget uses no other pair: every
+// reduced cost is at least minus the double-word rounding (2^-100 of the potentials), so each of
+// its N pairs has a reduced cost within the budget plus N such roundings; the margin is far
+// above that.
 void KeepPairsWithinBudget(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
-                           const std::function<RowReach(size_t)>& columnsInReach, TieGraph& graph) {
+                           TieGraph& graph) {
   const size_t n = graph.u.size();
   double magnitude = 0.0, largestV = 0.0;
   for (size_t i = 0; i < n; ++i) {
@@ -131,20 +130,16 @@ void KeepPairsWithinBudget(const std::vector<TPoint>& red, const std::vector<TPo
   magnitude += largestV;
   const Extended keep =
       graph.budget * (1.0 + 0x1p-30) + static_cast<double>(n) * 0x1p-90 * magnitude;
-  graph.byRow.resize(n);
   std::vector<uint32_t> perColumn(n, 0);
-  std::vector<uint32_t> kept;
   for (size_t i = 0; i < n; ++i) {
-    kept.clear();
+    std::vector<uint32_t>& columns = graph.byRow[i];
     const auto wayColumn = static_cast<uint32_t>(graph.way[i]);
-    for (uint32_t j : columnsInReach(i).columns) {
-      if (j == wayColumn || Reduced(red, blue, graph, i, j) <= keep) {
-        kept.push_back(j);
-        ++perColumn[j];
-      }
-    }
-    std::sort(kept.begin(), kept.end());
-    graph.byRow[i].assign(kept.begin(), kept.end());
+    std::erase_if(columns, [&](uint32_t j) {
+      return j != wayColumn && !(Reduced(red, blue, graph, i, j) <= keep);
+    });
+    std::sort(columns.begin(), columns.end());
+    columns.shrink_to_fit();
+    for (uint32_t j : columns) ++perColumn[j];
   }
   graph.byColumn.resize(n);
   for (size_t j = 0; j < n; ++j) graph.byColumn[j].reserve(perColumn[j]);
@@ -153,6 +148,8 @@ void KeepPairsWithinBudget(const std::vector<TPoint>& red, const std::vector<TPo
   }
 }
 
+// The pairs in reach are held, each row's in a block of its own size: nearly all of them are
+// within the budget too, and finding them once more took as long as finding them.
 TieGraph BuildTieGraph(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
                        const GeometricAssignment& solution, size_t maxPairs) {
   const size_t n = red.size();
@@ -164,18 +161,17 @@ TieGraph BuildTieGraph(const std::vector<TPoint>& red, const std::vector<TPoint>
   const double largestV = LargestMagnitude(solution.columnPotential);
   PointTree tree(blue);
   tree.SetWeights(solution.columnPotential);
-  const auto columnsInReach = [&](size_t i) {
-    return ColumnsInReach(red, blue, solution, tree, reach, largestV, i);
-  };
+  graph.byRow.resize(n);
   size_t pairs = 0;
   for (size_t i = 0; i < n; ++i) {
-    const RowReach row = columnsInReach(i);
+    const RowReach row = ColumnsInReach(red, blue, solution, tree, reach, largestV, i);
     pairs += row.columns.size();
     if (pairs > std::min(maxPairs, kMaxTiePairs)) throw std::bad_alloc();
+    graph.byRow[i].assign(row.columns.begin(), row.columns.end());
     graph.u[i] = Extended(solution.rowPotential[i]) + row.lowering;
   }
   graph.budget = ComputeBudget(red, blue, graph);
-  KeepPairsWithinBudget(red, blue, columnsInReach, graph);
+  KeepPairsWithinBudget(red, blue, graph);
   return graph;
 }
 

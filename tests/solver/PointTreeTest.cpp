@@ -92,8 +92,12 @@ TEST_P(PointTreeOn, FindsEveryPointWithinAWeightedReach) {
         const std::vector<size_t> reached = tree.WithinWeightedReach(place, radius);
         const std::set<size_t> reach(reached.begin(), reached.end());
         for (size_t i = 0; i < cloud.points.size(); ++i) {
-          if (PointDistance(cloud.points[i], place) < radius + weight[i]) {
+          const double figure = PointDistance(cloud.points[i], place) - weight[i];
+          if (figure < radius) {
             EXPECT_TRUE(reach.count(i)) << "point " << i << ", radius " << radius;
+          } else if (reach.count(i)) {
+            const double rounding = (figure + 2 * std::fabs(weight[i]) + radius) * 0x1p-40;
+            EXPECT_LT(figure, radius + rounding) << "point " << i << " out of reach";
           }
         }
       }
