@@ -39,13 +39,14 @@ struct GeometricOptions {
 // point's the largest then feasible for every pair), so that it starts near its answer.
 // Its candidates are each point's k nearest points of the other colour, each red point's best
 // few under those potentials, the pairs that the coarse matching's pairs stand for, and the
-// blue points nearest to where the coarse matching sends its stand-in. The sparse assignment over
-// them is then priced against every pair: a pair can undercut it only if its distance is below u[i]
-// + v[j], which a tree of boxes, each with the largest column potential inside and a plane fitted
-// to them, answers without looking at most pairs. Pairs that undercut by more than rounding join
-// and the search resumes, until none does; a row that reaches no free column gets the free columns
-// nearest to it. The potentials returned are feasible for every pair up to that rounding, which
-// makes the way a least one. Throws std::bad_alloc past kMaxCandidatePairs.
+// blue points nearest to where the coarse matching sends its stand-in. The sparse assignment
+// over them is then priced against every pair: a pair can undercut it only if its distance is
+// below u[i] + v[j], which a tree of boxes, each with the largest column potential inside and a
+// plane fitted to them, answers without looking at most pairs. Pairs that undercut by more than
+// rounding join and the search resumes, until none does; a row that reaches no free column gets
+// the free columns nearest to it. The potentials returned are feasible for every pair up to
+// that rounding, which makes the way a least one. Throws std::bad_alloc past
+// kMaxCandidatePairs.
 GeometricAssignment SolveGeometricAssignment(const std::vector<TPoint>& red,
                                              const std::vector<TPoint>& blue,
                                              const GeometricOptions& options = {});
