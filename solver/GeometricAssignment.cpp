@@ -203,10 +203,10 @@ std::vector<std::vector<uint32_t>> Candidates(const PointTree& blueTree, const P
 }
 
 // Each wanted pair once, in the order wanted: a red point near the edge of a cluster can be
-// among the nearest of thousands of blue points, too many to look through for each.
+// among the nearest of thousands of blue points, too many to look through for each. Each row's
+// list goes as soon as its edges are in, so that the edges take its memory.
 void AddCandidates(SparseAssignment& search, const std::vector<TPoint>& red,
-                   const std::vector<TPoint>& blue,
-                   const std::vector<std::vector<uint32_t>>& wanted) {
+                   const std::vector<TPoint>& blue, std::vector<std::vector<uint32_t>> wanted) {
   std::vector<size_t> lastRow(blue.size(), SIZE_MAX);
   for (size_t i = 0; i < wanted.size(); ++i) {
     for (uint32_t j : wanted[i]) {
@@ -214,6 +214,7 @@ void AddCandidates(SparseAssignment& search, const std::vector<TPoint>& red,
       lastRow[j] = i;
       search.AddEdge(i, j, PointDistance(red[i], blue[j]));
     }
+    std::vector<uint32_t>().swap(wanted[i]);
   }
 }
 
