@@ -22,7 +22,6 @@ SparseAssignment::SparseAssignment(size_t n, size_t maxEdges)
       rowOf_(n, kFree),
       pathCost_(n, kInfinity),
       from_(n, kFree),
-
       heap_(n, pathCost_.data()) {}
 
 void SparseAssignment::AddEdge(size_t row, size_t column, double cost) {
