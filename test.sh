@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every test: once in a normal build with warnings as errors, once under
 # AddressSanitizer and UndefinedBehaviorSanitizer; builds the Debian package and checks it;
-# cross-builds the parts without Qt for aarch64 and runs their tests there (qemu-user), and
-# compares that redblue-solve with the x86-64 one; then fuzzes the bitmap loader and the solver
-# for a minute each.
+# cross-builds the parts without Qt for aarch64 and runs their tests there (qemu-user), and for
+# 64-bit Windows and runs its tests under Wine, and compares both redblue-solve builds with the
+# x86-64 Linux one; then fuzzes the bitmap loader and the solver for a minute each.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -12,5 +12,9 @@ cmake --workflow --preset asan
 cmake --workflow --preset package
 scripts/check-package.sh
 cmake --workflow --preset aarch64
-scripts/compare-aarch64.sh build/ci/cli/redblue-solve build/aarch64/cli/redblue-solve
+scripts/compare-builds.sh aarch64 build/ci/cli/redblue-solve \
+  qemu-aarch64 -L /usr/aarch64-linux-gnu build/aarch64/cli/redblue-solve
+cmake --workflow --preset windows
+scripts/compare-builds.sh windows build/ci/cli/redblue-solve \
+  cmake/wine-run.sh build/windows/wineprefix build/windows/cli/redblue-solve.exe
 scripts/fuzz.sh "${FUZZ_SECONDS:-60}"

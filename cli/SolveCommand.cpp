@@ -13,6 +13,7 @@
 #include "cli/ProgressLine.h"
 #include "platform/core/ErrorText.h"
 #include "platform/core/Failure.h"
+#include "platform/core/Utf8.h"
 #include "solver/Distance.h"
 #include "solver/FindBestWay.h"
 #include "solver/PairText.h"
@@ -106,7 +107,7 @@ int RunSolveCommand(const std::vector<std::string>& arguments, std::istream& sta
     if (fileName.empty()) {
       Solve(standardInput, standardOutput, picturePath, line);
     } else {
-      std::ifstream file(fileName, std::ios::binary);
+      std::ifstream file(PathFromUtf8(fileName), std::ios::binary);
       if (!file) throw Failure("Cannot open file " + fileName);
       Solve(file, standardOutput, picturePath, line);
     }

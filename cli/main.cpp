@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "cli/SolveCommand.h"
+#include "platform/core/CommandLine.h"
 #include "platform/core/Terminal.h"
 #ifdef REDBLUE_WITH_PICTURES
 #include "platform/gui/HeadlessGui.h"
 #endif
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const std::vector<std::string> arguments = ProgramArguments(argc, argv);
+  UseBinaryStandardStreams();
 #ifdef REDBLUE_WITH_PICTURES
   // Pictures are drawn without a display; text needs a GUI application for its fonts.
   std::unique_ptr<HeadlessGui> gui;

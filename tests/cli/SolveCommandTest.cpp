@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -7,6 +9,8 @@
 
 #include "cli/PictureOutput.h"
 #include "cli/SolveCommand.h"
+#include "platform/core/Utf8.h"
+#include "tests/support/ProcessId.h"
 #include "tests/support/RandomTables.h"
 
 namespace {
@@ -59,6 +63,20 @@ TEST(SolveCommand, ReportsAMissingFile) {
   const Outcome run = Solve({"/nonexistent/table.txt"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "redblue-solve: Cannot open file /nonexistent/table.txt.\n");
+}
+
+// A name outside the ANSI code pages, as a Windows user may give one.
+TEST(SolveCommand, ReadsAFileWhoseNameIsNotAscii) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("redblue-solve-" + ProcessId());
+  std::filesystem::create_directories(folder);
+  const std::u8string name = (folder / PathFromUtf8("точки €.txt")).u8string();
+  const std::string path(name.begin(), name.end());
+  std::ofstream(PathFromUtf8(path), std::ios::binary) << kStartUpTable;
+  const Outcome run = Solve({path});
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "1-3;2-1;3-2;\n233.24555320336759\n");
 }
 
 TEST(SolveCommand, ExplainsTheFormat) {

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/BmpBuilder.h"
+#include "tests/support/ProcessId.h"
 
 // A 24-bit bitmap file, white all over.
 inline std::vector<uint8_t> WhiteBitmap(int32_t width, int32_t height) {
@@ -26,7 +25,7 @@ class BackgroundDirectory {
   explicit BackgroundDirectory(const std::string& name)
       : previous_(std::filesystem::current_path()),
         directory_(std::filesystem::temp_directory_path() /
-                   ("redblue-" + std::to_string(::getpid()) + "-" + name)) {
+                   ("redblue-" + ProcessId() + "-" + name)) {
     std::filesystem::create_directories(directory_);
     std::filesystem::current_path(directory_);
     WriteBackground(WhiteBitmap(401, 401));

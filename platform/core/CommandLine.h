@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The program's arguments in UTF-8, the program's name left out. On Windows they come from the
+// wide command line, so that names outside the ANSI code page arrive whole.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
+
+// Standard input, output and error carry bytes as they stand: on Windows no CR is added before
+// LF or taken away, so the output is the same on every system.
+void UseBinaryStandardStreams();

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs the native redblue-solve and another build of it (through its runner: qemu-user for
+# aarch64, Wine for Windows) on tables of every kind and fails on any difference in what they
+# print or how they end.
+# Usage: scripts/compare-builds.sh NAME NATIVE_REDBLUE_SOLVE OTHER_COMMAND...
+# for instance: scripts/compare-builds.sh aarch64 build/ci/cli/redblue-solve \
+#   qemu-aarch64 -L /usr/aarch64-linux-gnu build/aarch64/cli/redblue-solve
+set -euo pipefail
+name=$1
+native=$2
+shift 2
+other=("$@")
+cd "$(dirname "$0")/.."
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+python3 tests/cli/make_tables.py "$folder/tables"
+compared=0
+for table in "$folder"/tables/*.txt; do
+  status=0
+  "$native" "$table" >"$folder/native.out" 2>"$folder/native.err" || status=$?
+  echo "status $status" >>"$folder/native.out"
+  status=0
+  "${other[@]}" "$table" >"$folder/other.out" 2>"$folder/other.err" </dev/null || status=$?
+  echo "status $status" >>"$folder/other.out"
+  if ! cmp -s "$folder/native.out" "$folder/other.out" || ! cmp -s "$folder/native.err" "$folder/other.err"; then
+    echo "$name differs on $(basename "$table"):" >&2
+    diff "$folder/native.out" "$folder/other.out" >&2 || true
+    diff "$folder/native.err" "$folder/other.err" >&2 || true
+    exit 1
+  fi
+  compared=$((compared + 1))
+done
+echo "$name and native redblue-solve printed the same on $compared tables"
