@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: once in a normal build with warnings as errors, once under
 # AddressSanitizer and UndefinedBehaviorSanitizer; builds the Debian package and checks it;
-# cross-builds the parts without Qt for aarch64 and runs their tests there (qemu-user), and for
+# cross-builds the parts without a toolkit for aarch64 and runs their tests there (qemu-user), and for
 # 64-bit Windows and runs its tests under Wine, and compares both redblue-solve builds with the
 # x86-64 Linux one; then fuzzes the bitmap loader and the solver for a minute each.
 set -euo pipefail

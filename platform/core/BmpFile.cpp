@@ -141,45 +141,72 @@ std::vector<uint32_t> Palette(const Reader& in, const Header& h) {
   return palette;
 }
 
-void Put16(std::vector<uint8_t>& out, uint64_t value) {
-  out.push_back(static_cast<uint8_t>(value));
-  out.push_back(static_cast<uint8_t>(value >> 8));
-}
-void Put32(std::vector<uint8_t>& out, uint64_t value) {
-  Put16(out, value & 0xFFFF);
-  Put16(out, (value >> 16) & 0xFFFF);
+// One channel of a pixel under its mask, brought to 8 bits: a narrower channel repeats its
+// bits into the low ones (so its largest value is 255), a wider one keeps its top 8.
+class Channel {
+ public:
+  explicit Channel(uint32_t mask) : mask_(mask) {
+    while (mask != 0 && (mask & 1) == 0) {
+      mask >>= 1;
+      ++shift_;
+    }
+    while (mask != 0) {
+      mask >>= 1;
+      ++bits_;
+    }
+  }
+  uint32_t Of(uint32_t pixel) const {
+    const uint32_t value = (pixel & mask_) >> shift_;
+    if (bits_ >= 8) return value >> (bits_ - 8);
+    uint32_t wide = value << (8 - bits_);
+    for (int filled = bits_; filled < 8; filled *= 2) wide |= wide >> filled;
+    return wide & 0xFF;
+  }
+
+ private:
+  uint32_t mask_;
+  int shift_ = 0, bits_ = 0;
+};
+
+uint32_t LittleEndian(std::span<const uint8_t> row, uint64_t at, int bytes) {
+  uint32_t value = 0;
+  for (int k = bytes - 1; k >= 0; --k) value = value << 8 | row[at + static_cast<uint64_t>(k)];
+  return value;
 }
 
-std::vector<uint8_t> Canonical(const Reader& in, const Header& h) {
-  const uint64_t absHeight = static_cast<uint64_t>(h.height < 0 ? -h.height : h.height);
-  const uint64_t stride = (static_cast<uint64_t>(h.width) * h.bitCount + 31) / 32 * 4;
-  const auto rows = in.Bytes(h.pixelsAt, stride * absHeight);
-  const uint64_t masksSize = h.compression == kBitFields ? 12 : 0;
-  const uint64_t offset = 14 + 40 + masksSize + 4 * h.tableCount;
-  std::vector<uint8_t> out;
-  out.reserve(offset + rows.size());
-  out.push_back('B');
-  out.push_back('M');
-  Put32(out, offset + rows.size());
-  Put32(out, 0);
-  Put32(out, offset);
-  Put32(out, 40);
-  Put32(out, static_cast<uint32_t>(h.width));
-  Put32(out, static_cast<uint32_t>(static_cast<int32_t>(h.height)));
-  Put16(out, 1);
-  Put16(out, h.bitCount);
-  Put32(out, h.compression);
-  Put32(out, rows.size());
-  Put32(out, 2835);
-  Put32(out, 2835);
-  Put32(out, h.bitCount <= 8 ? h.tableCount : 0);
-  Put32(out, 0);
-  if (masksSize != 0) {
-    for (uint32_t mask : h.masks) Put32(out, mask);
+// The pixels of an uncompressed file, top row first.
+std::vector<uint32_t> DecodeRows(const Reader& in, const Header& h) {
+  const auto width = static_cast<uint64_t>(h.width);
+  const uint64_t height = static_cast<uint64_t>(h.height < 0 ? -h.height : h.height);
+  const uint64_t stride = (width * h.bitCount + 31) / 32 * 4;
+  const auto rows = in.Bytes(h.pixelsAt, stride * height);
+  const std::vector<uint32_t> palette = Palette(in, h);
+  uint32_t masks[3] = {h.masks[0], h.masks[1], h.masks[2]};
+  if (h.compression != kBitFields) {
+    const bool fiveBits = h.bitCount == 16;
+    masks[0] = fiveBits ? 0x7C00 : 0xFF0000;
+    masks[1] = fiveBits ? 0x03E0 : 0x00FF00;
+    masks[2] = fiveBits ? 0x001F : 0x0000FF;
   }
-  for (uint32_t color : Palette(in, h)) Put32(out, color & 0x00FFFFFFu);
-  out.insert(out.end(), rows.begin(), rows.end());
-  return out;
+  const Channel red(masks[0]), green(masks[1]), blue(masks[2]);
+  std::vector<uint32_t> pixels(width * height);
+  for (uint64_t y = 0; y < height; ++y) {
+    const auto row = rows.subspan(y * stride, stride);
+    uint32_t* out = pixels.data() + (h.height < 0 ? y : height - 1 - y) * width;
+    for (uint64_t x = 0; x < width; ++x) {
+      if (h.bitCount <= 8) {
+        const uint64_t bit = x * h.bitCount;
+        const unsigned index =
+            row[bit / 8] >> (8 - h.bitCount - bit % 8) & ((1u << h.bitCount) - 1);
+        out[x] = index < palette.size() ? palette[index] : 0xFF000000u;
+      } else {
+        const int bytes = h.bitCount / 8;
+        const uint32_t value = LittleEndian(row, x * static_cast<uint64_t>(bytes), bytes);
+        out[x] = 0xFF000000u | red.Of(value) << 16 | green.Of(value) << 8 | blue.Of(value);
+      }
+    }
+  }
+  return pixels;
 }
 
 // Runs and absolute runs are cut at the end of their row; pixels the data never reaches keep
@@ -260,7 +287,7 @@ BmpContent ParseBmp(std::span<const uint8_t> file) {
   if (h.compression == kRle8 || h.compression == kRle4) {
     content.pixels = RleDecoder(h, Palette(in, h)).Decode(in.Rest(h.pixelsAt));
   } else {
-    content.canonical = Canonical(in, h);
+    content.pixels = DecodeRows(in, h);
   }
   return content;
 }

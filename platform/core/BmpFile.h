@@ -12,20 +12,18 @@ inline constexpr uint64_t kMaxBitmapPixels = 8192ull * 8192ull;
 inline constexpr const char* kStreamReadError = "Stream read error";
 inline constexpr const char* kBitmapNotValid = "Bitmap image is not valid";
 
-// A bitmap file checked and brought to one plain form. Uncompressed files become `canonical`:
-// a file header, a 40-byte info header, three masks for bit fields, a colour table of 4-byte
-// entries and exactly the pixel rows the header promises, for a BMP decoder to read. RLE files
-// are decoded here into `pixels` (0xAARRGGBB, top row first).
+// A bitmap file checked and decoded: `pixels` are 0xFFRRGGBB, the top row first. Colour masks
+// narrower than 8 bits are widened by repeating their bits, wider ones keep their top 8 bits; an
+// alpha channel is dropped.
 struct BmpContent {
   bool empty = false;  // a file of 0 bytes: a 0 x 0 picture
   int32_t width = 0;
   int32_t height = 0;  // always positive here
-  std::vector<uint8_t> canonical;
   std::vector<uint32_t> pixels;
 };
 
-// Checks every header field, mask, colour table and size against the file, throwing
-// Failure(kStreamReadError) when the file ends inside what it promises,
+// Checks every header field, mask, colour table and size against the file and decodes it,
+// throwing Failure(kStreamReadError) when the file ends inside what it promises,
 // Failure(kBitmapNotValid) for anything that is not a bitmap we can make, and std::bad_alloc
 // for more than kMaxBitmapPixels pixels.
 BmpContent ParseBmp(std::span<const uint8_t> file);

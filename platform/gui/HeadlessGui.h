@@ -2,15 +2,14 @@
 
 #include <memory>
 
-class QGuiApplication;
-
-// Without a display asked for (QT_QPA_PLATFORM unset), the offscreen one: the one rule by which
-// the command-line tool, the tests and the benchmarks run headless. Call before the
-// application object is made.
+// Without a display asked for, an offscreen one where the toolkit needs a display to draw at
+// all: the one rule by which the command-line tool, the tests and the benchmarks run headless.
+// Call before the application object is made.
 void PreferOffscreenPlatform();
 
-// A GUI application object for drawing pictures without a display: the offscreen platform
-// unless another one is asked for, and the program's fonts. It lives as long as this object.
+// What drawing pictures without a window needs of the toolkit (on Linux, a GUI application
+// object on that platform, with the program's fonts; on Windows, nothing). It lives as long as
+// this object.
 class HeadlessGui {
  public:
   HeadlessGui(int& argc, char** argv);
@@ -19,5 +18,6 @@ class HeadlessGui {
   HeadlessGui& operator=(const HeadlessGui&) = delete;
 
  private:
-  std::unique_ptr<QGuiApplication> application_;
+  struct Toolkit;
+  std::unique_ptr<Toolkit> toolkit_;
 };

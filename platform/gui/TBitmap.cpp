@@ -6,8 +6,8 @@
 
 #include "platform/core/BmpFile.h"
 #include "platform/core/Failure.h"
+#include "platform/core/PictureFile.h"
 #include "platform/core/RegularFile.h"
-#include "platform/gui/BmpDecode.h"
 
 namespace {
 
@@ -30,16 +30,13 @@ TCanvas& TBitmap::Canvas() {
 }
 
 void TBitmap::LoadFromFile(const std::string& path) {
-  const std::vector<uint8_t> bytes = ReadFileBytes(path);
-  QImage image = DecodeBmp(ParseBmp(bytes));
-  image_ = std::move(image);
+  BmpContent content = ParseBmp(ReadFileBytes(path));
+  pixels_ = content.empty ? PixelBuffer()
+                          : PixelBuffer(content.width, content.height, std::move(content.pixels));
   canvas_.reset();
   Changed();
 }
 
 void TBitmap::SaveToFile(const std::string& path) const {
-  if (image_.isNull()) throw Failure("Cannot write an empty picture to " + path);
-  const QString name = QString::fromStdString(path);
-  const char* format = name.endsWith(".bmp", Qt::CaseInsensitive) ? "BMP" : "PNG";
-  if (!image_.save(name, format)) throw Failure("Cannot write file " + path);
+  WritePictureFile(pixels_, path);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QImage>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/core/PixelBuffer.h"
 #include "platform/gui/TCanvas.h"
 
 // A picture's pixels, with the canvas that draws on them (made in its initial state on first
@@ -16,11 +16,11 @@ class TBitmap {
   TBitmap(const TBitmap&) = delete;
   TBitmap& operator=(const TBitmap&) = delete;
 
-  int Width() const { return image_.width(); }
-  int Height() const { return image_.height(); }
+  int Width() const { return pixels_.Width(); }
+  int Height() const { return pixels_.Height(); }
   TCanvas& Canvas();
-  const QImage& Image() const { return image_; }
-  QImage& Image() { return image_; }
+  const PixelBuffer& Pixels() const { return pixels_; }
+  PixelBuffer& Pixels() { return pixels_; }
 
   // Reads a bitmap file; a failure leaves this bitmap as it was. Messages name the file
   // exactly as `path` gives it.
@@ -37,7 +37,7 @@ class TBitmap {
   }
 
  private:
-  QImage image_;
+  PixelBuffer pixels_;
   std::unique_ptr<TCanvas> canvas_;
   std::function<void()> onChange_;
 };

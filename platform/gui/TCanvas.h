@@ -57,8 +57,6 @@ class TCanvas {
   void TextOut(int64_t x, int64_t y, const std::string& text);
 
  private:
-  void StampDisc(int64_t x, int64_t y, uint32_t rgb);
-
   TBitmap& bitmap_;
   TPixel penPos_;
 };

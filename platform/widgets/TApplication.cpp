@@ -7,7 +7,7 @@
 
 #include "platform/core/ErrorText.h"
 #include "platform/core/Failure.h"
-#include "platform/gui/ProgramFonts.h"
+#include "platform/qt/ProgramFonts.h"
 #include "platform/widgets/ApplicationTitle.h"
 
 TApplication* Application = nullptr;

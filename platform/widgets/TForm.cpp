@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/gui/QtFont.h"
+#include "platform/qt/QtFont.h"
 #include "platform/widgets/RunHandler.h"
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "platform/qt/QtImage.h"
+
 TImage::TImage(QWidget* parent) : TControl<QWidget>(parent) {
   setFocusPolicy(Qt::NoFocus);
   // Drawing only marks the control; it shows at the next repaint.
@@ -20,5 +22,5 @@ QRect TImage::BitmapPlace() {
 void TImage::paintEvent(QPaintEvent*) {
   if (picture_.Empty()) return;
   QPainter painter(this);
-  painter.drawImage(BitmapPlace(), picture_.Bitmap().Image());
+  painter.drawImage(BitmapPlace(), ImageOf(picture_.Bitmap().Pixels()));
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -8,10 +7,11 @@
 #include "cli/SolveCommand.h"
 #include "platform/gui/HeadlessGui.h"
 #include "tests/support/BackgroundDirectory.h"
+#include "tests/support/PictureFiles.h"
 
 namespace {
 
-constexpr QRgb kGreen = 0xFF008000u, kBlue = 0xFF0000FFu, kBlack = 0xFF000000u;
+constexpr uint32_t kGreen = 0xFF008000u, kBlue = 0xFF0000FFu, kBlack = 0xFF000000u;
 
 // redblue-solve --picture in a folder of its own holding a white 1.bmp.
 TEST(PictureCommand, WritesThePictureAsPngOrBmpByItsName) {
@@ -21,15 +21,15 @@ TEST(PictureCommand, WritesThePictureAsPngOrBmpByItsName) {
     std::ostringstream out, err;
     EXPECT_EQ(RunSolveCommand({"--picture", name}, in, out, err), 0) << err.str();
     EXPECT_EQ(out.str(), "1-3;2-1;3-2;\n233.24555320336759\n");
-    QImage picture;
-    ASSERT_TRUE(picture.load(QString::fromStdString(name))) << name;
+    const PixelBuffer picture = ReadPictureFile(name);
     std::string signature(2, '\0');
     std::ifstream(name, std::ios::binary).read(signature.data(), 2);
     EXPECT_EQ(signature, name == "plane.png" ? "\x89P" : "BM") << name;
-    EXPECT_EQ(picture.size(), QSize(401, 401)) << name;
-    EXPECT_EQ(picture.pixel(0, 200), kBlack) << name << ": the x axis";
-    EXPECT_EQ(picture.pixel(140, 160), kGreen) << name << ": a segment starts on red 1's centre";
-    EXPECT_EQ(picture.pixel(260, 160), kBlue) << name << ": and leaves blue 3's centre blue";
+    ASSERT_EQ(picture.Width(), 401) << name;
+    ASSERT_EQ(picture.Height(), 401) << name;
+    EXPECT_EQ(picture.At(0, 200), kBlack) << name << ": the x axis";
+    EXPECT_EQ(picture.At(140, 160), kGreen) << name << ": a segment starts on red 1's centre";
+    EXPECT_EQ(picture.At(260, 160), kBlue) << name << ": and leaves blue 3's centre blue";
   }
 }
 

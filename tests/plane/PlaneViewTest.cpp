@@ -17,7 +17,7 @@ constexpr uint32_t kRed = 0xFFFF0000u;
 // Runs each test in a directory of its own holding a white 1.bmp.
 class PlaneView : public testing::Test {
  protected:
-  uint32_t Pixel(int x, int y) { return picture_.Bitmap().Image().pixel(x, y); }
+  uint32_t Pixel(int x, int y) { return picture_.Bitmap().Pixels().At(x, y); }
   std::string LoadFailure() {
     try {
       LoadBackground(picture_);
@@ -87,7 +87,7 @@ TEST_F(PlaneView, CoversTheAxisBelowTheOriginWithTheZeroLabelsBox) {
   // The label itself has dark pixels near (195, 205).
   bool ink = false;
   for (int y = 205; y < 220; ++y) {
-    for (int x = 195; x < 205; ++x) ink = ink || qGray(Pixel(x, y)) < 128;
+    for (int x = 195; x < 205; ++x) ink = ink || (Pixel(x, y) & 0xFF00) < 0x8000;
   }
   EXPECT_TRUE(ink);
 }
@@ -122,10 +122,10 @@ TEST_F(PlaneView, DrawsASegmentWithoutItsEndPixel) {
 
 TEST_F(PlaneView, DrawsNothingBetweenEqualPoints) {
   LoadBackground(picture_);
-  const QImage before = picture_.Bitmap().Image();
+  const PixelBuffer before = picture_.Bitmap().Pixels();
   SelectSegmentPen(picture_);
   DrawSegment(picture_, {7, 7}, {7, 7});
-  EXPECT_EQ(picture_.Bitmap().Image(), before);
+  EXPECT_EQ(picture_.Bitmap().Pixels(), before);
 }
 
 TEST_F(PlaneView, ClipsPointsFarOutsideTheBitmap) {
@@ -161,22 +161,22 @@ TEST_F(PlaneView, StartsEveryLoadFromTheInitialCanvas) {
 TEST_F(PlaneView, KeepsThePreviousPictureWhenTheFileGoes) {
   LoadBackground(picture_);
   DrawPlane(picture_);
-  const QImage before = picture_.Bitmap().Image();
+  const PixelBuffer before = picture_.Bitmap().Pixels();
   std::filesystem::remove("1.bmp");
   EXPECT_EQ(LoadFailure(), "Cannot open file 1.bmp");
-  EXPECT_EQ(picture_.Bitmap().Image(), before);
+  EXPECT_EQ(picture_.Bitmap().Pixels(), before);
 }
 
 TEST_F(PlaneView, KeepsThePreviousPictureWhenTheFileIsBroken) {
   LoadBackground(picture_);
   DrawPlane(picture_);
-  const QImage before = picture_.Bitmap().Image();
+  const PixelBuffer before = picture_.Bitmap().Pixels();
   BackgroundDirectory::WriteBackground({'B', 'M', 1, 2});
   EXPECT_EQ(LoadFailure(), "Stream read error");
   BackgroundDirectory::WriteBackground(
       {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   EXPECT_EQ(LoadFailure(), "Bitmap image is not valid");
-  EXPECT_EQ(picture_.Bitmap().Image(), before);
+  EXPECT_EQ(picture_.Bitmap().Pixels(), before);
 }
 
 TEST_F(PlaneView, LeavesAnEmptyPictureEmptyWhenNothingLoads) {
@@ -192,7 +192,7 @@ TEST_F(PlaneView, LoadsAnEmptyFileAsAnEmptyBitmap) {
   EXPECT_EQ(picture_.Bitmap().Height(), 0);
   EXPECT_NO_THROW(DrawPlane(picture_)) << "drawing on it clips everything";
   EXPECT_NO_THROW(DrawPointMark(picture_, {0, 0}, clRed));
-  EXPECT_TRUE(picture_.Bitmap().Image().isNull());
+  EXPECT_TRUE(picture_.Bitmap().Pixels().Empty());
 }
 
 TEST_F(PlaneView, DrawsPartOfThePlaneOnASmallBitmap) {

@@ -29,24 +29,6 @@ std::vector<uint8_t> WithU32(std::vector<uint8_t> file, size_t at, uint32_t valu
   return file;
 }
 
-TEST(ParseBmp, ReadsAPlainFileIntoTheCanonicalForm) {
-  const BmpContent content = ParseBmp(BmpBuilder{}.Build());
-  EXPECT_EQ(content.width, 2);
-  EXPECT_EQ(content.height, 2);
-  // File header, 40-byte info header, then two rows of 2 x 3 bytes padded to 8.
-  const std::vector<uint8_t>& file = content.canonical;
-  ASSERT_EQ(file.size(), 14u + 40u + 2u * 8u);
-  EXPECT_EQ(file[0], 'B');
-  EXPECT_EQ(file[1], 'M');
-  const auto u32 = [&](size_t at) {
-    return uint32_t{file[at]} | uint32_t{file[at + 1]} << 8 | uint32_t{file[at + 2]} << 16 |
-           uint32_t{file[at + 3]} << 24;
-  };
-  EXPECT_EQ(u32(2), file.size()) << "the file size field";
-  EXPECT_EQ(u32(10), 54u) << "the pixels right after the headers";
-  EXPECT_EQ(u32(14), 40u) << "the info header's size";
-}
-
 TEST(ParseBmp, TakesAnEmptyFileAsAnEmptyPicture) {
   EXPECT_TRUE(ParseBmp({}).empty);
 }
@@ -71,6 +53,72 @@ BmpBuilder BitFields() {
   b.compression = 3;
   b.masks = {0xFF0000, 0x00FF00, 0x0000FF};
   return b;
+}
+
+constexpr uint32_t kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kBlue = 0xFF0000FFu,
+                   kWhite = 0xFFFFFFFFu, kBlack = 0xFF000000u;
+
+struct DecodeCase {
+  const char* name;
+  BmpBuilder file;
+  std::vector<uint32_t> pixels;  // top row first
+};
+
+BmpBuilder Rows(BmpBuilder b, int32_t width, int32_t height, std::vector<uint8_t> rows) {
+  b.width = width;
+  b.height = height;
+  b.rows = std::move(rows);
+  return b;
+}
+
+BmpBuilder Depth(uint16_t bits, uint32_t compression = 0, std::vector<uint32_t> masks = {}) {
+  BmpBuilder b;
+  b.bitCount = bits;
+  b.compression = compression;
+  b.masks = std::move(masks);
+  return b;
+}
+
+BmpBuilder PalettedDepth(uint16_t bits) {
+  BmpBuilder b = Paletted();
+  b.bitCount = bits;
+  return b;
+}
+
+TEST(ParseBmp, DecodesEveryUncompressedDepthTopRowFirst) {
+  const DecodeCase cases[] = {
+      {"24 bits, rows bottom up",
+       Rows(Depth(24), 2, 2, {0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0}),
+       {kBlue, kWhite, kRed, kGreen}},
+      {"24 bits, rows top down",
+       Rows(Depth(24), 2, -2, {0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0}),
+       {kRed, kGreen, kBlue, kWhite}},
+      {"1 bit", Rows(PalettedDepth(1), 3, 1, {0b10100000, 0, 0, 0}), {kGreen, kRed, kGreen}},
+      {"4 bits", Rows(PalettedDepth(4), 3, 1, {0x10, 0x10, 0, 0}), {kGreen, kRed, kGreen}},
+      {"8 bits, an index past the table is black",
+       Rows(Paletted(), 3, 1, {1, 0, 5, 0}),
+       {kGreen, kRed, kBlack}},
+      {"16 bits, 5 of each, short channels repeat their bits",
+       Rows(Depth(16), 3, 1, {0x00, 0x7C, 0xE0, 0x03, 0x10, 0x00, 0, 0}),
+       {kRed, kGreen, 0xFF000084u}},
+      {"16 bits, 5-6-5 bit fields",
+       Rows(Depth(16, 3, {0xF800, 0x07E0, 0x001F}), 3, 1,
+            {0x00, 0xF8, 0xE0, 0x07, 0x1F, 0x00, 0, 0}),
+       {kRed, kGreen, kBlue}},
+      {"32 bits, the fourth byte unused",
+       Rows(Depth(32), 2, 1, {0, 0, 255, 7, 255, 0, 0, 9}),
+       {kRed, kBlue}},
+      {"32 bits, 10-bit fields keep their top 8 bits",
+       Rows(Depth(32, 3, {0x3FF00000, 0x000FFC00, 0x000003FF}), 2, 1,
+            {0x00, 0x00, 0xF0, 0x3F, 0x00, 0x00, 0x00, 0x20}),
+       {kRed, 0xFF800000u}},
+  };
+  for (const DecodeCase& c : cases) {
+    const BmpContent content = ParseBmp(c.file.Build());
+    EXPECT_EQ(content.width, c.file.width) << c.name;
+    EXPECT_EQ(content.height, c.file.height < 0 ? -c.file.height : c.file.height) << c.name;
+    EXPECT_EQ(content.pixels, c.pixels) << c.name;
+  }
 }
 
 std::vector<BrokenFile> BrokenFiles() {

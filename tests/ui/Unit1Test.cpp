@@ -42,13 +42,13 @@ class MainWindow : public testing::Test {
     QTest::keyClick(form_->StringGrid1, text.at(0).toLatin1());
     QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
   }
-  QRgb Pixel(int x, int y) { return form_->Image1->Picture().Bitmap().Image().pixel(x, y); }
+  QRgb Pixel(int x, int y) { return form_->Image1->Picture().Bitmap().Pixels().At(x, y); }
   QRgb PixelOf(int x, int y) { return Pixel(x + 200, 200 - y); }
   int CountPixels(QRgb colour) {
-    const QImage& image = form_->Image1->Picture().Bitmap().Image();
+    const PixelBuffer& image = form_->Image1->Picture().Bitmap().Pixels();
     int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == colour;
+    for (int y = 0; y < image.Height(); ++y)
+      for (int x = 0; x < image.Width(); ++x) count += image.At(x, y) == colour;
     return count;
   }
   std::vector<std::string> Row(int row) {
@@ -207,9 +207,9 @@ TEST_F(MainWindow, StartUpSolveReportsThePairsAndDrawsThreeSegments) {
 TEST_F(MainWindow, ASecondSolveDrawsTheSamePicture) {
   Open();
   Solve();
-  const QImage first = form_->Image1->Picture().Bitmap().Image().copy();
+  const PixelBuffer first = form_->Image1->Picture().Bitmap().Pixels();
   Solve();
-  EXPECT_EQ(form_->Image1->Picture().Bitmap().Image(), first);
+  EXPECT_EQ(form_->Image1->Picture().Bitmap().Pixels(), first);
   EXPECT_EQ(Boxes().shown.size(), 2u);
 }
 
@@ -259,13 +259,13 @@ TEST_F(MainWindow, ABadBlueCellLeavesOnlyItsRowsRedDot) {
 TEST_F(MainWindow, AMissingBackgroundKeepsThePreviousPicture) {
   Open();
   Solve();
-  const QImage solved = form_->Image1->Picture().Bitmap().Image().copy();
+  const PixelBuffer solved = form_->Image1->Picture().Bitmap().Pixels();
   Boxes().shown.clear();
   BackgroundDirectory::RemoveBackground();
   form_->StringGrid1->SetCells(1, 1, "abc");
   Solve();
   EXPECT_EQ(OnlyError(), "Cannot open file 1.bmp.");
-  EXPECT_EQ(form_->Image1->Picture().Bitmap().Image(), solved);
+  EXPECT_EQ(form_->Image1->Picture().Bitmap().Pixels(), solved);
 }
 
 // Each red point has its partner one unit away, in a cell of the plane of its own (cells 40
@@ -371,14 +371,14 @@ TEST_F(MainWindow, ThePictureIsTheSameUnderADarkColourScheme) {
   const QPalette standard = QApplication::palette();
   Open();
   Solve();
-  const QImage usual = form_->Image1->Picture().Bitmap().Image().copy();
+  const PixelBuffer usual = form_->Image1->Picture().Bitmap().Pixels();
   QPalette dark(QColor(0x30, 0x30, 0x30), QColor(0x20, 0x20, 0x20));
   dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
   dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
   QApplication::setPalette(dark);
   Open();
   Solve();
-  const QImage underDark = form_->Image1->Picture().Bitmap().Image().copy();
+  const PixelBuffer underDark = form_->Image1->Picture().Bitmap().Pixels();
   const QColor controlsText = form_->palette().color(QPalette::WindowText);
   QApplication::setPalette(standard);
   EXPECT_EQ(underDark, usual);

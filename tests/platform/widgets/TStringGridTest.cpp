@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "platform/core/Failure.h"
-#include "platform/gui/QtFont.h"
+#include "platform/qt/QtFont.h"
 #include "platform/widgets/TStringGrid.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/gui/QtFont.h"
+#include "platform/qt/QtFont.h"
 
 #include <QString>
 #include <QStringList>

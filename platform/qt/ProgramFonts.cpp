@@ -1,4 +1,4 @@
-#include "platform/gui/ProgramFonts.h"
+#include "platform/qt/ProgramFonts.h"
 
 #include <QFile>
 #include <QFontDatabase>
