@@ -1,6 +1,7 @@
 #include "platform/widgets/MessageDialog.h"
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -9,11 +10,14 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStringList>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string>
+#include <vector>
 
-#include "platform/widgets/WrapText.h"
+#include "platform/core/MessageText.h"
 
 namespace {
 
@@ -60,7 +64,18 @@ MessageDialog::MessageDialog(QWidget* owner, Kind kind, const QString& caption,
   const QRect screen = ScreenArea();
   label_ = new QLabel(this);
   label_->setTextFormat(Qt::PlainText);
-  label_->setText(WrapText(message, label_->font(), screen.width() / 2).join(QLatin1Char('\n')));
+  const QFontMetrics metrics(label_->font());
+  const std::vector<std::string> lines =
+      WrapLines(message.toStdString(), screen.width() / 2, [&metrics](const std::string& line) {
+        // As wide as the label makes it: the advance, or the box the glyphs' ink needs.
+        const QString text = QString::fromStdString(line);
+        const QRect box = metrics.boundingRect(QRect(0, 0, 1 << 24, 1 << 24),
+                                               Qt::AlignLeft | Qt::TextSingleLine, text);
+        return std::max(metrics.horizontalAdvance(text), box.width());
+      });
+  QStringList shown;
+  for (const std::string& line : lines) shown.push_back(QString::fromStdString(line));
+  label_->setText(shown.join(QLatin1Char('\n')));
   area_ = MakeMessageArea(this, label_, std::max(100, screen.height() - kFrameAllowance));
 
   ok_ = new QPushButton(QStringLiteral("OK"), this);
@@ -81,10 +96,7 @@ MessageDialog::MessageDialog(QWidget* owner, Kind kind, const QString& caption,
 }
 
 QString MessageDialog::CopiedText() const {
-  QString oneLine = message_;
-  oneLine.replace(QLatin1String("\r\n"), QLatin1String(" "));
-  oneLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  return caption_ + QLatin1Char('\n') + oneLine + QLatin1Char('\n');
+  return QString::fromStdString(CopiedBoxText(caption_.toStdString(), message_.toStdString()));
 }
 
 void MessageDialog::keyPressEvent(QKeyEvent* event) {

@@ -2,27 +2,30 @@
 
 #include <QAbstractTableModel>
 #include <QString>
-#include <map>
-#include <utility>
 
-// The texts of a string grid. Every text written stays stored whatever the row and column
-// counts do; the model shows the part that the counts leave in view. The fixed row and column
-// (at most one of each) are the view's headers, so only the other cells are items.
+#include "platform/core/GridContent.h"
+
+// A string grid's texts as Qt's views see them: the grid content shows the part that its counts
+// leave in view. The fixed row and column (at most one of each) are the view's headers, so only
+// the other cells are items.
 class StringGridModel : public QAbstractTableModel {
  public:
-  explicit StringGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+  StringGridModel(QObject* parent, GridContent& content)
+      : QAbstractTableModel(parent), content_(content) {}
 
-  QString Cell(int col, int row) const;
+  QString Cell(int col, int row) const { return QString::fromStdString(content_.Cell(col, row)); }
   void SetCell(int col, int row, const QString& text);
 
-  int GridColCount() const { return colCount_; }
-  int GridRowCount() const { return rowCount_; }
+  int GridColCount() const { return content_.ColCount(); }
+  int GridRowCount() const { return content_.RowCount(); }
   void SetGridColCount(int count);
   void SetGridRowCount(int count);
-  int FixedCols() const { return fixedCols_; }
-  int FixedRows() const { return fixedRows_; }
+  int FixedCols() const { return content_.FixedCols(); }
+  int FixedRows() const { return content_.FixedRows(); }
   void SetFixed(int fixedCols, int fixedRows);
   void SetEditable(bool editable) { editable_ = editable; }
+  // Shows every item and heading again, after the content changed as a whole.
+  void Refresh();
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -32,7 +35,6 @@ class StringGridModel : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
  private:
-  std::map<std::pair<int, int>, QString> texts_;  // by (column, row) of the grid
-  int colCount_ = 5, rowCount_ = 5, fixedCols_ = 1, fixedRows_ = 1;
+  GridContent& content_;  // the grid's, which outlives this model
   bool editable_ = false;
 };

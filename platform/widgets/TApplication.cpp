@@ -5,16 +5,17 @@
 #include <exception>
 #include <new>
 
+#include "platform/core/ApplicationTitle.h"
 #include "platform/core/ErrorText.h"
 #include "platform/core/Failure.h"
 #include "platform/qt/ProgramFonts.h"
-#include "platform/widgets/ApplicationTitle.h"
 
 TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv)
     : qtApplication_(argc, argv),
-      title_(ApplicationTitle(QCoreApplication::applicationFilePath())),
+      title_(QString::fromStdString(
+          ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()))),
       boxes_(std::make_unique<ScreenMessageBoxes>()) {
   QCoreApplication::setApplicationName(title_);
   RegisterProgramFonts();

@@ -3,8 +3,7 @@
 #include <QVariant>
 #include <QWidget>
 
-// How a control is laid out in its form: where it is put, or which edge it sticks to.
-enum TAlign { alNone, alRight, alClient };
+#include "platform/core/FormLayout.h"
 
 // Where a widget keeps its alignment and tab order, so that the form can read them.
 inline constexpr const char* kAlignProperty = "redblueAlign";

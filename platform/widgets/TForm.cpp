@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/FormLayout.h"
 #include "platform/qt/QtFont.h"
 #include "platform/widgets/RunHandler.h"
 
@@ -26,10 +27,17 @@ std::vector<QWidget*> ChildrenInTabOrder(const QWidget* parent) {
   return children;
 }
 
-void CollectTabStops(const QWidget* parent, std::vector<QWidget*>& stops) {
-  for (QWidget* child : ChildrenInTabOrder(parent)) {
-    if (child->focusPolicy() & Qt::TabFocus) stops.push_back(child);
-    CollectTabStops(child, stops);
+// Every control under `parent`, each with its place in the tab order.
+void CollectControls(QWidget* parent, int parentIndex, std::vector<QWidget*>& widgets,
+                     std::vector<TabEntry>& entries) {
+  for (QObject* object : parent->children()) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || widget->isWindow()) continue;
+    const int index = static_cast<int>(widgets.size());
+    widgets.push_back(widget);
+    entries.push_back({parentIndex, widget->property(kTabOrderProperty).toInt(),
+                       (widget->focusPolicy() & Qt::TabFocus) != 0});
+    CollectControls(widget, index, widgets, entries);
   }
 }
 
@@ -78,14 +86,16 @@ void TForm::DoCreate() {
 }
 
 void TForm::AlignControls() {
-  int clientRight = width();
-  for (QWidget* child : ChildrenInTabOrder(this)) {
-    if (AlignOf(child) != alRight) continue;
-    clientRight -= child->width();
-    child->setGeometry(clientRight, 0, child->width(), height());
+  const std::vector<QWidget*> children = ChildrenInTabOrder(this);
+  std::vector<AlignedControl> controls;
+  for (const QWidget* child : children) {
+    const QRect box = child->geometry();
+    controls.push_back({AlignOf(child), {box.x(), box.y(), box.width(), box.height()}});
   }
-  for (QWidget* child : ChildrenInTabOrder(this)) {
-    if (AlignOf(child) == alClient) child->setGeometry(0, 0, std::max(0, clientRight), height());
+  const std::vector<ControlBox> boxes = ::AlignControls(width(), height(), controls);
+  for (size_t k = 0; k < children.size(); ++k) {
+    if (controls[k].align == alNone) continue;
+    children[k]->setGeometry(boxes[k].left, boxes[k].top, boxes[k].width, boxes[k].height);
   }
 }
 
@@ -102,8 +112,11 @@ void TForm::showEvent(QShowEvent* event) {
 }
 
 void TForm::ChainTabOrder() {
+  std::vector<QWidget*> widgets;
+  std::vector<TabEntry> entries;
+  CollectControls(this, -1, widgets, entries);
   std::vector<QWidget*> stops;
-  CollectTabStops(this, stops);
+  for (const int index : TabCycle(entries)) stops.push_back(widgets[static_cast<size_t>(index)]);
   for (size_t i = 1; i < stops.size(); ++i) setTabOrder(stops[i - 1], stops[i]);
   if (!stops.empty() && !focusWidget()) stops.front()->setFocus(Qt::OtherFocusReason);
 }

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "platform/core/FormLayout.h"
 #include "platform/qt/QtImage.h"
 
 TImage::TImage(QWidget* parent) : TControl<QWidget>(parent) {
@@ -12,11 +13,10 @@ TImage::TImage(QWidget* parent) : TControl<QWidget>(parent) {
 
 QRect TImage::BitmapPlace() {
   if (picture_.Empty()) return {};
-  QSize size(picture_.Bitmap().Width(), picture_.Bitmap().Height());
-  if (stretch_)
-    size = proportional_ ? size.scaled(this->size(), Qt::KeepAspectRatio) : this->size();
-  if (!center_) return {QPoint(0, 0), size};
-  return {QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size};
+  const ControlBox place =
+      ::BitmapPlace(width(), height(), picture_.Bitmap().Width(), picture_.Bitmap().Height(),
+                    center_, stretch_, proportional_);
+  return {place.left, place.top, place.width, place.height};
 }
 
 void TImage::paintEvent(QPaintEvent*) {

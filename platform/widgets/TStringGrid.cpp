@@ -6,17 +6,13 @@
 #include <QItemSelection>
 #include <QKeyEvent>
 #include <algorithm>
+#include <optional>
+#include <vector>
 
-#include "platform/core/CellBlock.h"
-#include "platform/core/Failure.h"
 #include "platform/widgets/GridCellDelegate.h"
 #include "platform/widgets/RunHandler.h"
 
 namespace {
-
-void CheckIndex(int col, int row) {
-  if (col < 0 || row < 0) throw Failure("Grid index out of range");
-}
 
 void FixHeader(QHeaderView* header) {
   header->setSectionResizeMode(QHeaderView::Fixed);
@@ -30,7 +26,7 @@ void FixHeader(QHeaderView* header) {
 }  // namespace
 
 TStringGrid::TStringGrid(QWidget* parent)
-    : TControl<QTableView>(parent), model_(new StringGridModel(this)) {
+    : TControl<QTableView>(parent), model_(new StringGridModel(this, content_)) {
   setModel(model_);
   setItemDelegate(new GridCellDelegate(*this));
   setCornerButtonEnabled(false);
@@ -43,19 +39,23 @@ TStringGrid::TStringGrid(QWidget* parent)
 }
 
 std::string TStringGrid::Cells(int col, int row) const {
-  CheckIndex(col, row);
-  return model_->Cell(col, row).toStdString();
+  return content_.Cell(col, row);
 }
 
 void TStringGrid::SetCells(int col, int row, const std::string& text) {
-  CheckIndex(col, row);
   model_->SetCell(col, row, QString::fromStdString(text));
 }
 
 void TStringGrid::SetRowCount(int count) {
   // A cell being edited in a row that goes out of view keeps the text typed so far.
   if (state() == EditingState && currentIndex().row() + FixedRows() >= count) CommitEdit();
+  const bool hasCurrent = currentIndex().isValid();
+  const GridCell current{Col(), Row()};
   model_->SetGridRowCount(count);
+  if (!hasCurrent) return;
+  const GridCell moved = content_.CurrentAfterRowCount(current);
+  if (content_.IsDataCell(moved) && !(moved == GridCell{Col(), Row()}))
+    SetCurrentCell(moved.col, moved.row);
 }
 
 void TStringGrid::SetFixedCols(int count) {
@@ -136,84 +136,44 @@ void TStringGrid::ApplySizes() {
     verticalHeader()->resizeSection(i, rowSection);
 }
 
-TStringGrid::Block TStringGrid::SelectedBlock() const {
-  const QModelIndexList selected = selectionModel()->selectedIndexes();
+GridBlock TStringGrid::SelectedBlock() const {
   QModelIndex current = currentIndex();
   if (!current.isValid()) current = model_->index(0, 0);
-  Block block{current.column(), current.row(), current.column(), current.row()};
-  if (!selected.isEmpty())
-    block = {selected[0].column(), selected[0].row(), selected[0].column(), selected[0].row()};
-  for (const QModelIndex& index : selected) {
-    block.left = std::min(block.left, index.column());
-    block.right = std::max(block.right, index.column());
-    block.top = std::min(block.top, index.row());
-    block.bottom = std::max(block.bottom, index.row());
-  }
-  return {block.left + FixedCols(), block.top + FixedRows(), block.right + FixedCols(),
-          block.bottom + FixedRows()};
+  std::vector<GridCell> selected;
+  for (const QModelIndex& index : selectionModel()->selectedIndexes())
+    selected.push_back({index.column() + FixedCols(), index.row() + FixedRows()});
+  return BoundingBlock({current.column() + FixedCols(), current.row() + FixedRows()}, selected);
 }
 
-void TStringGrid::Select(const Block& block) {
+void TStringGrid::Select(const GridBlock& block) {
   const QModelIndex first = model_->index(block.top - FixedRows(), block.left - FixedCols()),
                     last = model_->index(block.bottom - FixedRows(), block.right - FixedCols());
   selectionModel()->select(QItemSelection(first, last), QItemSelectionModel::ClearAndSelect);
 }
 
 void TStringGrid::CopyToClipboard() const {
-  const Block block = SelectedBlock();
-  TCellBlock cells;
-  for (int row = block.top; row <= block.bottom; ++row) {
-    cells.emplace_back();
-    for (int col = block.left; col <= block.right; ++col) cells.back().push_back(Cells(col, row));
-  }
-  QApplication::clipboard()->setText(QString::fromStdString(FormatCellBlock(cells)));
+  QApplication::clipboard()->setText(QString::fromStdString(content_.CopyText(SelectedBlock())));
 }
 
 bool TStringGrid::ResizeRows(int rowCount) {
-  if (rowCount == RowCount()) return true;
-  return OnResizeRows && OnResizeRows(this, rowCount) && RowCount() == rowCount;
+  return OnResizeRows && OnResizeRows(this, rowCount);
 }
 
 void TStringGrid::PasteBlock(const std::string& text) {
-  const TCellBlock cells = ParseCellBlock(text);
-  const int width = static_cast<int>(CellBlockWidth(cells));
-  if (width == 0) return;
-  const Block at = SelectedBlock();
-  const Block block{at.left, at.top, at.left + width - 1,
-                    at.top + static_cast<int>(cells.size()) - 1};
-  const int rowCount = RowCount();
-  if (block.right >= ColCount() || (block.bottom >= rowCount && !ResizeRows(block.bottom + 1)))
-    throw Failure(kPasteDoesNotFit);
-  Change change{rowCount, {}};
-  for (size_t r = 0; r < cells.size(); ++r) {
-    for (size_t c = 0; c < cells[r].size(); ++c) {
-      const int col = block.left + static_cast<int>(c), row = block.top + static_cast<int>(r);
-      change.before.push_back({col, row, Cells(col, row)});
-      SetCells(col, row, cells[r][c]);
-    }
-  }
-  undo_ = std::move(change);
-  Select(block);
+  const std::optional<GridBlock> block =
+      content_.Paste(SelectedBlock(), text, [this](int rowCount) { return ResizeRows(rowCount); });
+  model_->Refresh();
+  if (block) Select(*block);
 }
 
 void TStringGrid::ClearSelection() {
-  const Block block = SelectedBlock();
-  Change change{RowCount(), {}};
-  for (int row = block.top; row <= block.bottom; ++row) {
-    for (int col = block.left; col <= block.right; ++col) {
-      change.before.push_back({col, row, Cells(col, row)});
-      SetCells(col, row, "");
-    }
-  }
-  undo_ = std::move(change);
+  content_.Clear(SelectedBlock());
+  model_->Refresh();
 }
 
 void TStringGrid::Undo() {
-  if (!undo_) return;
-  const Change change = std::move(*undo_);
-  undo_.reset();
-  ResizeRows(change.rowCount);
-  for (const CellText& cell : change.before) SetCells(cell.col, cell.row, cell.text);
+  content_.Undo([this](int rowCount) { return ResizeRows(rowCount); });
+  model_->Refresh();
 }
 
 bool TStringGrid::HandleClipboardKey(QKeyEvent* event) {

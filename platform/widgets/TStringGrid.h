@@ -2,11 +2,10 @@
 
 #include <QTableView>
 #include <functional>
-#include <optional>
 #include <set>
 #include <string>
-#include <vector>
 
+#include "platform/core/GridContent.h"
 #include "platform/widgets/StringGridModel.h"
 #include "platform/widgets/TControl.h"
 #include "platform/widgets/TObject.h"
@@ -33,10 +32,6 @@ enum TFormBorderStyle { bsNone, bsSingle };
 // Asked to make the grid's RowCount `rowCount`: does so and answers true, or changes nothing
 // and answers false.
 using TGridRowCountEvent = std::function<bool(TObject* sender, int rowCount)>;
-
-// The error box's text when a pasted block runs past the grid's last column or past the rows
-// that OnResizeRows can give.
-inline constexpr const char* kPasteDoesNotFit = "Вставляемый блок не помещается в таблицу";
 
 // A table of texts. The fixed row and column (at most one of each) stay in view as the table
 // scrolls, and can be neither selected nor edited. Cells keep their texts through every change
@@ -95,7 +90,7 @@ class TStringGrid : public TControl<QTableView> {
   void ClearSelection();
   void Undo();
   // After an edit the last paste or clear is no longer the change to undo.
-  void ForgetUndo() { undo_.reset(); }
+  void ForgetUndo() { content_.ForgetUndo(); }
 
   TGridRowCountEvent OnResizeRows;
 
@@ -103,27 +98,15 @@ class TStringGrid : public TControl<QTableView> {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  struct Block {
-    int left, top, right, bottom;  // grid coordinates, inclusive
-  };
-  struct CellText {
-    int col, row;
-    std::string text;
-  };
-  struct Change {  // what a paste or clear overwrote
-    int rowCount;
-    std::vector<CellText> before;
-  };
-
   void ApplySizes();
   int GridLineWidth() const;
-  Block SelectedBlock() const;
-  void Select(const Block& block);
+  GridBlock SelectedBlock() const;
+  void Select(const GridBlock& block);
   bool ResizeRows(int rowCount);
   bool HandleClipboardKey(QKeyEvent* event);
 
+  GridContent content_;
   StringGridModel* model_;
   TGridOptions options_;
-  std::optional<Change> undo_;
   int defaultColWidth_ = 64, defaultRowHeight_ = 24;
 };

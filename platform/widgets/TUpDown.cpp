@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "platform/core/UpDownStep.h"
 #include "platform/widgets/RunHandler.h"
 
 namespace {
@@ -34,7 +35,7 @@ void TUpDown::SetAssociate(QLineEdit* edit) {
 }
 
 void TUpDown::SetPosition(int16_t position) {
-  position_ = std::clamp(position, min_, max_);
+  position_ = ClampPosition(position, {min_, max_, increment_, wrap_});
   ShowPosition();
 }
 
@@ -51,11 +52,10 @@ void TUpDown::SetAlignButton(TUDAlignButton alignButton) {
 }
 
 void TUpDown::Step(TUDBtnType button) {
-  int next = position_ + (button == btNext ? increment_ : -increment_);
-  if (next > max_) next = wrap_ ? min_ : max_;
-  if (next < min_) next = wrap_ ? max_ : min_;
-  if (next == position_) return;
-  position_ = static_cast<int16_t>(next);
+  const std::optional<int16_t> next =
+      StepPosition(position_, button == btNext, {min_, max_, increment_, wrap_});
+  if (!next) return;
+  position_ = *next;
   ShowPosition();
   RunHandler([this, button] {
     if (OnClick) OnClick(this, button);

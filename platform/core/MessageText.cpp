@@ -1,0 +1,91 @@
+#include "platform/core/MessageText.h"
+
+namespace {
+
+// The length of the UTF-8 character that starts at `at`.
+size_t CharacterLength(const std::string& text, size_t at) {
+  size_t length = 1;
+  while (at + length < text.size() &&
+         (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
+    ++length;
+  return length;
+}
+
+class LineBreaker {
+ public:
+  LineBreaker(int width, const TextWidth& textWidth) : width_(width), textWidth_(textWidth) {}
+
+  void AddWord(const std::string& word, bool first) {
+    const std::string joined = first ? word : line_ + " " + word;
+    if (textWidth_(joined) <= width_) {
+      line_ = joined;
+      return;
+    }
+    if (!first) EndLine();
+    if (textWidth_(word) <= width_) {
+      line_ = word;
+      return;
+    }
+    for (size_t at = 0; at < word.size();) {
+      const size_t length = CharacterLength(word, at);
+      const std::string longer = line_ + word.substr(at, length);
+      if (!line_.empty() && textWidth_(longer) > width_) {
+        EndLine();
+        continue;
+      }
+      line_ = longer;
+      at += length;
+    }
+  }
+  void EndLine() {
+    lines_.push_back(line_);
+    line_.clear();
+  }
+  std::vector<std::string> Lines() && {
+    EndLine();
+    return std::move(lines_);
+  }
+
+ private:
+  int width_;
+  const TextWidth& textWidth_;
+  std::string line_;
+  std::vector<std::string> lines_;
+};
+
+void WrapParagraph(const std::string& paragraph, LineBreaker& breaker) {
+  size_t start = 0;
+  for (bool first = true;; first = false) {
+    const size_t blank = paragraph.find(' ', start);
+    breaker.AddWord(paragraph.substr(start, blank - start), first);
+    if (blank == std::string::npos) break;
+    start = blank + 1;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> WrapLines(const std::string& message, int width,
+                                   const TextWidth& textWidth) {
+  LineBreaker breaker(width, textWidth);
+  size_t start = 0;
+  for (;;) {
+    const size_t end = message.find('\n', start);
+    std::string paragraph = message.substr(start, end - start);
+    if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
+    WrapParagraph(paragraph, breaker);
+    if (end == std::string::npos) break;
+    breaker.EndLine();
+    start = end + 1;
+  }
+  return std::move(breaker).Lines();
+}
+
+std::string CopiedBoxText(const std::string& caption, const std::string& message) {
+  std::string oneLine;
+  for (size_t at = 0; at < message.size(); ++at) {
+    if (message[at] == '\r' && at + 1 < message.size() && message[at + 1] == '\n') continue;
+    oneLine += message[at] == '\n' ? ' ' : message[at];
+  }
+  return caption + "\n" + oneLine + "\n";
+}

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Failure.h"
+#include "platform/core/GridContent.h"
+
+namespace {
+
+// A point table: a heading row, a label column, four data columns and `rows` data rows, whose
+// row count a paste may raise up to `maxRows` data rows.
+class PointGrid : public testing::Test {
+ protected:
+  explicit PointGrid(int rows = 3) {
+    grid_.SetFixed(1, 1);
+    grid_.SetColCount(5);
+    grid_.SetRowCount(rows + 1);
+  }
+  GridContent::ResizeRows Resize() {
+    return [this](int rowCount) {
+      asked_.push_back(rowCount);
+      if (rowCount - 1 > maxRows_) return false;
+      grid_.SetRowCount(rowCount);
+      return true;
+    };
+  }
+  std::string Row(int row) {
+    std::string texts;
+    for (int col = 1; col <= 4; ++col) texts += grid_.Cell(col, row) + "|";
+    return texts;
+  }
+  std::string PasteFailure(GridBlock at, const std::string& text) {
+    try {
+      grid_.Paste(at, text, Resize());
+    } catch (const Failure& failure) {
+      return failure.Message();
+    }
+    return "pasted";
+  }
+
+  GridContent grid_;
+  int maxRows_ = 100;
+  std::vector<int> asked_;
+};
+
+TEST_F(PointGrid, TextsOutliveTheRowCount) {
+  grid_.SetCell(2, 3, "keep");
+  grid_.SetCell(2, 9, "far below");
+  grid_.SetRowCount(2);
+  EXPECT_EQ(grid_.Cell(2, 3), "keep");
+  grid_.SetRowCount(10);
+  EXPECT_EQ(grid_.Cell(2, 3), "keep");
+  EXPECT_EQ(grid_.Cell(2, 9), "far below");
+  EXPECT_EQ(grid_.Cell(4, 7), "") << "a cell never written";
+  EXPECT_THROW(grid_.Cell(-1, 0), Failure);
+  EXPECT_THROW(grid_.SetCell(0, -1, "x"), Failure);
+}
+
+TEST_F(PointGrid, KnowsItsDataCellsAndWhereTheCurrentCellGoes) {
+  EXPECT_EQ(grid_.DataBlock(), (GridBlock{1, 1, 4, 3}));
+  EXPECT_TRUE(grid_.IsDataCell({1, 1}));
+  EXPECT_FALSE(grid_.IsDataCell({0, 1})) << "a label";
+  EXPECT_FALSE(grid_.IsDataCell({1, 0})) << "a heading";
+  EXPECT_FALSE(grid_.IsDataCell({1, 4})) << "a hidden row";
+  grid_.SetRowCount(8);
+  grid_.SetRowCount(4);
+  EXPECT_EQ(grid_.CurrentAfterRowCount({3, 6}), (GridCell{3, 3})) << "into the new last row";
+  EXPECT_EQ(grid_.CurrentAfterRowCount({3, 2}), (GridCell{3, 2})) << "a shown row stays";
+}
+
+TEST_F(PointGrid, BoundsTheSelectionOrTakesTheCurrentCell) {
+  EXPECT_EQ(BoundingBlock({2, 2}, {}), (GridBlock{2, 2, 2, 2}));
+  EXPECT_EQ(BoundingBlock({2, 2}, {{3, 1}, {1, 3}, {2, 2}}), (GridBlock{1, 1, 3, 3}));
+}
+
+TEST_F(PointGrid, CopiesABlockAsTabbedLines) {
+  grid_.SetCell(1, 1, "-60");
+  grid_.SetCell(2, 1, "40");
+  grid_.SetCell(1, 2, "20");
+  EXPECT_EQ(grid_.CopyText({1, 1, 2, 2}), "-60\t40\n20\t\n");
+}
+
+TEST_F(PointGrid, PastesAtTheCurrentCellAndRaisesTheRowsItNeeds) {
+  const auto pasted = grid_.Paste({2, 2, 2, 2}, "1 2\n3 4\n5 6\n", Resize());
+  ASSERT_TRUE(pasted.has_value());
+  EXPECT_EQ(*pasted, (GridBlock{2, 2, 3, 4}));
+  EXPECT_EQ(asked_, std::vector<int>{5}) << "one data row more";
+  EXPECT_EQ(grid_.RowCount(), 5);
+  EXPECT_EQ(Row(2), "|1|2||");
+  EXPECT_EQ(Row(4), "|5|6||");
+  EXPECT_FALSE(grid_.Paste({1, 1, 1, 1}, "", Resize()).has_value()) << "an empty text";
+}
+
+TEST_F(PointGrid, RefusesABlockThatDoesNotFitAndChangesNothing) {
+  maxRows_ = 4;
+  grid_.SetCell(1, 1, "old");
+  EXPECT_EQ(PasteFailure({3, 1, 3, 1}, "1 2 3\n"), kPasteDoesNotFit) << "past column 4";
+  EXPECT_EQ(PasteFailure({1, 3, 1, 3}, "1\n2\n3\n"), kPasteDoesNotFit) << "past the last row";
+  EXPECT_EQ(grid_.Cell(1, 1), "old");
+  EXPECT_EQ(grid_.RowCount(), 4);
+  EXPECT_FALSE(grid_.CanUndo());
+}
+
+TEST_F(PointGrid, UndoesThePasteOrClearRowCountIncluded) {
+  grid_.SetCell(1, 3, "keep");
+  grid_.Paste({1, 3, 1, 3}, "a\nb\n", Resize());
+  EXPECT_EQ(grid_.RowCount(), 5);
+  grid_.Undo(Resize());
+  EXPECT_EQ(grid_.RowCount(), 4);
+  EXPECT_EQ(grid_.Cell(1, 3), "keep");
+  EXPECT_EQ(grid_.Cell(1, 4), "") << "the text pasted into the new row is gone too";
+  grid_.Clear({1, 3, 2, 3});
+  EXPECT_EQ(grid_.Cell(1, 3), "");
+  grid_.Undo(Resize());
+  EXPECT_EQ(grid_.Cell(1, 3), "keep");
+  EXPECT_FALSE(grid_.CanUndo()) << "one step back only";
+  grid_.Clear({1, 3, 1, 3});
+  grid_.ForgetUndo();
+  grid_.Undo(Resize());
+  EXPECT_EQ(grid_.Cell(1, 3), "") << "an edit since leaves nothing to undo";
+}
+
+}  // namespace

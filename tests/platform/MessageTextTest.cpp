@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/MessageText.h"
+
+namespace {
+
+// Every character 10 pixels wide, a Cyrillic one (two bytes) too.
+int Width(const std::string& text) {
+  int characters = 0;
+  for (const char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return 10 * characters;
+}
+
+using Lines = std::vector<std::string>;
+
+TEST(WrapLines, BreaksAtBlanksAndInsideAWordOnlyWhereItMust) {
+  struct Case {
+    const char* name;
+    std::string message;
+    int width;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"fits", "отрезки 1-1;", 200, {"отрезки 1-1;"}},
+      {"at the blank", "отрезки 1-1;", 90, {"отрезки", "1-1;"}},
+      {"a word too long alone", "'7777777777' is", 50, {"'7777", "77777", "7' is"}},
+      {"words fill each line", "aa bb cc dd", 50, {"aa bb", "cc dd"}},
+      {"a line end breaks",
+       "System Error.  Code: 5.\r\nAccess",
+       300,
+       {"System Error.  Code: 5.", "Access"}},
+      {"narrower than a character: one a line", "абв", 5, {"а", "б", "в"}},
+      {"nothing", "", 100, {""}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WrapLines(c.message, c.width, Width), c.lines) << c.name;
+}
+
+TEST(CopiedBoxText, PutsTheCaptionAndTheMessageOnOneLineEach) {
+  EXPECT_EQ(CopiedBoxText("Redblue", "отрезки для минимальной суммы 1-1;"),
+            "Redblue\nотрезки для минимальной суммы 1-1;\n");
+  EXPECT_EQ(CopiedBoxText("Redblue", "System Error.  Code: 5.\r\nAccess is denied"),
+            "Redblue\nSystem Error.  Code: 5. Access is denied\n");
+}
+
+}  // namespace
