@@ -4,7 +4,8 @@ and two blue dots on white, each red one joined to a blue one by a green segment
 
 With a size, writes that size of it for the desktop's icon theme: the 32 x 32 picture scaled by
 the largest whole factor that fits, pixel by pixel (so it stays crisp), centred on a transparent
-square where the size is not a multiple of 32.
+square where the size is not a multiple of 32. An OUT that ends in .ico gets the 32 x 32 picture
+as a Windows icon file (16 colours), for the Windows programs' resources.
 
 Usage: make_icon.py [OUT] [SIZE]"""
 import struct
@@ -49,7 +50,26 @@ def scaled(pixels, size):
     return out
 
 
+def windows_icon(pixels):
+    """An .ico file of one 32 x 32 image: a 40-byte bitmap header of twice the height, the
+    palette, the 4-bit rows bottom up, then an all-clear 1-bit mask."""
+    xor = b"".join(bytes((row[i] << 4) | row[i + 1] for i in range(0, SIZE, 2))
+                   for row in reversed(pixels))
+    mask = bytes(SIZE // 8 * SIZE)
+    palette = b"".join(bytes((b, g, r, 0)) for (r, g, b) in PALETTE)
+    header = struct.pack("<IiiHHIIiiII", 40, SIZE, 2 * SIZE, 1, 4, 0, len(xor) + len(mask),
+                         0, 0, 16, 0)
+    image = header + palette + xor + mask
+    directory = struct.pack("<HHH", 0, 1, 1)
+    entry = struct.pack("<BBBBHHII", SIZE, SIZE, 16, 0, 1, 4, len(image), 6 + 16)
+    return directory + entry + image
+
+
 def main(path, size=SIZE):
+    if path.endswith(".ico"):
+        with open(path, "wb") as out:
+            out.write(windows_icon(draw()))
+        return
     pixels = draw() if size == SIZE else scaled(draw(), size)
     rows = b""
     for row in pixels:
