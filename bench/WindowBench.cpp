@@ -13,6 +13,7 @@
 #include "platform/widgets/TApplication.h"
 #include "tests/support/BackgroundDirectory.h"
 #include "tests/support/PointTableCells.h"
+#include "tests/support/QtControls.h"
 #include "tests/support/RandomTables.h"
 #include "ui/Unit1.h"
 
@@ -33,8 +34,9 @@ void BM_StartUpToShownWindow(benchmark::State& state) {
   for (auto _ : state) {
     auto form = std::make_unique<TForm1>();
     form->DoCreate();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get())) state.SkipWithError("the window was not shown");
+    Q(form.get())->show();
+    if (!QTest::qWaitForWindowExposed(Q(form.get())))
+      state.SkipWithError("the window was not shown");
     QApplication::processEvents();
     state.PauseTiming();
     form.reset();
@@ -56,8 +58,8 @@ void BM_SolveClickToDialogShown(benchmark::State& state) {
   TForm1 form;
   form.DoCreate();
   FillTable(form, static_cast<size_t>(state.range(0)));
-  form.show();
-  if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("the window was not shown");
+  Q(&form)->show();
+  if (!QTest::qWaitForWindowExposed(Q(&form))) state.SkipWithError("the window was not shown");
   for (auto _ : state) {
     double shownAfter = -1;
     const Clock::time_point start = Clock::now();
@@ -66,7 +68,7 @@ void BM_SolveClickToDialogShown(benchmark::State& state) {
       if (QWidget* dialog = QApplication::activeModalWidget())
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTest::mouseClick(Q(form.Button1), Qt::LeftButton);
     if (shownAfter < 0) state.SkipWithError("no dialog was shown");
     state.SetIterationTime(shownAfter);
   }

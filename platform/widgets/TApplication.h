@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QApplication>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,7 +30,7 @@ class TApplication {
   // Shows the main form and handles events until it is closed.
   int Run();
 
-  std::string Title() const { return title_.toStdString(); }
+  const std::string& Title() const { return title_; }
   // Runs one event handler; whatever escapes it is shown in the error box.
   void RunHandler(const std::function<void()>& handler);
   void ShowError(const std::string& message);
@@ -41,8 +40,9 @@ class TApplication {
   std::unique_ptr<MessageBoxes> SetMessageBoxes(std::unique_ptr<MessageBoxes> boxes);
 
  private:
-  QApplication qtApplication_;
-  QString title_;
+  struct Toolkit;  // the backend's application object
+  std::unique_ptr<Toolkit> toolkit_;
+  std::string title_;
   std::unique_ptr<MessageBoxes> boxes_;
   std::vector<std::unique_ptr<TForm>> forms_;
 };

@@ -1,45 +1,72 @@
 #pragma once
 
-#include <QVariant>
-#include <QWidget>
+#include <memory>
+#include <vector>
 
 #include "platform/core/FormLayout.h"
+#include "platform/widgets/TObject.h"
 
-// Where a widget keeps its alignment and tab order, so that the form can read them.
-inline constexpr const char* kAlignProperty = "redblueAlign";
-inline constexpr const char* kTabOrderProperty = "redblueTabOrder";
+// The toolkit's side of a control (a widget, a window), which each backend defines.
+class ControlPeer;
+class TWinControl;
 
-// What every control of ours has over its Qt widget: place and size in the parent, the edge it
-// is aligned to, and its place in the tab order.
-template <class QtWidget>
-class TControl : public QtWidget {
+// What every control has: place and size in its parent, the edge it is aligned to, and its
+// place in the tab order. The backend keeps the place and size; the rest is kept here.
+class TControl : public TObject {
  public:
-  explicit TControl(QWidget* parent) : QtWidget(parent) {}
+  ~TControl() override;
 
-  void SetBounds(int left, int top, int width, int height) {
-    this->setGeometry(left, top, width, height);
-  }
-  int Left() const { return this->x(); }
-  int Top() const { return this->y(); }
-  int Width() const { return this->width(); }
-  int Height() const { return this->height(); }
+  void SetBounds(int left, int top, int width, int height);
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
 
-  TAlign Align() const { return static_cast<TAlign>(this->property(kAlignProperty).toInt()); }
-  void SetAlign(TAlign align) { this->setProperty(kAlignProperty, static_cast<int>(align)); }
-
+  TAlign Align() const { return align_; }
+  void SetAlign(TAlign align) { align_ = align; }
   // The form chains its tab stops by these numbers, within each parent.
-  int TabOrder() const { return this->property(kTabOrderProperty).toInt(); }
-  void SetTabOrder(int order) { this->setProperty(kTabOrderProperty, order); }
-  bool TabStop() const { return (this->focusPolicy() & Qt::TabFocus) != 0; }
-  void SetTabStop(bool stop) {
-    const int policy = this->focusPolicy();
-    this->setFocusPolicy(
-        static_cast<Qt::FocusPolicy>(stop ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
-  }
+  int TabOrder() const { return tabOrder_; }
+  void SetTabOrder(int order) { tabOrder_ = order; }
+  bool TabStop() const { return tabStop_; }
+  void SetTabStop(bool stop);
+
+  TWinControl* Parent() const { return parent_; }
+  ControlPeer& Peer() const { return *peer_; }
+
+ protected:
+  TControl(TWinControl* parent, bool tabStop);
+  // The backend's constructors give every control its peer at once.
+  void SetPeer(std::unique_ptr<ControlPeer> peer);
+
+ private:
+  TWinControl* parent_;
+  std::unique_ptr<ControlPeer> peer_;
+  TAlign align_ = alNone;
+  int tabOrder_ = 0;
+  bool tabStop_;
 };
 
-// A new control on `parent`, which owns it from then on (as Qt parents own their children).
+// A control that holds others, and owns them.
+class TWinControl : public TControl {
+ public:
+  ~TWinControl() override;
+  // The controls placed on this one, in the order they were made.
+  const std::vector<TControl*>& Controls() const { return controls_; }
+  void Adopt(std::unique_ptr<TControl> control);
+
+ protected:
+  TWinControl(TWinControl* parent, bool tabStop) : TControl(parent, tabStop) {}
+
+ private:
+  std::vector<TControl*> controls_;
+  std::vector<std::unique_ptr<TControl>> owned_;
+};
+
+// A new control on `parent`, which owns it from then on.
 template <class Control>
-Control* MakeControl(QWidget* parent) {
-  return new Control(parent);
+Control* MakeControl(TWinControl* parent) {
+  auto control = std::make_unique<Control>(parent);
+  Control* made = control.get();
+  parent->Adopt(std::move(control));
+  return made;
 }

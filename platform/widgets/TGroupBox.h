@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QGroupBox>
 #include <string>
 
 #include "platform/widgets/TControl.h"
 
-// A frame around other controls, with a caption in its top edge (none when empty).
-class TGroupBox : public TControl<QGroupBox> {
+// A frame around other controls, with a caption in its top edge (none when empty). It takes no
+// focus itself.
+class TGroupBox : public TWinControl {
  public:
-  explicit TGroupBox(QWidget* parent) : TControl<QGroupBox>(parent) { setFocusPolicy(Qt::NoFocus); }
-  void SetCaption(const std::string& caption) { setTitle(QString::fromStdString(caption)); }
+  explicit TGroupBox(TWinControl* parent);
+  void SetCaption(const std::string& caption);
 };

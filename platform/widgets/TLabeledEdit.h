@@ -1,49 +1,48 @@
 #pragma once
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPointer>
+#include <functional>
 #include <string>
 
 #include "platform/widgets/TControl.h"
 
-class TLabeledEdit;
-
 // The label that goes with an edit box; it keeps its place above the box.
-class TBoundLabel : public QLabel {
+class TBoundLabel {
  public:
-  TBoundLabel(QWidget* parent, QLineEdit* edit) : QLabel(parent), edit_(edit) {}
+  explicit TBoundLabel(class TLabeledEdit& edit) : edit_(edit) {}
   void SetCaption(const std::string& caption);
-  std::string Caption() const { return text().toStdString(); }
+  std::string Caption() const { return caption_; }
 
  private:
-  // A sibling, not an owner: null again if the edit box is deleted first.
-  QPointer<QLineEdit> edit_;
+  TLabeledEdit& edit_;
+  std::string caption_;
 };
 
 enum TLabelPosition { lpAbove };
 
 // A one-line edit box with its label above it, LabelSpacing pixels clear of the box.
-class TLabeledEdit : public TControl<QLineEdit> {
+class TLabeledEdit : public TControl {
  public:
-  explicit TLabeledEdit(QWidget* parent);
+  explicit TLabeledEdit(TWinControl* parent);
+  ~TLabeledEdit() override;
 
-  std::string Text() const { return text().toStdString(); }
-  void SetText(const std::string& text) { setText(QString::fromStdString(text)); }
+  std::string Text() const;
+  void SetText(const std::string& text);
   // Read-only: it still takes the focus, but typing changes nothing.
-  void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
-  TBoundLabel* EditLabel() { return label_; }
+  void SetReadOnly(bool readOnly);
+  TBoundLabel* EditLabel() { return &label_; }
   void SetLabelPosition(TLabelPosition position);
   void SetLabelSpacing(int spacing);
+  int LabelSpacing() const { return labelSpacing_; }
 
- protected:
-  void moveEvent(QMoveEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
+  // Where the label goes for the box's place: called by the backend when either changes.
+  void PlaceLabel();
+
+  // Up and Down in the box, as the up-down control that takes it as its partner hears them:
+  // true when the key was taken.
+  std::function<bool(bool up)> OnArrowKey;
 
  private:
   friend class TBoundLabel;
-  void PlaceLabel();
-
-  TBoundLabel* label_;
+  TBoundLabel label_{*this};
   int labelSpacing_ = 3;
 };

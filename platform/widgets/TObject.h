@@ -1,9 +1,14 @@
 #pragma once
 
-#include <QObject>
 #include <functional>
 
-// The sender of an event: the control (or form) that it happened to.
-using TObject = QObject;
+// What every object of the class library is: the sender of the events it raises.
+class TObject {
+ public:
+  TObject() = default;
+  TObject(const TObject&) = delete;
+  TObject& operator=(const TObject&) = delete;
+  virtual ~TObject() = default;
+};
 
 using TNotifyEvent = std::function<void(TObject* sender)>;

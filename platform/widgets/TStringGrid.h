@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QTableView>
 #include <functional>
 #include <set>
 #include <string>
 
 #include "platform/core/GridContent.h"
-#include "platform/widgets/StringGridModel.h"
 #include "platform/widgets/TControl.h"
-#include "platform/widgets/TObject.h"
 
 enum TGridOption {
   goFixedVertLine,
@@ -43,21 +40,21 @@ using TGridRowCountEvent = std::function<bool(TObject* sender, int rowCount)>;
 // goEditing, Ctrl+V pastes a cell block at the current cell (asking OnResizeRows for more
 // rows where it runs past the last one), Delete clears the selected cells, and Ctrl+Z undoes
 // the last paste or clear, row count included. The editor keeps its own keys.
-class TStringGrid : public TControl<QTableView> {
+class TStringGrid : public TControl {
  public:
-  explicit TStringGrid(QWidget* parent);
+  explicit TStringGrid(TWinControl* parent);
 
-  std::string Cells(int col, int row) const;
+  std::string Cells(int col, int row) const { return content_.Cell(col, row); }
   void SetCells(int col, int row, const std::string& text);
 
-  int ColCount() const { return model_->GridColCount(); }
-  int RowCount() const { return model_->GridRowCount(); }
-  void SetColCount(int count) { model_->SetGridColCount(count); }
+  int ColCount() const { return content_.ColCount(); }
+  int RowCount() const { return content_.RowCount(); }
+  void SetColCount(int count);
   // Rows past the new count are hidden with their texts; a current cell there moves to the
   // same column of the new last row.
   void SetRowCount(int count);
-  int FixedCols() const { return model_->FixedCols(); }
-  int FixedRows() const { return model_->FixedRows(); }
+  int FixedCols() const { return content_.FixedCols(); }
+  int FixedRows() const { return content_.FixedRows(); }
   void SetFixedCols(int count);
   void SetFixedRows(int count);
 
@@ -74,17 +71,16 @@ class TStringGrid : public TControl<QTableView> {
   void SetBorderStyle(TFormBorderStyle style);
 
   // The grid coordinates of the current cell.
-  int Col() const { return currentIndex().column() + FixedCols(); }
-  int Row() const { return currentIndex().row() + FixedRows(); }
+  int Col() const;
+  int Row() const;
   void SetCurrentCell(int col, int row);
 
-  bool Editing() const { return state() == EditingState; }
+  bool Editing() const;
   // Ends an edit in progress, keeping its text.
   void CommitEdit();
-  // Tab without goTabs: on to the next control, from the table or from its editor.
-  void LeaveByTab(bool forward) { focusNextPrevChild(forward); }
 
   // The clipboard keys' work, as the keys do it (failures are thrown, not shown).
+  void SelectAll();
   void CopyToClipboard() const;
   void PasteBlock(const std::string& text);
   void ClearSelection();
@@ -94,19 +90,16 @@ class TStringGrid : public TControl<QTableView> {
 
   TGridRowCountEvent OnResizeRows;
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
- private:
-  void ApplySizes();
-  int GridLineWidth() const;
+  // The selected block, or the current cell.
   GridBlock SelectedBlock() const;
   void Select(const GridBlock& block);
+
+ private:
+  // Shows every text again, after the content changed as a whole.
+  void ShowContent();
   bool ResizeRows(int rowCount);
-  bool HandleClipboardKey(QKeyEvent* event);
 
   GridContent content_;
-  StringGridModel* model_;
   TGridOptions options_;
   int defaultColWidth_ = 64, defaultRowHeight_ = 24;
 };

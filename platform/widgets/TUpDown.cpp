@@ -1,49 +1,37 @@
 #include "platform/widgets/TUpDown.h"
 
-#include <QKeyEvent>
-#include <algorithm>
+#include <optional>
+#include <string>
 
-#include "platform/core/UpDownStep.h"
 #include "platform/widgets/RunHandler.h"
+#include "platform/widgets/TLabeledEdit.h"
 
-namespace {
-
-QToolButton* MakeArrow(QWidget* parent) {
-  auto* arrow = new QToolButton(parent);
-  arrow->setAutoRepeat(true);
-  arrow->setFocusPolicy(Qt::NoFocus);
-  return arrow;
+// The partner outlives it (it is made first), and must not call back into it afterwards.
+TUpDown::~TUpDown() {
+  if (associate_) associate_->OnArrowKey = nullptr;
 }
 
-}  // namespace
-
-TUpDown::TUpDown(QWidget* parent)
-    : TControl<QWidget>(parent), next_(MakeArrow(this)), previous_(MakeArrow(this)) {
-  setFocusPolicy(Qt::NoFocus);
-  connect(next_, &QToolButton::clicked, this, [this] { Step(btNext); });
-  connect(previous_, &QToolButton::clicked, this, [this] { Step(btPrev); });
-  SetOrientation(udVertical);
-}
-
-void TUpDown::SetAssociate(QLineEdit* edit) {
-  if (associate_) associate_->removeEventFilter(this);
+void TUpDown::SetAssociate(TLabeledEdit* edit) {
+  if (associate_) associate_->OnArrowKey = nullptr;
   associate_ = edit;
   if (!associate_) return;
-  associate_->installEventFilter(this);
+  associate_->OnArrowKey = [this](bool up) {
+    if (!arrowKeys_) return false;
+    Step(up ? btNext : btPrev);
+    return true;
+  };
   PlaceNextToAssociate();
   ShowPosition();
 }
 
 void TUpDown::SetPosition(int16_t position) {
-  position_ = ClampPosition(position, {min_, max_, increment_, wrap_});
+  position_ = ClampPosition(position, range_);
   ShowPosition();
 }
 
 void TUpDown::SetOrientation(TUDOrientation orientation) {
   orientation_ = orientation;
-  next_->setArrowType(orientation == udVertical ? Qt::UpArrow : Qt::RightArrow);
-  previous_->setArrowType(orientation == udVertical ? Qt::DownArrow : Qt::LeftArrow);
-  PlaceArrows();
+  ShowOrientation();
 }
 
 void TUpDown::SetAlignButton(TUDAlignButton alignButton) {
@@ -52,8 +40,7 @@ void TUpDown::SetAlignButton(TUDAlignButton alignButton) {
 }
 
 void TUpDown::Step(TUDBtnType button) {
-  const std::optional<int16_t> next =
-      StepPosition(position_, button == btNext, {min_, max_, increment_, wrap_});
+  const std::optional<int16_t> next = StepPosition(position_, button == btNext, range_);
   if (!next) return;
   position_ = *next;
   ShowPosition();
@@ -62,43 +49,13 @@ void TUpDown::Step(TUDBtnType button) {
   });
 }
 
-bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
-  // The type first: the edit box sends events while it is being destroyed, when it is no
-  // longer a QLineEdit to compare with.
-  if (event->type() == QEvent::KeyPress && arrowKeys_ && watched == associate_.data()) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Up || key == Qt::Key_Down) {
-      Step(key == Qt::Key_Up ? btNext : btPrev);
-      return true;
-    }
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
-void TUpDown::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  PlaceArrows();
-}
-
-void TUpDown::PlaceArrows() {
-  if (orientation_ == udVertical) {
-    const int half = height() / 2;
-    next_->setGeometry(0, 0, width(), half);
-    previous_->setGeometry(0, half, width(), height() - half);
-  } else {
-    const int half = width() / 2;
-    previous_->setGeometry(0, 0, half, height());
-    next_->setGeometry(half, 0, width() - half, height());
-  }
+void TUpDown::ShowPosition() {
+  if (associate_) associate_->SetText(std::to_string(position_));
 }
 
 void TUpDown::PlaceNextToAssociate() {
   if (!associate_) return;
-  const QRect box = associate_->geometry();
-  const int left = alignButton_ == udRight ? box.right() + 1 : box.left() - width();
-  setGeometry(left, box.top(), width(), box.height());
-}
-
-void TUpDown::ShowPosition() {
-  if (associate_) associate_->setText(QString::number(position_));
+  const int left = alignButton_ == udRight ? associate_->Left() + associate_->Width()
+                                           : associate_->Left() - Width();
+  SetBounds(left, associate_->Top(), Width(), associate_->Height());
 }

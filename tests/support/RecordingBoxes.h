@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/widgets/MessageBoxes.h"
@@ -11,14 +11,14 @@ class RecordingBoxes : public MessageBoxes {
  public:
   struct Shown {
     enum Kind { kError, kMessage } kind;
-    QString caption;
-    QString text;
+    std::string caption;
+    std::string text;
   };
 
-  void ShowError(const QString& caption, const QString& text) override {
+  void ShowError(const std::string& caption, const std::string& text) override {
     shown.push_back({Shown::kError, caption, text});
   }
-  void ShowMessage(const QString& caption, const QString& text) override {
+  void ShowMessage(const std::string& caption, const std::string& text) override {
     shown.push_back({Shown::kMessage, caption, text});
     if (onMessage) onMessage();
   }

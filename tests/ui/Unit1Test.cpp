@@ -10,6 +10,7 @@
 #include "platform/widgets/TApplication.h"
 #include "tests/support/BackgroundDirectory.h"
 #include "tests/support/PointTableCells.h"
+#include "tests/support/QtControls.h"
 #include "tests/support/RandomTables.h"
 #include "tests/support/RecordingBoxes.h"
 #include "ui/Unit1.h"
@@ -27,19 +28,19 @@ class MainWindow : public testing::Test {
   TForm1& Open() {
     form_ = std::make_unique<TForm1>();
     form_->DoCreate();
-    form_->show();
-    form_->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    Q(form_.get())->show();
+    Q(form_.get())->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Q(form_.get())));
     return *form_;
   }
   void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-  void Step(TUDBtnType button) { Click(form_->UpDown1->Arrow(button)); }
-  void Solve() { Click(form_->Button1); }
+  void Step(TUDBtnType button) { Click(Q(form_->UpDown1)->Arrow(button)); }
+  void Solve() { Click(Q(form_->Button1)); }
   // Types into a cell as a user does: the first key opens the editor, the rest go into it.
   void TypeIntoCell(int col, int row, const QString& text) {
-    form_->StringGrid1->setFocus();
+    Q(form_->StringGrid1)->setFocus();
     form_->StringGrid1->SetCurrentCell(col, row);
-    QTest::keyClick(form_->StringGrid1, text.at(0).toLatin1());
+    QTest::keyClick(Q(form_->StringGrid1), text.at(0).toLatin1());
     QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
   }
   QRgb Pixel(int x, int y) { return form_->Image1->Picture().Bitmap().Pixels().At(x, y); }
@@ -60,7 +61,7 @@ class MainWindow : public testing::Test {
     EXPECT_EQ(Boxes().shown.size(), 1u);
     if (Boxes().shown.size() != 1 || Boxes().shown[0].kind != RecordingBoxes::Shown::kError)
       return "(no error box)";
-    return Boxes().shown[0].text.toStdString();
+    return Boxes().shown[0].text;
   }
 
   BackgroundDirectory directory_{
@@ -83,43 +84,43 @@ TEST_F(MainWindow, OpensWithTheStartUpTable) {
   EXPECT_EQ(form.StringGrid1->DefaultColWidth(), 30);
   EXPECT_EQ(form.StringGrid1->DefaultRowHeight(), 20);
   EXPECT_EQ(form.Caption(), "Задача о красно-синих точках");
-  EXPECT_EQ(QApplication::focusWidget(), form.LabeledEdit1);
+  EXPECT_EQ(QApplication::focusWidget(), Q(form.LabeledEdit1));
   EXPECT_EQ(PixelOf(0, 100), 0xFF000000u) << "the plane is drawn";
   EXPECT_TRUE(Boxes().shown.empty());
 }
 
 TEST_F(MainWindow, HasTheDesignedLayout) {
   TForm1& form = Open();
-  EXPECT_EQ(form.pos(), QPoint(164, 119));
-  EXPECT_EQ(form.size(), QSize(588, 401));
-  EXPECT_EQ(form.Image1->geometry(), QRect(0, 0, 403, 401));
-  EXPECT_EQ(form.GroupBox1->geometry(), QRect(403, 0, 185, 401));
-  EXPECT_EQ(form.LabeledEdit1->geometry(), QRect(8, 24, 41, 21));
-  EXPECT_EQ(form.LabeledEdit1->EditLabel()->pos(),
-            QPoint(8, 24 - 3 - form.LabeledEdit1->EditLabel()->height()));
-  EXPECT_EQ(form.UpDown1->geometry(), QRect(49, 24, 15, 21));
-  EXPECT_EQ(form.StringGrid1->geometry(), QRect(8, 64, 169, 265));
-  EXPECT_EQ(form.Button1->geometry(), QRect(104, 336, 75, 25));
+  EXPECT_EQ(Q(&form)->pos(), QPoint(164, 119));
+  EXPECT_EQ(Q(&form)->size(), QSize(588, 401));
+  EXPECT_EQ(Q(form.Image1)->geometry(), QRect(0, 0, 403, 401));
+  EXPECT_EQ(Q(form.GroupBox1)->geometry(), QRect(403, 0, 185, 401));
+  EXPECT_EQ(Q(form.LabeledEdit1)->geometry(), QRect(8, 24, 41, 21));
+  const QLabel* label = Q(form.LabeledEdit1)->Label();
+  EXPECT_EQ(label->pos(), QPoint(8, 24 - 3 - label->height()));
+  EXPECT_EQ(Q(form.UpDown1)->geometry(), QRect(49, 24, 15, 21));
+  EXPECT_EQ(Q(form.StringGrid1)->geometry(), QRect(8, 64, 169, 265));
+  EXPECT_EQ(Q(form.Button1)->geometry(), QRect(104, 336, 75, 25));
   EXPECT_EQ(form.Button1->Caption(), "Ввести");
-  EXPECT_FALSE(form.Button1->isDefault());
-  EXPECT_FALSE(form.Button1->autoDefault());
-  EXPECT_EQ(form.Image1->BitmapPlace(), QRect(1, 0, 401, 401));
+  EXPECT_FALSE(Q(form.Button1)->isDefault());
+  EXPECT_FALSE(Q(form.Button1)->autoDefault());
+  EXPECT_EQ(form.Image1->BitmapPlace(), (ControlBox{1, 0, 401, 401}));
 }
 
 TEST_F(MainWindow, TabVisitsEditTableAndButtonInTurn) {
   TForm1& form = Open();
-  const QWidget* expected[] = {form.StringGrid1, form.Button1, form.LabeledEdit1};
+  const QWidget* expected[] = {Q(form.StringGrid1), Q(form.Button1), Q(form.LabeledEdit1)};
   for (const QWidget* next : expected) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), next);
   }
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-  EXPECT_EQ(QApplication::focusWidget(), form.Button1);
+  EXPECT_EQ(QApplication::focusWidget(), Q(form.Button1));
 }
 
 TEST_F(MainWindow, SteppingUpAddsAnEmptyLabelledRow) {
   TForm1& form = Open();
-  QTest::keyClick(form.LabeledEdit1, Qt::Key_Up);
+  QTest::keyClick(Q(form.LabeledEdit1), Qt::Key_Up);
   EXPECT_EQ(form.UpDown1->Position(), 4);
   EXPECT_EQ(form.LabeledEdit1->Text(), "4");
   EXPECT_EQ(form.StringGrid1->RowCount(), 5);
@@ -138,7 +139,7 @@ TEST_F(MainWindow, RowsHiddenByASmallerNKeepTheirTexts) {
 
 TEST_F(MainWindow, TypingIntoTheEditChangesNothing) {
   TForm1& form = Open();
-  QTest::keyClicks(form.LabeledEdit1, "57");
+  QTest::keyClicks(Q(form.LabeledEdit1), "57");
   EXPECT_EQ(form.LabeledEdit1->Text(), "3");
   EXPECT_EQ(form.UpDown1->Position(), 3);
 }
@@ -152,11 +153,11 @@ TEST_F(MainWindow, NothingRunsAtEitherLimit) {
   EXPECT_EQ(form.StringGrid1->RowCount(), 2);
   form.StringGrid1->SetRowCount(7);
   Step(btPrev);
-  QTest::keyClick(form.LabeledEdit1, Qt::Key_Down);
+  QTest::keyClick(Q(form.LabeledEdit1), Qt::Key_Down);
   EXPECT_EQ(form.UpDown1->Position(), 1);
   EXPECT_EQ(form.StringGrid1->RowCount(), 7);
 
-  for (int n = 2; n <= 100; ++n) QTest::keyClick(form.LabeledEdit1, Qt::Key_Up);
+  for (int n = 2; n <= 100; ++n) QTest::keyClick(Q(form.LabeledEdit1), Qt::Key_Up);
   ASSERT_EQ(form.UpDown1->Position(), 100);
   EXPECT_EQ(form.LabeledEdit1->Text(), "100");
   EXPECT_EQ(form.StringGrid1->RowCount(), 101);
@@ -172,9 +173,9 @@ TEST_F(MainWindow, NothingRunsAtEitherLimit) {
 TEST_F(MainWindow, HoldingAnArrowRepeatsTheStepOnePerRepeat) {
   TForm1& form = Open();
   for (const TUDBtnType button : {btNext, btPrev}) {
-    EXPECT_TRUE(form.UpDown1->Arrow(button)->autoRepeat()) << button;
+    EXPECT_TRUE(Q(form.UpDown1)->Arrow(button)->autoRepeat()) << button;
   }
-  QToolButton* up = form.UpDown1->Arrow(btNext);
+  QToolButton* up = Q(form.UpDown1)->Arrow(btNext);
   for (int repeat = 1; repeat <= 5; ++repeat) {
     emit up->clicked();  // what each repeat of a held arrow sends
     EXPECT_EQ(form.UpDown1->Position(), 3 + repeat);
@@ -189,8 +190,8 @@ TEST_F(MainWindow, StartUpSolveReportsThePairsAndDrawsThreeSegments) {
   Solve();
   ASSERT_EQ(Boxes().shown.size(), 1u);
   EXPECT_EQ(Boxes().shown[0].kind, RecordingBoxes::Shown::kMessage);
-  EXPECT_EQ(Boxes().shown[0].caption.toStdString(), Application->Title());
-  EXPECT_EQ(Boxes().shown[0].text.toStdString(), "отрезки для минимальной суммы 1-3;2-1;3-2;");
+  EXPECT_EQ(Boxes().shown[0].caption, Application->Title());
+  EXPECT_EQ(Boxes().shown[0].text, "отрезки для минимальной суммы 1-3;2-1;3-2;");
   // Chebyshev lengths of the three segments, each without its blue end: 120 + 60 + 40.
   EXPECT_EQ(CountPixels(kGreen), 220);
   EXPECT_EQ(PixelOf(0, 40), kGreen) << "red 1 (-60, 40) to blue 3 (60, 40) crosses the y axis";
@@ -226,11 +227,11 @@ TEST_F(MainWindow, TabLeavesTheTableWithTheEditedText) {
   TForm1& form = Open();
   TypeIntoCell(2, 3, "77");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), form.Button1);
+  EXPECT_EQ(QApplication::focusWidget(), Q(form.Button1));
   EXPECT_EQ(form.StringGrid1->Cells(2, 3), "77");
   TypeIntoCell(1, 2, "55");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(QApplication::focusWidget(), form.LabeledEdit1) << "Shift+Tab goes back to N";
+  EXPECT_EQ(QApplication::focusWidget(), Q(form.LabeledEdit1)) << "Shift+Tab goes back to N";
   EXPECT_EQ(form.StringGrid1->Cells(1, 2), "55");
 }
 
@@ -272,7 +273,7 @@ TEST_F(MainWindow, AMissingBackgroundKeepsThePreviousPicture) {
 // apart), so the answer is known: red k + 1 pairs with blue 100 - k.
 TEST_F(MainWindow, SolvesAHundredPairs) {
   TForm1& form = Open();
-  for (int n = 4; n <= 100; ++n) QTest::keyClick(form.LabeledEdit1, Qt::Key_Up);
+  for (int n = 4; n <= 100; ++n) QTest::keyClick(Q(form.LabeledEdit1), Qt::Key_Up);
   PointTable pairs;
   pairs.red.resize(100);
   pairs.blue.resize(100);
@@ -286,7 +287,7 @@ TEST_F(MainWindow, SolvesAHundredPairs) {
   WritePointTable(*form.StringGrid1, pairs);
   Solve();
   ASSERT_EQ(Boxes().shown.size(), 1u);
-  EXPECT_EQ(Boxes().shown[0].text.toStdString(), "отрезки для минимальной суммы " + expected);
+  EXPECT_EQ(Boxes().shown[0].text, "отрезки для минимальной суммы " + expected);
   EXPECT_EQ(CountPixels(kGreen), 100) << "a segment of one pixel, its red end, for each pair";
 }
 
@@ -316,13 +317,15 @@ TEST_F(MainWindow, ResizingKeepsThePanelAtTheRightAndThePictureCentred) {
       {{300, 300}, {(115 - 401) / 2, (300 - 401) / 2}},  // cut off on both sides
   };
   for (const Case& c : cases) {
-    form.resize(c.client);
+    Q(&form)->resize(c.client);
     QApplication::processEvents();
-    EXPECT_EQ(form.GroupBox1->geometry(), QRect(c.client.width() - 185, 0, 185, c.client.height()));
-    EXPECT_EQ(form.Image1->geometry(), QRect(0, 0, c.client.width() - 185, c.client.height()));
-    EXPECT_EQ(form.Image1->BitmapPlace().topLeft(), c.bitmapAt)
+    EXPECT_EQ(Q(form.GroupBox1)->geometry(),
+              QRect(c.client.width() - 185, 0, 185, c.client.height()));
+    EXPECT_EQ(Q(form.Image1)->geometry(), QRect(0, 0, c.client.width() - 185, c.client.height()));
+    const ControlBox place = form.Image1->BitmapPlace();
+    EXPECT_EQ(QPoint(place.left, place.top), c.bitmapAt)
         << c.client.width() << "x" << c.client.height();
-    EXPECT_EQ(form.StringGrid1->geometry(), QRect(8, 64, 169, 265));
+    EXPECT_EQ(Q(form.StringGrid1)->geometry(), QRect(8, 64, 169, 265));
   }
 }
 
@@ -330,20 +333,22 @@ TEST_F(MainWindow, EnterOnTheFocusedButtonSolvesAndEnterElsewhereDoesNot) {
   TForm1& form = Open();
   for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
     Boxes().shown.clear();
-    form.Button1->setFocus();
-    QTest::keyClick(form.Button1, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    Q(form.Button1)->setFocus();
+    QTest::keyClick(Q(form.Button1), key,
+                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     ASSERT_EQ(Boxes().shown.size(), 1u) << key;
-    EXPECT_EQ(Boxes().shown[0].text.toStdString(), "отрезки для минимальной суммы 1-3;2-1;3-2;");
+    EXPECT_EQ(Boxes().shown[0].text, "отрезки для минимальной суммы 1-3;2-1;3-2;");
   }
   Boxes().shown.clear();
-  for (QWidget* elsewhere : std::initializer_list<QWidget*>{form.LabeledEdit1, form.StringGrid1}) {
+  for (QWidget* elsewhere :
+       std::initializer_list<QWidget*>{Q(form.LabeledEdit1), Q(form.StringGrid1)}) {
     elsewhere->setFocus();
     QTest::keyClick(elsewhere, Qt::Key_Return);
     QTest::keyClick(elsewhere, Qt::Key_Enter, Qt::KeypadModifier);
   }
   QApplication::processEvents();
   EXPECT_TRUE(Boxes().shown.empty());
-  EXPECT_FALSE(form.Button1->isDefault());
+  EXPECT_FALSE(Q(form.Button1)->isDefault());
 }
 
 // Anything named 1.bmp that is not a regular file fails at once, as a missing file does.
@@ -379,7 +384,7 @@ TEST_F(MainWindow, ThePictureIsTheSameUnderADarkColourScheme) {
   Open();
   Solve();
   const PixelBuffer underDark = form_->Image1->Picture().Bitmap().Pixels();
-  const QColor controlsText = form_->palette().color(QPalette::WindowText);
+  const QColor controlsText = Q(form_.get())->palette().color(QPalette::WindowText);
   QApplication::setPalette(standard);
   EXPECT_EQ(underDark, usual);
   EXPECT_EQ(controlsText, QColor(0xEE, 0xEE, 0xEE)) << "the controls follow the scheme";
@@ -391,11 +396,11 @@ class PointTableClipboard : public MainWindow {
   void SetUp() override {
     MainWindow::SetUp();
     Open();
-    grid().setFocus();
+    Q(&grid())->setFocus();
   }
   TStringGrid& grid() { return *form_->StringGrid1; }
   void Press(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
-    QTest::keyClick(&grid(), static_cast<Qt::Key>(key), modifiers);
+    QTest::keyClick(Q(&grid()), static_cast<Qt::Key>(key), modifiers);
   }
   void PasteAt(int col, int row, const QString& text) {
     grid().SetCurrentCell(col, row);
@@ -413,9 +418,7 @@ TEST_F(PointTableClipboard, CopiesTheSelectedBlockOrTheCurrentCell) {
   grid().SetCurrentCell(2, 2);
   Press(Qt::Key_C);
   EXPECT_EQ(QApplication::clipboard()->text(), "-40\n");
-  grid().selectionModel()->select(
-      QItemSelection(grid().model()->index(0, 1), grid().model()->index(2, 2)),
-      QItemSelectionModel::ClearAndSelect);
+  grid().Select({2, 1, 3, 3});
   Press(Qt::Key_C);
   EXPECT_EQ(QApplication::clipboard()->text(), "40\t40\n-40\t-60\n-10\t60\n");
   Press(Qt::Key_A);

@@ -12,8 +12,8 @@
 #include <QWindow>
 #include <string>
 
+#include "platform/qt/MessageDialog.h"
 #include "platform/widgets/MessageBoxes.h"
-#include "platform/widgets/MessageDialog.h"
 
 namespace {
 

@@ -17,8 +17,8 @@ class ApplicationObject : public testing::Test {
     EXPECT_EQ(Boxes().shown.size(), 1u);
     if (Boxes().shown.empty()) return "(nothing shown)";
     EXPECT_EQ(Boxes().shown[0].kind, RecordingBoxes::Shown::kError);
-    EXPECT_EQ(Boxes().shown[0].caption.toStdString(), Application->Title());
-    return Boxes().shown[0].text.toStdString();
+    EXPECT_EQ(Boxes().shown[0].caption, Application->Title());
+    return Boxes().shown[0].text;
   }
 };
 
@@ -52,8 +52,8 @@ TEST_F(ApplicationObject, ShowMessageUsesTheMessageDialog) {
   ShowMessage("отрезки для минимальной суммы 1-1;");
   ASSERT_EQ(Boxes().shown.size(), 1u);
   EXPECT_EQ(Boxes().shown[0].kind, RecordingBoxes::Shown::kMessage);
-  EXPECT_EQ(Boxes().shown[0].caption.toStdString(), Application->Title());
-  EXPECT_EQ(Boxes().shown[0].text.toStdString(), "отрезки для минимальной суммы 1-1;");
+  EXPECT_EQ(Boxes().shown[0].caption, Application->Title());
+  EXPECT_EQ(Boxes().shown[0].text, "отрезки для минимальной суммы 1-1;");
 }
 
 }  // namespace

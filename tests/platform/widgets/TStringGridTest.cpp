@@ -10,6 +10,7 @@
 #include "platform/core/Failure.h"
 #include "platform/qt/QtFont.h"
 #include "platform/widgets/TStringGrid.h"
+#include "tests/support/QtControls.h"
 
 namespace {
 
@@ -21,10 +22,10 @@ class StringGrid : public testing::Test {
     grid_->SetColCount(5);
     grid_->SetRowCount(4);
     grid_->SetOptions({goVertLine, goHorzLine, goRangeSelect, goEditing});
-    grid_->resize(200, 300);
-    grid_->show();
-    grid_->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(grid_.get()));
+    Q(grid_.get())->resize(200, 300);
+    Q(grid_.get())->show();
+    Q(grid_.get())->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Q(grid_.get())));
   }
   std::unique_ptr<TStringGrid> grid_ = std::make_unique<TStringGrid>(nullptr);
 };
@@ -37,20 +38,20 @@ TEST_F(StringGrid, CellsKeepTheirTextsWhileTheirRowsAreHidden) {
   grid_->SetRowCount(10);
   EXPECT_EQ(grid_->Cells(2, 3), "keep");
   EXPECT_EQ(grid_->Cells(2, 9), "far below");
-  EXPECT_EQ(grid_->model()->index(2, 1).data().toString(), "keep") << "and shows it again";
+  EXPECT_EQ(Q(grid_.get())->model()->index(2, 1).data().toString(), "keep") << "and shows it again";
   EXPECT_EQ(grid_->Cells(4, 7), "") << "a cell never written";
 }
 
 TEST_F(StringGrid, FixedCellsAreTheHeaders) {
   grid_->SetCells(1, 0, "крX");
   grid_->SetCells(0, 2, "2");
-  EXPECT_EQ(grid_->model()->headerData(0, Qt::Horizontal).toString(), "крX");
-  EXPECT_EQ(grid_->model()->headerData(1, Qt::Vertical).toString(), "2");
-  EXPECT_EQ(grid_->model()->rowCount(), 3);
-  EXPECT_EQ(grid_->model()->columnCount(), 4);
-  EXPECT_FALSE(grid_->horizontalHeader()->sectionsClickable())
+  EXPECT_EQ(Q(grid_.get())->model()->headerData(0, Qt::Horizontal).toString(), "крX");
+  EXPECT_EQ(Q(grid_.get())->model()->headerData(1, Qt::Vertical).toString(), "2");
+  EXPECT_EQ(Q(grid_.get())->model()->rowCount(), 3);
+  EXPECT_EQ(Q(grid_.get())->model()->columnCount(), 4);
+  EXPECT_FALSE(Q(grid_.get())->horizontalHeader()->sectionsClickable())
       << "clicking a heading selects nothing";
-  EXPECT_FALSE(grid_->verticalHeader()->sectionsClickable());
+  EXPECT_FALSE(Q(grid_.get())->verticalHeader()->sectionsClickable());
 }
 
 TEST_F(StringGrid, ACurrentCellInAHiddenRowMovesToTheLastRow) {
@@ -62,9 +63,9 @@ TEST_F(StringGrid, ACurrentCellInAHiddenRowMovesToTheLastRow) {
 }
 
 TEST_F(StringGrid, AnEditInARowThatIsHiddenKeepsItsText) {
-  grid_->setFocus();
+  Q(grid_.get())->setFocus();
   grid_->SetCurrentCell(1, 3);
-  QTest::keyClick(grid_.get(), '4');
+  QTest::keyClick(Q(grid_.get()), '4');
   QTest::keyClicks(QApplication::focusWidget(), "2");
   ASSERT_TRUE(grid_->Editing());
   grid_->SetRowCount(3);
@@ -73,9 +74,9 @@ TEST_F(StringGrid, AnEditInARowThatIsHiddenKeepsItsText) {
 
 TEST_F(StringGrid, EscapeDropsAnEdit) {
   grid_->SetCells(1, 1, "old");
-  grid_->setFocus();
+  Q(grid_.get())->setFocus();
   grid_->SetCurrentCell(1, 1);
-  QTest::keyClick(grid_.get(), 'x');
+  QTest::keyClick(Q(grid_.get()), 'x');
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   EXPECT_EQ(grid_->Cells(1, 1), "old");
 }
@@ -83,12 +84,12 @@ TEST_F(StringGrid, EscapeDropsAnEdit) {
 TEST_F(StringGrid, SizesTakeTheGridLineToo) {
   grid_->SetDefaultColWidth(30);
   grid_->SetDefaultRowHeight(20);
-  EXPECT_EQ(grid_->columnWidth(0), 31);
-  EXPECT_EQ(grid_->rowHeight(0), 21);
-  EXPECT_EQ(grid_->verticalHeader()->width(), 31);
-  EXPECT_EQ(grid_->horizontalHeader()->height(), 21);
+  EXPECT_EQ(Q(grid_.get())->columnWidth(0), 31);
+  EXPECT_EQ(Q(grid_.get())->rowHeight(0), 21);
+  EXPECT_EQ(Q(grid_.get())->verticalHeader()->width(), 31);
+  EXPECT_EQ(Q(grid_.get())->horizontalHeader()->height(), 21);
   grid_->SetRowCount(6);
-  EXPECT_EQ(grid_->rowHeight(4), 21) << "rows added later";
+  EXPECT_EQ(Q(grid_.get())->rowHeight(4), 21) << "rows added later";
 }
 
 TEST_F(StringGrid, NegativeIndexesFail) {
@@ -100,27 +101,27 @@ TEST_F(StringGrid, NegativeIndexesFail) {
 class PointTableLook : public StringGrid {
  protected:
   PointTableLook() {
-    grid_->setFont(ToQFont(TFont{}));
+    Q(grid_.get())->setFont(ToQFont(TFont{}));
     grid_->SetDefaultColWidth(30);
     grid_->SetDefaultRowHeight(20);
     grid_->SetCells(1, 1, "-200");
     grid_->SetCells(2, 1, "x");
   }
   QRect CellRect(int col, int row) {
-    const QModelIndex index = grid_->model()->index(row - 1, col - 1);
-    return grid_->visualRect(index).translated(grid_->viewport()->pos());
+    const QModelIndex index = Q(grid_.get())->model()->index(row - 1, col - 1);
+    return Q(grid_.get())->visualRect(index).translated(Q(grid_.get())->viewport()->pos());
   }
-  QImage Shot() { return grid_->grab().toImage(); }
+  QImage Shot() { return Q(grid_.get())->grab().toImage(); }
 };
 
 TEST_F(PointTableLook, DrawsATextWholeWhereItFitsTheCell) {
   grid_->SetCurrentCell(4, 3);
   const QRect cell = CellRect(1, 1);
   const QImage narrow = Shot().copy(cell);
-  grid_->horizontalHeader()->resizeSection(0, 100);
+  Q(grid_.get())->horizontalHeader()->resizeSection(0, 100);
   const QImage wide = Shot().copy(CellRect(1, 1)).copy(0, 0, cell.width(), cell.height());
   EXPECT_EQ(narrow, wide) << "the same pixels as in a cell with room to spare: no \"...\"";
-  EXPECT_LE(QFontMetrics(grid_->font()).horizontalAdvance("-200") + 2, cell.width());
+  EXPECT_LE(QFontMetrics(Q(grid_.get())->font()).horizontalAdvance("-200") + 2, cell.width());
 }
 
 TEST_F(PointTableLook, ClipsALongTextAtTheCellEdgeAndShowsItWholeInATooltip) {
@@ -134,9 +135,10 @@ TEST_F(PointTableLook, ClipsALongTextAtTheCellEdgeAndShowsItWholeInATooltip) {
   EXPECT_TRUE(inkAtTheRightEdge) << "digits run to the edge, not into \"...\"";
 
   const auto askForTooltip = [this](const QRect& at) {
-    const QPoint inViewport = at.center() - grid_->viewport()->pos();
-    QHelpEvent help(QEvent::ToolTip, inViewport, grid_->viewport()->mapToGlobal(inViewport));
-    QApplication::sendEvent(grid_->viewport(), &help);
+    const QPoint inViewport = at.center() - Q(grid_.get())->viewport()->pos();
+    QHelpEvent help(QEvent::ToolTip, inViewport,
+                    Q(grid_.get())->viewport()->mapToGlobal(inViewport));
+    QApplication::sendEvent(Q(grid_.get())->viewport(), &help);
   };
   askForTooltip(CellRect(1, 1));
   EXPECT_FALSE(QToolTip::isVisible()) << "no tooltip for a text that fits";
@@ -156,11 +158,11 @@ int FrameDots(const QImage& cell) {
 
 TEST_F(PointTableLook, MarksTheCurrentCellOnlyWhileTheGridHasTheFocus) {
   grid_->SetCurrentCell(2, 2);
-  grid_->clearSelection();
-  grid_->setFocus();
+  Q(grid_.get())->clearSelection();
+  Q(grid_.get())->setFocus();
   const QRect cell = CellRect(2, 2);
   EXPECT_GT(FrameDots(Shot().copy(cell)), 3);
-  grid_->clearFocus();
+  Q(grid_.get())->clearFocus();
   EXPECT_EQ(FrameDots(Shot().copy(cell)), 0);
 }
 

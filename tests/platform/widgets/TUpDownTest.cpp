@@ -6,7 +6,10 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/widgets/TForm.h"
+#include "platform/widgets/TLabeledEdit.h"
 #include "platform/widgets/TUpDown.h"
+#include "tests/support/QtControls.h"
 
 namespace {
 
@@ -19,25 +22,25 @@ struct Stepped {
 class UpDown : public testing::Test {
  protected:
   UpDown() {
-    edit_->setGeometry(8, 24, 41, 21);
+    edit_->SetBounds(8, 24, 41, 21);
+    upDown_->SetBounds(0, 0, 15, 10);
     upDown_->SetMin(1);
     upDown_->SetMax(10);
     upDown_->SetPosition(3);
     upDown_->SetAssociate(edit_);
     upDown_->OnClick = [this](TObject*, TUDBtnType button) {
-      steps_.push_back({button, upDown_->Position(), edit_->text()});
+      steps_.push_back({button, upDown_->Position(), Q(edit_)->text()});
     };
   }
-  QWidget parent_;
-  QLineEdit* edit_ = new QLineEdit(&parent_);
-  TUpDown* upDown_ = new TUpDown(&parent_);
+  TForm form_;
+  TLabeledEdit* edit_ = MakeControl<TLabeledEdit>(&form_);
+  TUpDown* upDown_ = MakeControl<TUpDown>(&form_);
   std::vector<Stepped> steps_;
 };
 
 TEST_F(UpDown, SitsAtTheRightEdgeOfItsEdit) {
-  EXPECT_EQ(upDown_->geometry().topLeft(), QPoint(49, 24));
-  EXPECT_EQ(upDown_->height(), 21);
-  EXPECT_EQ(edit_->text(), "3");
+  EXPECT_EQ(Q(upDown_)->geometry(), QRect(49, 24, 15, 21));
+  EXPECT_EQ(Q(edit_)->text(), "3");
 }
 
 TEST_F(UpDown, EachStepRunsTheHandlerWithTheNewTextShown) {
@@ -83,10 +86,10 @@ TEST_F(UpDown, WrapsWhenAskedTo) {
 TEST_F(UpDown, ArrowKeysCanBeTurnedOff) {
   upDown_->SetArrowKeys(false);
   QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
-  QApplication::sendEvent(edit_, &up);
+  QApplication::sendEvent(Q(edit_), &up);
   EXPECT_EQ(upDown_->Position(), 3);
   upDown_->SetArrowKeys(true);
-  QApplication::sendEvent(edit_, &up);
+  QApplication::sendEvent(Q(edit_), &up);
   EXPECT_EQ(upDown_->Position(), 4);
 }
 

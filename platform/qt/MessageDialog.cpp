@@ -1,4 +1,4 @@
-#include "platform/widgets/MessageDialog.h"
+#include "platform/qt/MessageDialog.h"
 
 #include <QClipboard>
 #include <QFontMetrics>

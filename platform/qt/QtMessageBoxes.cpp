@@ -1,8 +1,7 @@
-#include "platform/widgets/MessageBoxes.h"
-
 #include <QApplication>
 
-#include "platform/widgets/MessageDialog.h"
+#include "platform/qt/MessageDialog.h"
+#include "platform/widgets/MessageBoxes.h"
 
 namespace {
 
@@ -24,10 +23,10 @@ void ShowBox(MessageDialog::Kind kind, const QString& caption, const QString& te
 
 }  // namespace
 
-void ScreenMessageBoxes::ShowError(const QString& caption, const QString& text) {
-  ShowBox(MessageDialog::kError, caption, text);
+void ScreenMessageBoxes::ShowError(const std::string& caption, const std::string& text) {
+  ShowBox(MessageDialog::kError, QString::fromStdString(caption), QString::fromStdString(text));
 }
 
-void ScreenMessageBoxes::ShowMessage(const QString& caption, const QString& text) {
-  ShowBox(MessageDialog::kMessage, caption, text);
+void ScreenMessageBoxes::ShowMessage(const std::string& caption, const std::string& text) {
+  ShowBox(MessageDialog::kMessage, QString::fromStdString(caption), QString::fromStdString(text));
 }

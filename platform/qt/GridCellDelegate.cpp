@@ -1,4 +1,4 @@
-#include "platform/widgets/GridCellDelegate.h"
+#include "platform/qt/GridCellDelegate.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "platform/widgets/TStringGrid.h"
+#include "platform/qt/QtPeers.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void DrawFocusFrame(QPainter* painter, const QRect& cell, const QColor& colour) 
 
 }  // namespace
 
-GridCellDelegate::GridCellDelegate(TStringGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+GridCellDelegate::GridCellDelegate(QtGridView& view) : QStyledItemDelegate(&view), view_(view) {}
 
 void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
@@ -70,17 +70,18 @@ bool GridCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
 void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                     const QModelIndex& index) const {
   QStyledItemDelegate::setModelData(editor, model, index);
-  grid_.ForgetUndo();  // an edit typed since makes the last paste or clear no longer the last
+  view_.Grid()
+      .ForgetUndo();  // an edit typed since makes the last paste or clear no longer the last
 }
 
 bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
   auto* editor = qobject_cast<QWidget*>(object);
-  if (editor && event->type() == QEvent::KeyPress && !grid_.Options().contains(goTabs)) {
+  if (editor && event->type() == QEvent::KeyPress && !view_.Grid().Options().contains(goTabs)) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
       emit commitData(editor);
       emit closeEditor(editor, NoHint);
-      grid_.LeaveByTab(key == Qt::Key_Tab);
+      view_.LeaveByTab(key == Qt::Key_Tab);
       return true;
     }
   }

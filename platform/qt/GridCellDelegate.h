@@ -2,7 +2,7 @@
 
 #include <QStyledItemDelegate>
 
-class TStringGrid;
+class QtGridView;
 
 // How a string grid draws and edits its data cells. A text is drawn 2 pixels in from the
 // cell's left and top edges and clipped at the cell's edge, never shortened with "..."; a text
@@ -13,7 +13,7 @@ class GridCellDelegate : public QStyledItemDelegate {
  public:
   static constexpr int kTextInset = 2;
 
-  explicit GridCellDelegate(TStringGrid& grid);
+  explicit GridCellDelegate(QtGridView& view);
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
@@ -26,5 +26,5 @@ class GridCellDelegate : public QStyledItemDelegate {
   bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
-  TStringGrid& grid_;  // the grid owns this delegate as its Qt child, so it outlives it
+  QtGridView& view_;  // the view owns this delegate as its Qt child, so it outlives it
 };

@@ -1,0 +1,141 @@
+#pragma once
+
+// The Qt widgets behind the controls: what the Qt backend builds the controls of, and what its
+// tests drive. Nothing outside platform/qt and its tests includes this.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QWidget>
+
+#include "platform/widgets/TButton.h"
+#include "platform/widgets/TControl.h"
+#include "platform/widgets/TForm.h"
+#include "platform/widgets/TGroupBox.h"
+#include "platform/widgets/TImage.h"
+#include "platform/widgets/TLabeledEdit.h"
+#include "platform/widgets/TStringGrid.h"
+#include "platform/widgets/TUpDown.h"
+
+class StringGridModel;
+
+// A control's widget, deleted with the control unless Qt has deleted it already.
+class ControlPeer {
+ public:
+  explicit ControlPeer(QWidget* widget) : widget_(widget) {}
+  virtual ~ControlPeer() { delete widget_.data(); }
+  ControlPeer(const ControlPeer&) = delete;
+  ControlPeer& operator=(const ControlPeer&) = delete;
+  QWidget* Widget() const { return widget_.data(); }
+
+ private:
+  QPointer<QWidget> widget_;
+};
+
+// The widget of a control, and the widget that its children are made in.
+QWidget* WidgetOf(const TControl& control);
+QWidget* ParentWidgetOf(TWinControl* parent);
+
+class QtFormWidget : public QWidget {
+ public:
+  explicit QtFormWidget(TForm& form) : form_(form) {}
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void ChainTabOrder();
+  TForm& form_;
+};
+
+class QtImageWidget : public QWidget {
+ public:
+  QtImageWidget(QWidget* parent, TImage& image);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  TImage& image_;
+};
+
+class QtButtonWidget : public QPushButton {
+ public:
+  QtButtonWidget(QWidget* parent, TButton& button);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The edit box of a labeled edit; the label is a sibling in the same parent.
+class QtEditWidget : public QLineEdit {
+ public:
+  QtEditWidget(QWidget* parent, TLabeledEdit& edit);
+  QLabel* Label() const { return label_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  TLabeledEdit& edit_;
+  QLabel* label_;
+};
+
+class QtEditPeer : public ControlPeer {
+ public:
+  explicit QtEditPeer(QtEditWidget* edit) : ControlPeer(edit), label_(edit->Label()) {}
+  ~QtEditPeer() override { delete label_.data(); }
+
+ private:
+  QPointer<QLabel> label_;
+};
+
+class QtUpDownWidget : public QWidget {
+ public:
+  QtUpDownWidget(QWidget* parent, TUpDown& upDown);
+  QToolButton* Arrow(TUDBtnType button) const { return button == btNext ? next_ : previous_; }
+  void PlaceArrows();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  TUpDown& upDown_;
+  QToolButton* next_;
+  QToolButton* previous_;
+};
+
+class QtGridView : public QTableView {
+ public:
+  QtGridView(QWidget* parent, TStringGrid& grid);
+  StringGridModel& Model() const { return *model_; }
+  TStringGrid& Grid() const { return grid_; }
+  void ApplySizes();
+  // Tab without goTabs: on to the next control, from the table or from its editor.
+  void LeaveByTab(bool forward) { focusNextPrevChild(forward); }
+  bool IsEditing() const { return state() == EditingState; }
+  void CommitOpenEditor();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool HandleClipboardKey(QKeyEvent* event);
+
+  TStringGrid& grid_;
+  StringGridModel* model_;
+};
+
+// Each control's own widget.
+QtFormWidget& FormWidget(const TForm& form);
+QtImageWidget& ImageWidget(const TImage& image);
+QtButtonWidget& ButtonWidget(const TButton& button);
+QtEditWidget& EditWidget(const TLabeledEdit& edit);
+QtUpDownWidget& UpDownWidget(const TUpDown& upDown);
+QtGridView& GridView(const TStringGrid& grid);

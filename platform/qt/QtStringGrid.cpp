@@ -1,0 +1,213 @@
+#include <QApplication>
+#include <QHeaderView>
+#include <QItemSelection>
+#include <QKeyEvent>
+#include <algorithm>
+#include <vector>
+
+#include "platform/qt/GridCellDelegate.h"
+#include "platform/qt/QtPeers.h"
+#include "platform/qt/StringGridModel.h"
+#include "platform/widgets/Clipboard.h"
+#include "platform/widgets/RunHandler.h"
+
+namespace {
+
+void FixHeader(QHeaderView* header) {
+  header->setSectionResizeMode(QHeaderView::Fixed);
+  header->setSectionsClickable(false);
+  header->setHighlightSections(false);
+  header->setSectionsMovable(false);
+  header->setMinimumSectionSize(1);
+  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+}  // namespace
+
+QtGridView::QtGridView(QWidget* parent, TStringGrid& grid)
+    : QTableView(parent), grid_(grid), model_(new StringGridModel(this, grid)) {
+  setModel(model_);
+  setItemDelegate(new GridCellDelegate(*this));
+  setCornerButtonEnabled(false);
+  setWordWrap(false);
+  setFocusPolicy(Qt::StrongFocus);
+  FixHeader(horizontalHeader());
+  FixHeader(verticalHeader());
+}
+
+void QtGridView::ApplySizes() {
+  // Qt draws a cell's grid line inside its section, so the section takes the line too.
+  const int line = showGrid() ? 1 : 0;
+  const int colSection = grid_.DefaultColWidth() + line,
+            rowSection = grid_.DefaultRowHeight() + line;
+  horizontalHeader()->setDefaultSectionSize(colSection);
+  horizontalHeader()->setFixedHeight(rowSection);
+  verticalHeader()->setDefaultSectionSize(rowSection);
+  verticalHeader()->setFixedWidth(colSection);
+  for (int i = 0; i < horizontalHeader()->count(); ++i)
+    horizontalHeader()->resizeSection(i, colSection);
+  for (int i = 0; i < verticalHeader()->count(); ++i)
+    verticalHeader()->resizeSection(i, rowSection);
+}
+
+void QtGridView::CommitOpenEditor() {
+  QWidget* editor = QApplication::focusWidget();
+  if (state() != EditingState || !editor || editor->parentWidget() != viewport()) return;
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+bool QtGridView::HandleClipboardKey(QKeyEvent* event) {
+  const bool editing = grid_.Options().contains(goEditing);
+  if (event->matches(QKeySequence::SelectAll) && grid_.Options().contains(goRangeSelect)) {
+    grid_.SelectAll();
+  } else if (event->matches(QKeySequence::Copy)) {
+    grid_.CopyToClipboard();
+  } else if (event->matches(QKeySequence::Paste) && editing) {
+    const std::string text = ClipboardText();
+    RunHandler([this, &text] { grid_.PasteBlock(text); });
+  } else if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier && editing) {
+    RunHandler([this] { grid_.ClearSelection(); });
+  } else if (event->matches(QKeySequence::Undo) && editing) {
+    RunHandler([this] { grid_.Undo(); });
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void QtGridView::keyPressEvent(QKeyEvent* event) {
+  if (!HandleClipboardKey(event)) QTableView::keyPressEvent(event);
+}
+
+QtGridView& GridView(const TStringGrid& grid) {
+  return *static_cast<QtGridView*>(WidgetOf(grid));
+}
+
+TStringGrid::TStringGrid(TWinControl* parent) : TControl(parent, true) {
+  SetPeer(std::make_unique<ControlPeer>(new QtGridView(ParentWidgetOf(parent), *this)));
+  SetOptions({});
+}
+
+void TStringGrid::SetCells(int col, int row, const std::string& text) {
+  content_.SetCell(col, row, text);
+  GridView(*this).Model().CellChanged(col, row);
+}
+
+void TStringGrid::SetColCount(int count) {
+  GridView(*this).Model().ChangeColCount(std::max(count, FixedCols()),
+                                         [&] { content_.SetColCount(count); });
+}
+
+void TStringGrid::SetRowCount(int count) {
+  QtGridView& view = GridView(*this);
+  // A cell being edited in a row that goes out of view keeps the text typed so far.
+  if (view.IsEditing() && Row() >= count) CommitEdit();
+  const bool hasCurrent = view.currentIndex().isValid();
+  const GridCell current{Col(), Row()};
+  view.Model().ChangeRowCount(std::max(count, FixedRows()), [&] { content_.SetRowCount(count); });
+  if (!hasCurrent) return;
+  const GridCell moved = content_.CurrentAfterRowCount(current);
+  if (content_.IsDataCell(moved) && !(moved == GridCell{Col(), Row()}))
+    SetCurrentCell(moved.col, moved.row);
+}
+
+void TStringGrid::SetFixedCols(int count) {
+  QtGridView& view = GridView(*this);
+  view.Model().ChangeFixed([&] { content_.SetFixed(count, FixedRows()); });
+  view.verticalHeader()->setVisible(FixedCols() > 0);
+}
+
+void TStringGrid::SetFixedRows(int count) {
+  QtGridView& view = GridView(*this);
+  view.Model().ChangeFixed([&] { content_.SetFixed(FixedCols(), count); });
+  view.horizontalHeader()->setVisible(FixedRows() > 0);
+}
+
+void TStringGrid::SetDefaultColWidth(int width) {
+  defaultColWidth_ = width;
+  GridView(*this).ApplySizes();
+}
+
+void TStringGrid::SetDefaultRowHeight(int height) {
+  defaultRowHeight_ = height;
+  GridView(*this).ApplySizes();
+}
+
+void TStringGrid::SetOptions(const TGridOptions& options) {
+  options_ = options;
+  QtGridView& view = GridView(*this);
+  view.setShowGrid(options.contains(goVertLine) || options.contains(goHorzLine));
+  view.setSelectionBehavior(options.contains(goRowSelect) ? QAbstractItemView::SelectRows
+                                                          : QAbstractItemView::SelectItems);
+  view.setSelectionMode(options.contains(goRangeSelect) ? QAbstractItemView::ContiguousSelection
+                                                        : QAbstractItemView::SingleSelection);
+  view.Model().SetEditable(options.contains(goEditing));
+  view.setEditTriggers(options.contains(goEditing)
+                           ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                 QAbstractItemView::AnyKeyPressed
+                           : QAbstractItemView::NoEditTriggers);
+  view.setTabKeyNavigation(options.contains(goTabs));
+  view.horizontalHeader()->setSectionResizeMode(
+      options.contains(goColSizing) ? QHeaderView::Interactive : QHeaderView::Fixed);
+  view.verticalHeader()->setSectionResizeMode(
+      options.contains(goRowSizing) ? QHeaderView::Interactive : QHeaderView::Fixed);
+  view.horizontalHeader()->setSectionsMovable(options.contains(goColMoving));
+  view.verticalHeader()->setSectionsMovable(options.contains(goRowMoving));
+  view.ApplySizes();
+}
+
+void TStringGrid::SetScrollBars(TScrollStyle style) {
+  const Qt::ScrollBarPolicy policy =
+      style == ssBoth ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+  GridView(*this).setHorizontalScrollBarPolicy(policy);
+  GridView(*this).setVerticalScrollBarPolicy(policy);
+}
+
+void TStringGrid::SetBorderStyle(TFormBorderStyle style) {
+  GridView(*this).setFrameStyle(style == bsSingle ? QFrame::StyledPanel | QFrame::Sunken
+                                                  : QFrame::NoFrame);
+}
+
+int TStringGrid::Col() const {
+  return GridView(*this).currentIndex().column() + FixedCols();
+}
+
+int TStringGrid::Row() const {
+  return GridView(*this).currentIndex().row() + FixedRows();
+}
+
+void TStringGrid::SetCurrentCell(int col, int row) {
+  QtGridView& view = GridView(*this);
+  view.setCurrentIndex(view.Model().index(row - FixedRows(), col - FixedCols()));
+}
+
+bool TStringGrid::Editing() const {
+  return GridView(*this).IsEditing();
+}
+
+void TStringGrid::CommitEdit() {
+  GridView(*this).CommitOpenEditor();
+}
+
+GridBlock TStringGrid::SelectedBlock() const {
+  const QtGridView& view = GridView(*this);
+  QModelIndex current = view.currentIndex();
+  if (!current.isValid()) current = view.Model().index(0, 0);
+  std::vector<GridCell> selected;
+  for (const QModelIndex& index : view.selectionModel()->selectedIndexes())
+    selected.push_back({index.column() + FixedCols(), index.row() + FixedRows()});
+  return BoundingBlock({current.column() + FixedCols(), current.row() + FixedRows()}, selected);
+}
+
+void TStringGrid::Select(const GridBlock& block) {
+  QtGridView& view = GridView(*this);
+  const QModelIndex first = view.Model().index(block.top - FixedRows(), block.left - FixedCols()),
+                    last =
+                        view.Model().index(block.bottom - FixedRows(), block.right - FixedCols());
+  view.selectionModel()->select(QItemSelection(first, last), QItemSelectionModel::ClearAndSelect);
+}
+
+void TStringGrid::ShowContent() {
+  GridView(*this).Model().Refresh();
+}
