@@ -16,3 +16,7 @@ if(REDBLUE_FUZZ)
   # Coverage for the fuzzer in all of our own code, not just the fuzz entry point.
   target_compile_options(redblue_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
+if(WIN32)
+  # The wide (UTF-16) Windows API throughout, and nothing of the ANSI code pages.
+  target_compile_definitions(redblue_options INTERFACE UNICODE _UNICODE)
+endif()

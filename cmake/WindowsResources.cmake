@@ -8,10 +8,16 @@ add_custom_command(OUTPUT ${REDBLUE_ICON}
   DEPENDS ${PROJECT_SOURCE_DIR}/assets/make_icon.py VERBATIM)
 add_custom_target(redblue_icon DEPENDS ${REDBLUE_ICON})
 
-# Gives `target` the icon and a version resource that describes it as `description`.
+# Gives `target` the icon and a version resource that describes it as `description`; a window
+# program also gets its manifest (common controls 6, DPI awareness) with MANIFEST.
 function(redblue_windows_resources target description)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "MANIFEST" "" "")
   set(REDBLUE_RC_NAME ${target})
   set(REDBLUE_RC_DESCRIPTION ${description})
+  set(REDBLUE_RC_MANIFEST "")
+  if(arg_MANIFEST)
+    set(REDBLUE_RC_MANIFEST "1 24 \"${PROJECT_SOURCE_DIR}/cmake/redblue.exe.manifest\"")
+  endif()
   set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/WindowsResources.rc.in ${rc} @ONLY)
   set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${REDBLUE_ICON})

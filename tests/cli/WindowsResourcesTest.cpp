@@ -27,7 +27,7 @@ std::wstring VersionString(const std::wstring& program, const std::wstring& name
 }
 
 TEST(WindowsResources, TheProgramsCarryTheirVersionAndIcon) {
-  for (const std::string& path : {std::string(REDBLUE_SOLVE_EXE)}) {
+  for (const std::string& path : {std::string(REDBLUE_SOLVE_EXE), std::string(REDBLUE_EXE)}) {
     const std::wstring program = WideFromUtf8(path);
     EXPECT_EQ(VersionString(program, L"FileVersion"), WideFromUtf8(REDBLUE_VERSION)) << path;
     EXPECT_EQ(VersionString(program, L"ProductName"), L"redblue") << path;

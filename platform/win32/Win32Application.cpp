@@ -1,0 +1,254 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/core/ApplicationTitle.h"
+#include "platform/core/MessageText.h"
+#include "platform/core/Utf8.h"
+#include "platform/widgets/Clipboard.h"
+#include "platform/widgets/TApplication.h"
+#include "platform/win32/Win32Peers.h"
+
+namespace {
+
+std::string ProgramPath() {
+  std::wstring path(32768, L'\0');
+  path.resize(::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+  return Utf8FromWide(path);
+}
+
+// The window that a box belongs to: the active one of this program, or none.
+HWND Owner() {
+  HWND active = ::GetActiveWindow();
+  return active ? ::GetAncestor(active, GA_ROOT) : nullptr;
+}
+
+RECT WorkArea() {
+  RECT area{0, 0, 1024, 768};
+  ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  return area;
+}
+
+constexpr int kMargin = 12, kButtonWidth = 75, kButtonHeight = 23, kIconSize = 32;
+constexpr wchar_t kBoxClass[] = L"RedblueBox";
+
+struct Box {
+  std::string caption, message;
+  bool done = false;
+};
+
+LRESULT CALLBACK BoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* box = reinterpret_cast<Box*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  switch (message) {
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+        if (box) box->done = true;
+        return 0;
+      }
+      break;
+    case WM_CLOSE:
+      if (box) box->done = true;
+      return 0;
+    default:
+      break;
+  }
+  return ::DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+void RegisterBoxClass() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = BoxProc;
+  wc.hInstance = ::GetModuleHandleW(nullptr);
+  wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  wc.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
+  wc.lpszClassName = kBoxClass;
+  ::RegisterClassExW(&wc);
+}
+
+HFONT BoxFont() {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  static HFONT font = ::CreateFontIndirectW(&metrics.lfMessageFont);
+  return font;
+}
+
+// The message's lines within half the work area, and the size they take.
+std::wstring WrappedMessage(const std::string& message, int maxWidth, SIZE& size) {
+  HDC dc = ::GetDC(nullptr);
+  HGDIOBJ previous = ::SelectObject(dc, BoxFont());
+  const auto width = [dc](const std::string& line) {
+    const std::wstring wide = WideFromUtf8(line);
+    SIZE extent{};
+    ::GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+    return static_cast<int>(extent.cx);
+  };
+  const std::vector<std::string> lines = WrapLines(message, maxWidth, width);
+  TEXTMETRICW metrics{};
+  ::GetTextMetricsW(dc, &metrics);
+  std::wstring text;
+  size = {0, static_cast<LONG>(metrics.tmHeight * static_cast<LONG>(lines.size()))};
+  for (size_t k = 0; k < lines.size(); ++k) {
+    size.cx = std::max<LONG>(size.cx, width(lines[k]));
+    text += (k ? L"\r\n" : L"") + WideFromUtf8(lines[k]);
+  }
+  ::SelectObject(dc, previous);
+  ::ReleaseDC(nullptr, dc);
+  return text;
+}
+
+HWND Child(HWND parent, const wchar_t* className, const std::wstring& text, DWORD style, int x,
+           int y, int width, int height, int id) {
+  HWND hwnd = ::CreateWindowExW(0, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, x, y,
+                                width, height, parent, reinterpret_cast<HMENU>(INT_PTR{id}),
+                                ::GetModuleHandleW(nullptr), nullptr);
+  ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(BoxFont()), FALSE);
+  return hwnd;
+}
+
+// A modal box: the owner repaints but takes no input until it closes. Enter, Escape, OK and the
+// close box close it; Ctrl+C copies the caption and the message.
+void ShowBox(bool error, const std::string& caption, const std::string& message) {
+  RegisterBoxClass();
+  const RECT area = WorkArea();
+  SIZE textSize{};
+  const std::wstring text = WrappedMessage(message, (area.right - area.left) / 2, textSize);
+  const int iconWidth = error ? kIconSize + kMargin : 0;
+  const int textHeight = std::max<int>(textSize.cy, error ? kIconSize : 0);
+  const int clientWidth =
+      std::max<int>(kMargin * 2 + iconWidth + textSize.cx, kButtonWidth + kMargin * 2);
+  const int clientHeight = kMargin * 3 + textHeight + kButtonHeight;
+  const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+  RECT frame{0, 0, clientWidth, clientHeight};
+  ::AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
+  const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+  HWND owner = Owner();
+  HWND focus = ::GetFocus();
+  HWND hwnd = ::CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kBoxClass,
+                                WideFromUtf8(caption).c_str(), style,
+                                area.left + (area.right - area.left - width) / 2,
+                                area.top + (area.bottom - area.top - height) / 2, width, height,
+                                owner, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  if (!hwnd) throw std::bad_alloc();
+  Box box{caption, message};
+  ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&box));
+  if (error) {
+    HWND icon = Child(hwnd, L"STATIC", L"", SS_ICON, kMargin, kMargin, kIconSize, kIconSize, -1);
+    ::SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(::LoadIconW(nullptr, IDI_HAND)), 0);
+  }
+  Child(hwnd, L"STATIC", text, SS_LEFT | SS_NOPREFIX, kMargin + iconWidth, kMargin, textSize.cx + 1,
+        textSize.cy, -1);
+  HWND ok =
+      Child(hwnd, L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, (clientWidth - kButtonWidth) / 2,
+            kMargin * 2 + textHeight, kButtonWidth, kButtonHeight, IDOK);
+  if (owner) ::EnableWindow(owner, FALSE);
+  ::ShowWindow(hwnd, SW_SHOW);
+  ::SetForegroundWindow(hwnd);
+  ::SetFocus(ok);
+  MSG msg{};
+  while (!box.done && ::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    const bool held = (msg.lParam & (1 << 30)) != 0;
+    if (msg.message == WM_KEYDOWN && msg.wParam == 'C' && ::GetKeyState(VK_CONTROL) < 0) {
+      SetClipboardText(CopiedBoxText(caption, message));
+      continue;
+    }
+    // The Enter that pressed "Ввести" may still be held: its repeats must not close the box.
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN && held) continue;
+    if (!::IsDialogMessageW(hwnd, &msg)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageW(&msg);
+    }
+  }
+  if (msg.message == WM_QUIT) ::PostQuitMessage(static_cast<int>(msg.wParam));
+  if (owner) ::EnableWindow(owner, TRUE);
+  ::DestroyWindow(hwnd);
+  if (owner) ::SetActiveWindow(owner);
+  // Back where the user was, as closing a box does on the desktop.
+  if (focus && ::IsWindow(focus)) ::SetFocus(focus);
+}
+
+}  // namespace
+
+void ScreenMessageBoxes::ShowError(const std::string& caption, const std::string& text) {
+  ShowBox(true, caption, text);
+}
+
+void ScreenMessageBoxes::ShowMessage(const std::string& caption, const std::string& text) {
+  ShowBox(false, caption, text);
+}
+
+struct TApplication::Toolkit {};
+
+TApplication::TApplication(int&, char**)
+    : toolkit_(std::make_unique<Toolkit>()),
+      title_(ApplicationTitle(ProgramPath())),
+      boxes_(std::make_unique<ScreenMessageBoxes>()) {
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
+  ::InitCommonControlsEx(&controls);
+  RegisterWindowClasses();
+  Application = this;
+}
+
+TApplication::~TApplication() {
+  forms_.clear();
+  Application = nullptr;
+}
+
+int TApplication::Run() {
+  if (forms_.empty()) return 0;
+  TForm& mainForm = *forms_.front();
+  HWND window = HandleOf(mainForm);
+  mainForm.AlignControls();
+  ::ShowWindow(window, SW_SHOW);
+  ::SetForegroundWindow(window);
+  ::UpdateWindow(window);
+  const std::vector<TControl*> stops = mainForm.TabStops();
+  if (!stops.empty()) ::SetFocus(HandleOf(*stops.front()));
+  MSG msg{};
+  while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    if (!::IsDialogMessageW(window, &msg)) {
+      ::TranslateMessage(&msg);
+      ::DispatchMessageW(&msg);
+    }
+  }
+  return static_cast<int>(msg.wParam);
+}
+
+// The clipboard carries Windows' CR LF line ends; inside, lines end in LF.
+std::string ClipboardText() {
+  if (!::OpenClipboard(nullptr)) return {};
+  std::string text;
+  if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* wide = static_cast<const wchar_t*>(::GlobalLock(data))) {
+      text = Utf8FromWide(wide);
+      ::GlobalUnlock(data);
+    }
+  }
+  ::CloseClipboard();
+  return text;
+}
+
+void SetClipboardText(const std::string& text) {
+  std::wstring wide;
+  for (const wchar_t c : WideFromUtf8(text)) {
+    if (c == L'\n') wide += L'\r';
+    wide += c;
+  }
+  HGLOBAL data = ::GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t));
+  if (!data) return;
+  if (auto* copy = static_cast<wchar_t*>(::GlobalLock(data))) {
+    std::copy(wide.c_str(), wide.c_str() + wide.size() + 1, copy);
+    ::GlobalUnlock(data);
+  }
+  if (!::OpenClipboard(nullptr)) {
+    ::GlobalFree(data);
+    return;
+  }
+  ::EmptyClipboard();
+  if (!::SetClipboardData(CF_UNICODETEXT, data)) ::GlobalFree(data);
+  ::CloseClipboard();
+}

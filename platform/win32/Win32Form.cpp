@@ -1,0 +1,201 @@
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/Utf8.h"
+#include "platform/widgets/TForm.h"
+#include "platform/widgets/TImage.h"
+#include "platform/win32/Win32Peers.h"
+
+namespace {
+
+// A form's window and the font its controls share.
+class FormPeer : public ControlPeer {
+ public:
+  using ControlPeer::ControlPeer;
+  ~FormPeer() override {
+    if (font_) ::DeleteObject(font_);
+  }
+  HFONT font_ = nullptr;
+  HBRUSH background_ = ::GetSysColorBrush(COLOR_BTNFACE);
+};
+
+TForm* FormOf(HWND hwnd) {
+  ControlPeer* peer = ControlPeer::Of(hwnd);
+  return peer ? static_cast<TForm*>(&peer->Control()) : nullptr;
+}
+
+LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (ForwardChildNotification(message, wParam, lParam, result)) return result;
+  switch (message) {
+    case WM_SIZE:
+      if (TForm* form = FormOf(hwnd)) form->AlignControls();
+      return 0;
+    case WM_CLOSE:
+      ::ShowWindow(hwnd, SW_HIDE);
+      ::PostQuitMessage(0);
+      return 0;
+    default:
+      return ::DefWindowProcW(hwnd, message, wParam, lParam);
+  }
+}
+
+void PaintFrame(HWND hwnd) {
+  PAINTSTRUCT paint{};
+  HDC dc = ::BeginPaint(hwnd, &paint);
+  RECT rect{};
+  ::GetClientRect(hwnd, &rect);
+  ::FillRect(dc, &rect, ::GetSysColorBrush(COLOR_BTNFACE));
+  ::DrawEdge(dc, &rect, EDGE_ETCHED, BF_RECT);
+  ::EndPaint(hwnd, &paint);
+}
+
+LRESULT CALLBACK PanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (ForwardChildNotification(message, wParam, lParam, result)) return result;
+  if (message == WM_PAINT) {
+    PaintFrame(hwnd);
+    return 0;
+  }
+  return ::DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// The bitmap's pixels at their place, the rest in the form's colour.
+void PaintImage(HWND hwnd) {
+  PAINTSTRUCT paint{};
+  HDC dc = ::BeginPaint(hwnd, &paint);
+  RECT client{};
+  ::GetClientRect(hwnd, &client);
+  ::FillRect(dc, &client, ::GetSysColorBrush(COLOR_BTNFACE));
+  ControlPeer* peer = ControlPeer::Of(hwnd);
+  auto* image = peer ? static_cast<TImage*>(&peer->Control()) : nullptr;
+  if (image && !image->Picture().Empty() && !image->Picture().Bitmap().Pixels().Empty()) {
+    const PixelBuffer& pixels = image->Picture().Bitmap().Pixels();
+    const ControlBox place = image->BitmapPlace();
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = pixels.Width();
+    info.bmiHeader.biHeight = -pixels.Height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    ::StretchDIBits(dc, place.left, place.top, place.width, place.height, 0, 0, pixels.Width(),
+                    pixels.Height(), pixels.Row(0), &info, DIB_RGB_COLORS, SRCCOPY);
+  }
+  ::EndPaint(hwnd, &paint);
+}
+
+LRESULT CALLBACK ImageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_PAINT) {
+    PaintImage(hwnd);
+    return 0;
+  }
+  if (message == WM_ERASEBKGND) return 1;
+  return ::DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+}  // namespace
+
+LRESULT CALLBACK GridWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+void RegisterWindowClasses() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+  const struct {
+    const wchar_t* name;
+    WNDPROC proc;
+    UINT style;
+  } classes[] = {
+      {kFormClass, FormProc, CS_HREDRAW | CS_VREDRAW},
+      {kPanelClass, PanelProc, CS_HREDRAW | CS_VREDRAW},
+      {kImageClass, ImageProc, CS_HREDRAW | CS_VREDRAW},
+      {kGridClass, GridWindowProc, CS_DBLCLKS},
+  };
+  for (const auto& c : classes) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.style = c.style;
+    wc.lpfnWndProc = c.proc;
+    wc.hInstance = instance;
+    wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
+    wc.lpszClassName = c.name;
+    wc.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(1));
+    ::RegisterClassExW(&wc);
+  }
+}
+
+TForm::TForm() : TWinControl(nullptr, false) {
+  RegisterWindowClasses();
+  auto peer = std::make_unique<FormPeer>(*this);
+  HWND hwnd = ::CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, L"",
+                                WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
+                                100, 100, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  if (!hwnd) throw std::bad_alloc();
+  peer->Attach(hwnd);
+  SetPeer(std::move(peer));
+}
+
+TForm::~TForm() = default;
+
+// The client area is the designed one whatever frame this desktop draws.
+void TForm::SetBounds(int left, int top, int width, int height) {
+  HWND hwnd = HandleOf(*this);
+  RECT rect{0, 0, std::max(0, width - kFrameWidth), std::max(0, height - kFrameHeight)};
+  ::AdjustWindowRectEx(&rect, static_cast<DWORD>(::GetWindowLongPtrW(hwnd, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(::GetWindowLongPtrW(hwnd, GWL_EXSTYLE)));
+  ::MoveWindow(hwnd, left, top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
+}
+
+int TForm::ClientWidth() const {
+  RECT rect{};
+  ::GetClientRect(HandleOf(*this), &rect);
+  return rect.right;
+}
+
+int TForm::ClientHeight() const {
+  RECT rect{};
+  ::GetClientRect(HandleOf(*this), &rect);
+  return rect.bottom;
+}
+
+void TForm::SetCaption(const std::string& caption) {
+  ::SetWindowTextW(HandleOf(*this), WideFromUtf8(caption).c_str());
+}
+
+std::string TForm::Caption() const {
+  HWND hwnd = HandleOf(*this);
+  std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(hwnd)) + 1, L'\0');
+  text.resize(
+      static_cast<size_t>(::GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+  return Utf8FromWide(text);
+}
+
+void TForm::SetBorderStyle(TBorderStyle) {
+  HWND hwnd = HandleOf(*this);
+  ::SetWindowLongPtrW(hwnd, GWL_STYLE, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
+}
+
+// The form keeps the desktop's button face for a system colour, as the controls do.
+void TForm::SetColor(TColor) {}
+
+void TForm::SetFont(const TFont& font) {
+  font_ = font;
+  auto& peer = static_cast<FormPeer&>(Peer());
+  HFONT made = ::CreateFontW(font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH | FF_DONTCARE, WideFromUtf8(font.Name).c_str());
+  if (!made) return;
+  if (peer.font_) ::DeleteObject(peer.font_);
+  peer.font_ = made;
+  SetControlFont(made);
+  ::EnumChildWindows(
+      HandleOf(*this),
+      [](HWND child, LPARAM f) {
+        ::SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(f), TRUE);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(made));
+}

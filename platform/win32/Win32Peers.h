@@ -1,0 +1,57 @@
+#pragma once
+
+// The windows behind the controls: what the Win32 backend builds the controls of, and what its
+// tests drive. Nothing outside platform/win32 and its tests includes this.
+#include "platform/win32/WindowsApi.h"
+// windows.h first.
+#include <commctrl.h>
+
+#include <string>
+
+#include "platform/widgets/TControl.h"
+
+// A control's window, destroyed with the control. Every window of ours carries its peer in
+// GWLP_USERDATA (standard controls are subclassed to do so), so that notifications find it.
+class ControlPeer {
+ public:
+  explicit ControlPeer(TControl& control) : control_(control) {}
+  virtual ~ControlPeer();
+  ControlPeer(const ControlPeer&) = delete;
+  ControlPeer& operator=(const ControlPeer&) = delete;
+
+  HWND Handle() const { return hwnd_; }
+  TControl& Control() const { return control_; }
+  // Takes the window made for this control and fastens the peer to it.
+  void Attach(HWND hwnd);
+  // A notification from the window to its parent (WM_COMMAND's code, or WM_NOTIFY's header).
+  virtual void Command(int /*code*/) {}
+  virtual LRESULT Notify(NMHDR* /*header*/) { return 0; }
+
+  static ControlPeer* Of(HWND hwnd);
+
+ private:
+  TControl& control_;
+  HWND hwnd_ = nullptr;
+};
+
+// The window that children of `parent` are made in (none: a top-level window).
+HWND ParentHandle(TWinControl* parent);
+HWND HandleOf(const TControl& control);
+
+// The module's window classes, registered once: forms, panels, images and grids.
+inline constexpr const wchar_t* kFormClass = L"RedblueForm";
+inline constexpr const wchar_t* kPanelClass = L"RedbluePanel";
+inline constexpr const wchar_t* kImageClass = L"RedblueImage";
+inline constexpr const wchar_t* kGridClass = L"RedblueGrid";
+void RegisterWindowClasses();
+
+// A child window of a standard or of our own class, made for `peer`.
+HWND MakeChildWindow(ControlPeer& peer, const wchar_t* className, DWORD style, DWORD exStyle,
+                     TWinControl* parent, const std::wstring& text = L"");
+
+// What our own classes' window procedures do with the notifications of their children.
+bool ForwardChildNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+// The font every control of a form uses, made from the form's font.
+HFONT ControlFont();
+void SetControlFont(HFONT font);

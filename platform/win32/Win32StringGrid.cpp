@@ -1,0 +1,500 @@
+// The string grid: Windows has none, so this one is drawn and driven here, over the grid's
+// content and rules in the core.
+#include <windowsx.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/core/Utf8.h"
+#include "platform/widgets/Clipboard.h"
+#include "platform/widgets/RunHandler.h"
+#include "platform/widgets/TStringGrid.h"
+#include "platform/win32/Win32Peers.h"
+
+namespace {
+
+constexpr int kTextInset = 2;
+
+LRESULT CALLBACK EditorProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+
+class GridPeer : public ControlPeer {
+ public:
+  explicit GridPeer(TStringGrid& grid) : ControlPeer(grid), grid_(grid) {}
+
+  TStringGrid& Grid() const { return grid_; }
+  int Line() const {
+    const TGridOptions& o = grid_.Options();
+    return o.contains(goVertLine) || o.contains(goHorzLine) ? 1 : 0;
+  }
+  int ColStep() const { return grid_.DefaultColWidth() + Line(); }
+  int RowStep() const { return grid_.DefaultRowHeight() + Line(); }
+
+  // The cell's rectangle in the client area, scrolled data cells behind the fixed ones.
+  RECT CellRect(int col, int row) const {
+    const int x = col < grid_.FixedCols() ? col * ColStep()
+                                          : (col - firstCol_ + grid_.FixedCols()) * ColStep();
+    const int y = row < grid_.FixedRows() ? row * RowStep()
+                                          : (row - firstRow_ + grid_.FixedRows()) * RowStep();
+    return {x, y, x + grid_.DefaultColWidth(), y + grid_.DefaultRowHeight()};
+  }
+  std::optional<GridCell> CellAt(int x, int y) const {
+    if (x < 0 || y < 0) return std::nullopt;
+    int col = x / ColStep(), row = y / RowStep();
+    if (col >= grid_.FixedCols()) col = col - grid_.FixedCols() + firstCol_;
+    if (row >= grid_.FixedRows()) row = row - grid_.FixedRows() + firstRow_;
+    if (col >= grid_.ColCount() || row >= grid_.RowCount()) return std::nullopt;
+    return GridCell{col, row};
+  }
+  int VisibleRows() const {
+    RECT client{};
+    ::GetClientRect(Handle(), &client);
+    return std::max<int>(1, (client.bottom - grid_.FixedRows() * RowStep()) / RowStep());
+  }
+  int VisibleCols() const {
+    RECT client{};
+    ::GetClientRect(Handle(), &client);
+    return std::max<int>(1, (client.right - grid_.FixedCols() * ColStep()) / ColStep());
+  }
+
+  void Paint();
+  void UpdateScrollBars();
+  void Scroll(int bar, int code);
+  void ScrollIntoView();
+  void MoveTo(GridCell cell, bool extend);
+  void StartEdit(const std::wstring* typed);
+  void EndEdit(bool keep);
+  bool Key(WPARAM key);
+  void Char(wchar_t c);
+  void Mouse(UINT message, int x, int y);
+
+  bool IsData(GridCell cell) const {
+    return cell.col >= grid_.FixedCols() && cell.row >= grid_.FixedRows() &&
+           cell.col < grid_.ColCount() && cell.row < grid_.RowCount();
+  }
+
+  GridCell current_{1, 1};
+  GridCell anchor_{1, 1};           // where a range selection started
+  std::optional<GridBlock> block_;  // the selected block, when one is
+  bool dragging_ = false;
+  int firstCol_ = 1, firstRow_ = 1;  // the first data column and row in view
+  HWND editor_ = nullptr;
+
+ private:
+  TStringGrid& grid_;
+};
+
+GridPeer& PeerOf(const TStringGrid& grid) {
+  return static_cast<GridPeer&>(grid.Peer());
+}
+
+void GridPeer::Paint() {
+  PAINTSTRUCT paint{};
+  HDC dc = ::BeginPaint(Handle(), &paint);
+  RECT client{};
+  ::GetClientRect(Handle(), &client);
+  ::FillRect(dc, &client, ::GetSysColorBrush(COLOR_WINDOW));
+  HGDIOBJ previousFont =
+      ::SelectObject(dc, ControlFont() ? ControlFont() : ::GetStockObject(DEFAULT_GUI_FONT));
+  ::SetBkMode(dc, TRANSPARENT);
+  const GridBlock selected = block_.value_or(GridBlock{-1, -1, -2, -2});
+  const bool focused = ::GetFocus() == Handle();
+  HBRUSH lines = ::GetSysColorBrush(COLOR_BTNSHADOW);
+  for (int row = 0; row < grid_.RowCount(); ++row) {
+    if (row >= grid_.FixedRows() && row < firstRow_) continue;
+    for (int col = 0; col < grid_.ColCount(); ++col) {
+      if (col >= grid_.FixedCols() && col < firstCol_) continue;
+      const RECT cell = CellRect(col, row);
+      if (cell.left > client.right || cell.top > client.bottom) continue;
+      const bool fixed = col < grid_.FixedCols() || row < grid_.FixedRows();
+      const bool highlight = !fixed && col >= selected.left && col <= selected.right &&
+                             row >= selected.top && row <= selected.bottom;
+      const bool isCurrent = !fixed && col == current_.col && row == current_.row;
+      ::FillRect(dc, &cell,
+                 ::GetSysColorBrush(fixed       ? COLOR_BTNFACE
+                                    : highlight ? COLOR_HIGHLIGHT
+                                                : COLOR_WINDOW));
+      ::SetTextColor(dc, ::GetSysColor(highlight ? COLOR_HIGHLIGHTTEXT
+                                       : fixed   ? COLOR_BTNTEXT
+                                                 : COLOR_WINDOWTEXT));
+      const std::wstring text = WideFromUtf8(grid_.Cells(col, row));
+      ::ExtTextOutW(dc, cell.left + kTextInset, cell.top + kTextInset, ETO_CLIPPED, &cell,
+                    text.c_str(), static_cast<UINT>(text.size()), nullptr);
+      if (Line()) {
+        RECT right{cell.right, cell.top, cell.right + 1, cell.bottom + 1};
+        RECT bottom{cell.left, cell.bottom, cell.right + 1, cell.bottom + 1};
+        ::FillRect(dc, &right, lines);
+        ::FillRect(dc, &bottom, lines);
+      }
+      if (isCurrent && focused) ::DrawFocusRect(dc, &cell);
+    }
+  }
+  ::SelectObject(dc, previousFont);
+  ::EndPaint(Handle(), &paint);
+}
+
+void GridPeer::UpdateScrollBars() {
+  SCROLLINFO rows{sizeof rows, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
+  rows.nMin = grid_.FixedRows();
+  rows.nMax = grid_.RowCount() - 1;
+  rows.nPage = static_cast<UINT>(VisibleRows());
+  rows.nPos = firstRow_;
+  ::SetScrollInfo(Handle(), SB_VERT, &rows, TRUE);
+  SCROLLINFO cols{sizeof cols, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
+  cols.nMin = grid_.FixedCols();
+  cols.nMax = grid_.ColCount() - 1;
+  cols.nPage = static_cast<UINT>(VisibleCols());
+  cols.nPos = firstCol_;
+  ::SetScrollInfo(Handle(), SB_HORZ, &cols, TRUE);
+}
+
+void GridPeer::Scroll(int bar, int code) {
+  int& first = bar == SB_VERT ? firstRow_ : firstCol_;
+  const int low = bar == SB_VERT ? grid_.FixedRows() : grid_.FixedCols();
+  const int count = bar == SB_VERT ? grid_.RowCount() : grid_.ColCount();
+  const int page = bar == SB_VERT ? VisibleRows() : VisibleCols();
+  SCROLLINFO info{sizeof info, SIF_TRACKPOS, 0, 0, 0, 0, 0};
+  ::GetScrollInfo(Handle(), bar, &info);
+  switch (code) {
+    case SB_LINEUP:
+      --first;
+      break;
+    case SB_LINEDOWN:
+      ++first;
+      break;
+    case SB_PAGEUP:
+      first -= page;
+      break;
+    case SB_PAGEDOWN:
+      first += page;
+      break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+      first = info.nTrackPos;
+      break;
+    default:
+      break;
+  }
+  first = std::clamp(first, low, std::max(low, count - page));
+  EndEdit(true);
+  UpdateScrollBars();
+  ::InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+void GridPeer::ScrollIntoView() {
+  const int rows = VisibleRows(), cols = VisibleCols();
+  if (current_.row >= grid_.FixedRows()) {
+    if (current_.row < firstRow_) firstRow_ = current_.row;
+    if (current_.row >= firstRow_ + rows) firstRow_ = current_.row - rows + 1;
+  }
+  if (current_.col >= grid_.FixedCols()) {
+    if (current_.col < firstCol_) firstCol_ = current_.col;
+    if (current_.col >= firstCol_ + cols) firstCol_ = current_.col - cols + 1;
+  }
+  firstRow_ = std::max(firstRow_, grid_.FixedRows());
+  firstCol_ = std::max(firstCol_, grid_.FixedCols());
+  UpdateScrollBars();
+}
+
+void GridPeer::MoveTo(GridCell cell, bool extend) {
+  cell.col = std::clamp(cell.col, grid_.FixedCols(), grid_.ColCount() - 1);
+  cell.row = std::clamp(cell.row, grid_.FixedRows(), grid_.RowCount() - 1);
+  EndEdit(true);
+  const bool range = extend && grid_.Options().contains(goRangeSelect);
+  if (!range) anchor_ = cell;
+  current_ = cell;
+  block_.reset();
+  if (range && !(anchor_ == current_)) block_ = BoundingBlock(current_, {anchor_});
+  ScrollIntoView();
+  ::InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+void GridPeer::StartEdit(const std::wstring* typed) {
+  if (!grid_.Options().contains(goEditing) || editor_ || !IsData(current_)) return;
+  ScrollIntoView();
+  const RECT cell = CellRect(current_.col, current_.row);
+  editor_ = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, cell.left,
+                              cell.top, cell.right - cell.left, cell.bottom - cell.top, Handle(),
+                              nullptr, ::GetModuleHandleW(nullptr), nullptr);
+  if (!editor_) return;
+  if (ControlFont())
+    ::SendMessageW(editor_, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
+  ::SetWindowSubclass(editor_, EditorProc, 0, reinterpret_cast<DWORD_PTR>(this));
+  const std::wstring text = typed ? *typed : WideFromUtf8(grid_.Cells(current_.col, current_.row));
+  ::SetWindowTextW(editor_, text.c_str());
+  ::SendMessageW(editor_, EM_SETSEL, typed ? text.size() : 0, -1);
+  ::SetFocus(editor_);
+}
+
+void GridPeer::EndEdit(bool keep) {
+  if (!editor_) return;
+  HWND editor = editor_;
+  editor_ = nullptr;
+  if (keep) {
+    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(editor)) + 1, L'\0');
+    text.resize(
+        static_cast<size_t>(::GetWindowTextW(editor, text.data(), static_cast<int>(text.size()))));
+    grid_.SetCells(current_.col, current_.row, Utf8FromWide(text));
+    grid_.ForgetUndo();
+  }
+  const bool hadFocus = ::GetFocus() == editor;
+  ::DestroyWindow(editor);
+  if (hadFocus) ::SetFocus(Handle());
+  ::InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+bool GridPeer::Key(WPARAM key) {
+  const bool control = ::GetKeyState(VK_CONTROL) < 0, shift = ::GetKeyState(VK_SHIFT) < 0;
+  const bool editing = grid_.Options().contains(goEditing);
+  if (control && key == 'A') {
+    grid_.SelectAll();
+  } else if (control && (key == 'C' || key == VK_INSERT)) {
+    grid_.CopyToClipboard();
+  } else if (control && key == 'V' && editing) {
+    const std::string text = ClipboardText();
+    RunHandler([this, &text] { grid_.PasteBlock(text); });
+  } else if (control && key == 'Z' && editing) {
+    RunHandler([this] { grid_.Undo(); });
+  } else if (key == VK_DELETE && !control && !shift && editing) {
+    RunHandler([this] { grid_.ClearSelection(); });
+  } else if (key == VK_F2) {
+    StartEdit(nullptr);
+  } else if (key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN ||
+             key == VK_PRIOR || key == VK_NEXT || key == VK_HOME || key == VK_END) {
+    GridCell next = current_;
+    const int page = VisibleRows();
+    if (key == VK_LEFT) --next.col;
+    if (key == VK_RIGHT) ++next.col;
+    if (key == VK_UP) --next.row;
+    if (key == VK_DOWN) ++next.row;
+    if (key == VK_PRIOR) next.row -= page;
+    if (key == VK_NEXT) next.row += page;
+    if (key == VK_HOME) next.col = grid_.FixedCols();
+    if (key == VK_END) next.col = grid_.ColCount() - 1;
+    MoveTo(next, shift);
+  } else {
+    return false;
+  }
+  ::InvalidateRect(Handle(), nullptr, FALSE);
+  return true;
+}
+
+void GridPeer::Char(wchar_t c) {
+  if (c < L' ' || ::GetKeyState(VK_CONTROL) < 0) return;
+  const std::wstring typed(1, c);
+  StartEdit(&typed);
+}
+
+void GridPeer::Mouse(UINT message, int x, int y) {
+  const std::optional<GridCell> cell = CellAt(x, y);
+  if (message == WM_LBUTTONDOWN) {
+    ::SetFocus(Handle());
+    if (!cell || !IsData(*cell)) return;
+    MoveTo(*cell, ::GetKeyState(VK_SHIFT) < 0);
+    dragging_ = true;
+    ::SetCapture(Handle());
+  } else if (message == WM_MOUSEMOVE && dragging_) {
+    if (cell && IsData(*cell) && !(*cell == current_)) MoveTo(*cell, true);
+  } else if (message == WM_LBUTTONUP && dragging_) {
+    dragging_ = false;
+    ::ReleaseCapture();
+  } else if (message == WM_LBUTTONDBLCLK && cell && IsData(*cell)) {
+    StartEdit(nullptr);
+  }
+}
+
+// In the editor: Enter keeps the text, Escape drops it, Tab keeps it and leaves the grid, Up and
+// Down keep it and move; losing the focus keeps it.
+LRESULT CALLBACK EditorProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                            DWORD_PTR data) {
+  auto* peer = reinterpret_cast<GridPeer*>(data);
+  switch (message) {
+    case WM_GETDLGCODE:
+      return DLGC_WANTALLKEYS | ::DefSubclassProc(hwnd, message, wParam, lParam);
+    case WM_KEYDOWN:
+      if (wParam == VK_RETURN) {
+        peer->EndEdit(true);
+        return 0;
+      }
+      if (wParam == VK_ESCAPE) {
+        peer->EndEdit(false);
+        return 0;
+      }
+      if (wParam == VK_TAB) {
+        HWND grid = peer->Handle();
+        peer->EndEdit(true);
+        HWND dialog = ::GetAncestor(grid, GA_ROOT);
+        ::SetFocus(::GetNextDlgTabItem(dialog, grid, ::GetKeyState(VK_SHIFT) < 0));
+        return 0;
+      }
+      if (wParam == VK_UP || wParam == VK_DOWN) {
+        GridCell next = peer->current_;
+        next.row += wParam == VK_UP ? -1 : 1;
+        peer->MoveTo(next, false);
+        return 0;
+      }
+      break;
+    case WM_CHAR:
+      if (wParam == L'\r' || wParam == L'\t' || wParam == 27) return 0;
+      break;
+    case WM_KILLFOCUS:
+      if (peer->editor_ == hwnd) peer->EndEdit(true);
+      break;
+    case WM_NCDESTROY:
+      ::RemoveWindowSubclass(hwnd, EditorProc, 0);
+      break;
+    default:
+      break;
+  }
+  return ::DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+}  // namespace
+
+LRESULT CALLBACK GridWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* peer = static_cast<GridPeer*>(ControlPeer::Of(hwnd));
+  if (!peer) return ::DefWindowProcW(hwnd, message, wParam, lParam);
+  switch (message) {
+    case WM_PAINT:
+      peer->Paint();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_KEYDOWN:
+      if (peer->Key(wParam)) return 0;
+      break;
+    case WM_CHAR:
+      peer->Char(static_cast<wchar_t>(wParam));
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDBLCLK:
+      peer->Mouse(message, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+      return 0;
+    case WM_VSCROLL:
+      peer->Scroll(SB_VERT, LOWORD(wParam));
+      return 0;
+    case WM_HSCROLL:
+      peer->Scroll(SB_HORZ, LOWORD(wParam));
+      return 0;
+    case WM_MOUSEWHEEL:
+      peer->Scroll(SB_VERT, GET_WHEEL_DELTA_WPARAM(wParam) > 0 ? SB_LINEUP : SB_LINEDOWN);
+      return 0;
+    case WM_SIZE:
+      peer->UpdateScrollBars();
+      return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      ::InvalidateRect(hwnd, nullptr, FALSE);
+      return 0;
+    default:
+      break;
+  }
+  return ::DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+TStringGrid::TStringGrid(TWinControl* parent) : TControl(parent, true) {
+  RegisterWindowClasses();
+  auto peer = std::make_unique<GridPeer>(*this);
+  MakeChildWindow(*peer, kGridClass, WS_VSCROLL | WS_HSCROLL | WS_CLIPCHILDREN, 0, parent);
+  SetPeer(std::move(peer));
+}
+
+void TStringGrid::SetCells(int col, int row, const std::string& text) {
+  content_.SetCell(col, row, text);
+  ::InvalidateRect(HandleOf(*this), nullptr, FALSE);
+}
+
+void TStringGrid::SetColCount(int count) {
+  content_.SetColCount(count);
+  ShowContent();
+}
+
+void TStringGrid::SetRowCount(int count) {
+  GridPeer& peer = PeerOf(*this);
+  if (peer.editor_ && peer.current_.row >= count) peer.EndEdit(true);
+  content_.SetRowCount(count);
+  const GridCell moved = content_.CurrentAfterRowCount(peer.current_);
+  if (content_.IsDataCell(moved)) peer.current_ = moved;
+  peer.anchor_ = peer.current_;
+  peer.block_.reset();
+  ShowContent();
+}
+
+void TStringGrid::SetFixedCols(int count) {
+  content_.SetFixed(count, FixedRows());
+  PeerOf(*this).firstCol_ = FixedCols();
+  ShowContent();
+}
+
+void TStringGrid::SetFixedRows(int count) {
+  content_.SetFixed(FixedCols(), count);
+  PeerOf(*this).firstRow_ = FixedRows();
+  ShowContent();
+}
+
+void TStringGrid::SetDefaultColWidth(int width) {
+  defaultColWidth_ = width;
+  ShowContent();
+}
+
+void TStringGrid::SetDefaultRowHeight(int height) {
+  defaultRowHeight_ = height;
+  ShowContent();
+}
+
+void TStringGrid::SetOptions(const TGridOptions& options) {
+  options_ = options;
+  ShowContent();
+}
+
+void TStringGrid::SetScrollBars(TScrollStyle style) {
+  ::ShowScrollBar(HandleOf(*this), SB_BOTH, style == ssBoth);
+}
+
+void TStringGrid::SetBorderStyle(TFormBorderStyle style) {
+  HWND hwnd = HandleOf(*this);
+  const LONG_PTR exStyle = ::GetWindowLongPtrW(hwnd, GWL_EXSTYLE);
+  ::SetWindowLongPtrW(hwnd, GWL_EXSTYLE,
+                      style == bsSingle ? exStyle | WS_EX_CLIENTEDGE : exStyle & ~WS_EX_CLIENTEDGE);
+  ::SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+}
+
+int TStringGrid::Col() const {
+  return PeerOf(*this).current_.col;
+}
+
+int TStringGrid::Row() const {
+  return PeerOf(*this).current_.row;
+}
+
+void TStringGrid::SetCurrentCell(int col, int row) {
+  PeerOf(*this).MoveTo({col, row}, false);
+}
+
+bool TStringGrid::Editing() const {
+  return PeerOf(*this).editor_ != nullptr;
+}
+
+void TStringGrid::CommitEdit() {
+  PeerOf(*this).EndEdit(true);
+}
+
+GridBlock TStringGrid::SelectedBlock() const {
+  const GridPeer& peer = PeerOf(*this);
+  return peer.block_.value_or(BoundingBlock(peer.current_, {}));
+}
+
+void TStringGrid::Select(const GridBlock& block) {
+  PeerOf(*this).block_ = block;
+  ::InvalidateRect(HandleOf(*this), nullptr, FALSE);
+}
+
+void TStringGrid::ShowContent() {
+  GridPeer& peer = PeerOf(*this);
+  peer.ScrollIntoView();
+  ::InvalidateRect(HandleOf(*this), nullptr, FALSE);
+}

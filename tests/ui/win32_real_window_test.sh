@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# Starts the real Windows program under Wine on a virtual X display and uses it as a person
+# would: the window appears with the plane drawn; Tab, Tab and Space press "Ввести" and the
+# result dialog's Ctrl+C copies the start-up answer; a screenshot shows the plane, dots and
+# segments at the pixels that redblue-solve --picture draws; 100 rows pasted through the
+# clipboard, Tab and Enter give redblue-solve's pairs; Tab, "abc", Tab, Space give the error box;
+# without 1.bmp the error box comes first and the window still opens.
+# Usage: win32_real_window_test.sh WINE_RUN PREFIX PROGRAM.exe SOLVE.exe BACKGROUND
+# Exit 77 (skipped) without Xvfb or Wine.
+set -euo pipefail
+wine_run=$(realpath "$1") prefix=$(realpath -m "$2") program=$(realpath "$3") solve=$(realpath "$4")
+background=$(realpath "$5") table=$(realpath "$(dirname "$0")/../../assets/startup-table.txt")
+
+for tool in Xvfb xdotool import convert xclip wine; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIPPED: $tool is not installed"
+    exit 77
+  fi
+done
+
+source "$(dirname "$0")/../support/virtual_display.sh"
+start_virtual_display 1600x1200
+# A prefix of this test's own, whose Wine server is bound to this display.
+export WINEPREFIX=$prefix
+wineserver -k 2>/dev/null || true
+trap 'cleanup; WINEPREFIX=$prefix wineserver -k 2>/dev/null || true' EXIT
+
+title='Задача о красно-синих точках'
+start_program() {  # in folder $1
+  (cd "$1" && exec "$wine_run" "$prefix" "$program") >"$work/program.log" 2>&1 &
+  program_pid=$!
+}
+# Waits up to a minute: the first start of a prefix makes it.
+wait_long() {
+  for _ in $(seq 600); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+find_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
+shown() { [ -n "$(find_window "$1")" ]; }
+gone() { [ -z "$(find_window "$1")" ]; }
+box_text() {  # Ctrl+C in the open box; its text, one line each for caption and message
+  xdotool windowfocus --sync "$(find_window '^Redblue$')"
+  xdotool key ctrl+c
+  sleep 0.3
+  xclip -selection clipboard -o | tr -d '\r'
+}
+close_program() {
+  kill "$program_pid" 2>/dev/null || true
+  wineserver -k 2>/dev/null || true
+  wait "$program_pid" 2>/dev/null || true
+}
+
+mkdir -p "$work/run"
+cp "$background" "$work/run/1.bmp"
+start_program "$work/run"
+wait_long shown "^$title\$" || fail "no window titled $title"
+window=$(find_window "^$title\$")
+sleep 1
+xdotool windowfocus --sync "$window"
+xdotool key --delay 200 Tab Tab space
+wait_for shown '^Redblue$' || fail "no dialog titled Redblue after Tab, Tab, Space"
+sleep 0.5
+copied=$(box_text)
+[ "$copied" = "$(printf 'Redblue\nотрезки для минимальной суммы 1-3;2-1;3-2;')" ] ||
+  fail "the dialog copied '$copied'"
+
+# The plane: the window is its client area on Xvfb without a window manager; the bitmap is
+# centred in the 403-pixel-wide image area. Its dots and segments are the pixels that the
+# solve tool draws for the same table.
+import -window root "$work/screen.png"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+convert "$work/screen.png" -crop "401x401+$((X + 1))+$Y" +repage "$work/plane.png"
+(cd "$work/run" && "$wine_run" "$prefix" "$solve" --picture "$work/expected.png" \
+  "$table") >/dev/null
+for colour in '#FF0000' '#0000FF' '#008000' '#000000'; do
+  for picture in plane expected; do
+    convert "$work/$picture.png" -alpha off -fill white +opaque "$colour" "$work/$picture-mask.png"
+  done
+  differing=$(compare -metric AE "$work/plane-mask.png" "$work/expected-mask.png" null: 2>&1 || true)
+  # Black: the labels are the toolkit's own text, so only the axes and ticks must agree.
+  limit=0
+  [ "$colour" = '#000000' ] && limit=2500
+  [ "${differing%% *}" -le "$limit" ] 2>/dev/null || fail "$colour pixels differ from the picture: $differing"
+done
+[ -z "${SCREENSHOT:-}" ] || cp "$work/screen.png" "$SCREENSHOT"
+xdotool key Return
+wait_for gone '^Redblue$' || fail "Enter did not close the dialog"
+
+# 100 seeded rows, pasted at cell (1, 1) after a click on it.
+RANDOM=2026
+for _ in $(seq 100); do
+  echo "$((RANDOM % 401 - 200)) $((RANDOM % 401 - 200)) $((RANDOM % 401 - 200)) $((RANDOM % 401 - 200))"
+done >"$work/rows.txt"
+expected="отрезки для минимальной суммы $("$wine_run" "$prefix" "$solve" "$work/rows.txt" | head -1)"
+xclip -selection clipboard -i <"$work/rows.txt"
+# Cell (1, 1): the panel at 403, the table at 8, 64 in it, past its 2-pixel border, label
+# column and headings (31 x 21 each).
+xdotool mousemove --window "$window" $((403 + 8 + 2 + 31 + 15)) $((64 + 2 + 21 + 10)) click 1
+sleep 0.3
+xdotool key --delay 200 ctrl+v Tab Return
+wait_for shown '^Redblue$' || fail "no dialog after pasting 100 rows, Tab and Enter"
+sleep 0.5
+copied=$(box_text | sed -n 2p)
+[ "$copied" = "$expected" ] || fail "the dialog copied '$copied', redblue-solve says '$expected'"
+xdotool key Return
+wait_for gone '^Redblue$' || fail "Enter did not close the second dialog"
+close_program
+
+# A cell that is no number.
+start_program "$work/run"
+wait_long shown "^$title\$" || fail "no window on the second start"
+window=$(find_window "^$title\$")
+sleep 1
+xdotool windowfocus --sync "$window"
+xdotool key --delay 200 Tab
+xdotool type --delay 100 abc
+xdotool key --delay 200 Tab space
+wait_for shown '^Redblue$' || fail "no error box after Tab, abc, Tab, Space"
+sleep 0.5
+copied=$(box_text | sed -n 2p)
+[ "$copied" = "'abc' is not a valid integer value." ] || fail "the error box said '$copied'"
+xdotool key Return
+close_program
+
+# No background: the error box, then the window.
+mkdir -p "$work/empty"
+start_program "$work/empty"
+wait_long shown '^Redblue$' || fail "no error box without 1.bmp"
+sleep 0.5
+copied=$(box_text | sed -n 2p)
+[ "$copied" = "Cannot open file 1.bmp." ] || fail "without 1.bmp the error box said '$copied'"
+xdotool key Return
+wait_for shown "^$title\$" || fail "no window after the error box"
+close_program
+echo "the Windows program passed under Wine"
