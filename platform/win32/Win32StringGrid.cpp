@@ -203,7 +203,7 @@ void GridPeer::MoveTo(GridCell cell, bool extend) {
   if (!range) anchor_ = cell;
   current_ = cell;
   block_.reset();
-  if (range && !(anchor_ == current_)) block_ = BoundingBlock(current_, {anchor_});
+  if (range && !(anchor_ == current_)) block_ = BoundingBlock(current_, {anchor_, current_});
   ScrollIntoView();
   ::InvalidateRect(Handle(), nullptr, FALSE);
 }

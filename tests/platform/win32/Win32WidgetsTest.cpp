@@ -1,0 +1,226 @@
+// The Win32 controls, driven through their windows' messages as Windows drives them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/GridContent.h"
+#include "platform/core/Utf8.h"
+#include "platform/widgets/Clipboard.h"
+#include "platform/widgets/MessageBoxes.h"
+#include "platform/widgets/TForm.h"
+#include "platform/widgets/TLabeledEdit.h"
+#include "platform/widgets/TStringGrid.h"
+#include "platform/widgets/TUpDown.h"
+#include "platform/win32/Win32Peers.h"
+#include "tests/support/RecordingBoxes.h"
+
+namespace {
+
+// Keys as the thread's keyboard state has them, so that a handler that asks for Ctrl or Shift
+// sees them held.
+class HeldKeys {
+ public:
+  explicit HeldKeys(std::vector<int> keys) : keys_(std::move(keys)) { Set(0x80); }
+  ~HeldKeys() { Set(0); }
+
+ private:
+  void Set(BYTE state) {
+    BYTE keyboard[256] = {};
+    ::GetKeyboardState(keyboard);
+    for (const int key : keys_) keyboard[key] = state;
+    ::SetKeyboardState(keyboard);
+  }
+  std::vector<int> keys_;
+};
+
+void Press(HWND hwnd, WPARAM key) {
+  ::SendMessageW(hwnd, WM_KEYDOWN, key, 1);
+  ::SendMessageW(hwnd, WM_KEYUP, key, 1 | (1u << 30) | (1u << 31));
+}
+
+void Type(HWND hwnd, const std::wstring& text) {
+  for (const wchar_t c : text) ::SendMessageW(hwnd, WM_CHAR, c, 1);
+}
+
+class Win32Grid : public testing::Test {
+ protected:
+  Win32Grid() {
+    grid_->SetBounds(8, 64, 169, 265);
+    grid_->SetFixedCols(1);
+    grid_->SetFixedRows(1);
+    grid_->SetColCount(5);
+    grid_->SetRowCount(4);
+    grid_->SetDefaultColWidth(30);
+    grid_->SetDefaultRowHeight(20);
+    grid_->SetOptions({goVertLine, goHorzLine, goRangeSelect, goEditing});
+    grid_->OnResizeRows = [this](TObject*, int rowCount) {
+      grid_->SetRowCount(rowCount);
+      return true;
+    };
+    edit_->SetBounds(8, 24, 41, 21);
+    ::ShowWindow(HandleOf(form_), SW_SHOW);
+    ::SetFocus(Grid());
+    Boxes().shown.clear();
+  }
+  HWND Grid() const { return HandleOf(*grid_); }
+  // The cell editor, while one is open.
+  HWND Editor() const { return ::GetWindow(Grid(), GW_CHILD); }
+
+  TForm form_;
+  TLabeledEdit* edit_ = MakeControl<TLabeledEdit>(&form_);
+  TStringGrid* grid_ = MakeControl<TStringGrid>(&form_);
+};
+
+TEST_F(Win32Grid, KeepsTextsThroughRowCountChanges) {
+  grid_->SetCells(2, 3, "keep");
+  grid_->SetRowCount(2);
+  grid_->SetRowCount(10);
+  EXPECT_EQ(grid_->Cells(2, 3), "keep");
+  grid_->SetRowCount(8);
+  grid_->SetCurrentCell(3, 6);
+  grid_->SetRowCount(4);
+  EXPECT_EQ(grid_->Col(), 3);
+  EXPECT_EQ(grid_->Row(), 3) << "into the new last row";
+}
+
+TEST_F(Win32Grid, TypingEditsAndMovingOnKeepsTheText) {
+  grid_->SetCurrentCell(1, 1);
+  Type(Grid(), L"4");
+  ASSERT_TRUE(grid_->Editing());
+  ASSERT_NE(Editor(), nullptr);
+  Type(Editor(), L"27");
+  Press(Editor(), VK_DOWN);
+  EXPECT_FALSE(grid_->Editing());
+  EXPECT_EQ(grid_->Cells(1, 1), "427");
+  EXPECT_EQ(grid_->Row(), 2);
+}
+
+TEST_F(Win32Grid, LosingTheFocusKeepsTheTextAndEscapeDropsIt) {
+  grid_->SetCells(1, 2, "old");
+  grid_->SetCurrentCell(1, 1);
+  Type(Grid(), L"x");
+  ::SetFocus(HandleOf(*edit_));
+  EXPECT_FALSE(grid_->Editing());
+  EXPECT_EQ(grid_->Cells(1, 1), "x");
+  ::SetFocus(Grid());
+  grid_->SetCurrentCell(1, 2);
+  Press(Grid(), VK_F2);
+  ASSERT_TRUE(grid_->Editing());
+  Type(Editor(), L"new");
+  Press(Editor(), VK_ESCAPE);
+  EXPECT_EQ(grid_->Cells(1, 2), "old");
+}
+
+TEST_F(Win32Grid, ClipboardKeysCopyPasteClearAndUndo) {
+  grid_->SetCells(1, 1, "-60");
+  grid_->SetCells(2, 1, "40");
+  grid_->SetCurrentCell(1, 1);
+  {
+    HeldKeys shift({VK_SHIFT, VK_LSHIFT});
+    Press(Grid(), VK_RIGHT);
+    EXPECT_EQ(grid_->SelectedBlock(), (GridBlock{1, 1, 2, 1}));
+  }
+  {
+    HeldKeys control({VK_CONTROL});
+    Press(Grid(), 'C');
+  }
+  EXPECT_EQ(ClipboardText(), "-60\t40\r\n") << "Windows' line ends on the clipboard";
+  grid_->SetCurrentCell(1, 3);
+  SetClipboardText("1 2\n3 4\n");
+  {
+    HeldKeys control({VK_CONTROL});
+    Press(Grid(), 'V');
+  }
+  EXPECT_EQ(grid_->RowCount(), 5) << "the paste asked for one row more";
+  EXPECT_EQ(grid_->Cells(2, 4), "4");
+  {
+    HeldKeys control({VK_CONTROL});
+    Press(Grid(), 'Z');
+  }
+  EXPECT_EQ(grid_->RowCount(), 4);
+  EXPECT_EQ(grid_->Cells(1, 3), "");
+  grid_->SetCurrentCell(2, 1);
+  Press(Grid(), VK_DELETE);
+  EXPECT_EQ(grid_->Cells(2, 1), "");
+  EXPECT_TRUE(Boxes().shown.empty());
+}
+
+TEST(Win32UpDown, StepsBetweenItsLimitsWithOneEventAStep) {
+  TForm form;
+  TLabeledEdit* edit = MakeControl<TLabeledEdit>(&form);
+  TUpDown* upDown = MakeControl<TUpDown>(&form);
+  edit->SetBounds(8, 24, 41, 21);
+  upDown->SetBounds(0, 0, 15, 21);
+  upDown->SetMin(1);
+  upDown->SetMax(3);
+  upDown->SetPosition(2);
+  upDown->SetAssociate(edit);
+  std::vector<std::string> shown;
+  upDown->OnClick = [&](TObject*, TUDBtnType) { shown.push_back(edit->Text()); };
+  EXPECT_EQ(upDown->Left(), 49) << "at the edit box's right edge";
+  const auto arrow = [&](int delta) {
+    NMUPDOWN change{};
+    change.hdr.hwndFrom = HandleOf(*upDown);
+    change.hdr.code = UDN_DELTAPOS;
+    change.iDelta = delta;
+    ::SendMessageW(HandleOf(form), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&change));
+  };
+  arrow(1);
+  arrow(1);  // at the limit: nothing
+  Press(HandleOf(*edit), VK_DOWN);
+  arrow(-1);
+  arrow(-1);  // at the other limit
+  EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1"}));
+  EXPECT_EQ(upDown->Position(), 1);
+}
+
+// The real box, inspected from a timer while its own loop runs, then closed by its keys.
+TEST(Win32Boxes, ShowTheCaptionAndTheWrappedTextAndCopyWithCtrlC) {
+  static std::wstring caption, text;
+  static bool inspected = false;
+  static std::unique_ptr<HeldKeys> held;
+  ::SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+    ::KillTimer(nullptr, id);
+    HWND box = ::FindWindowW(L"RedblueBox", nullptr);
+    if (!box) return;
+    inspected = true;
+    wchar_t buffer[4096] = {};
+    ::GetWindowTextW(box, buffer, 4096);
+    caption = buffer;
+    ::EnumChildWindows(
+        box,
+        [](HWND child, LPARAM) {
+          wchar_t name[32] = {}, words[4096] = {};
+          ::GetClassNameW(child, name, 32);
+          ::GetWindowTextW(child, words, 4096);
+          if (std::wstring(name) == L"Static" && words[0]) text = words;
+          return TRUE;
+        },
+        0);
+    // Ctrl held while the box reads its C, let go before Enter.
+    held = std::make_unique<HeldKeys>(std::vector<int>{VK_CONTROL});
+    ::PostMessageW(::GetFocus(), WM_KEYDOWN, 'C', 1);
+    ::SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+      ::KillTimer(nullptr, id);
+      held.reset();
+      ::PostMessageW(::GetFocus(), WM_KEYDOWN, VK_RETURN, 1);
+    });
+  });
+  std::string pairs = "отрезки для минимальной суммы ";
+  for (int i = 1; i <= 100; ++i) pairs += std::to_string(i) + "-" + std::to_string(101 - i) + ";";
+  ScreenMessageBoxes().ShowMessage("Redblue", pairs);
+  ASSERT_TRUE(inspected);
+  EXPECT_EQ(caption, L"Redblue");
+  EXPECT_NE(text.find(L"\r\n"), std::wstring::npos) << "wrapped within half the screen";
+  // Every character shown; a line breaks at a blank, which it drops.
+  const auto letters = [](std::wstring words) {
+    std::erase_if(words, [](wchar_t c) { return c == L' ' || c == L'\r' || c == L'\n'; });
+    return words;
+  };
+  EXPECT_EQ(letters(text), letters(WideFromUtf8(pairs)));
+  EXPECT_EQ(ClipboardText(), "Redblue\r\n" + pairs + "\r\n");
+}
+
+}  // namespace
