@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Times the Windows program under Wine on a virtual X display: from its start to its window on
+# the screen (five runs; the first also starts Wine's server and services, the others find them
+# running), and, with 100 rows pasted, from Enter on "Ввести" to the result dialog on the screen
+# (five runs). Windows are found by polling, so figures include up to ~15 ms of polling.
+# Usage: bench/windows_start_up.sh [BUILD]   (default build/windows)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "${1:-build/windows}")
+program=$build/ui/redblue.exe
+prefix=$build/wineprefix-bench
+display=98
+while [ -e "/tmp/.X${display}-lock" ]; do display=$((display + 1)); done
+Xvfb ":$display" -noreset -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=":$display" WINEPREFIX=$prefix
+trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
+until xdotool getmouselocation >/dev/null 2>&1; do sleep 0.05; done
+wineserver -k 2>/dev/null || true
+title='^Задача о красно-синих точках$'
+now() { date +%s%N; }
+cd assets
+for run in 1 2 3 4 5; do
+  start=$(now)
+  ../cmake/wine-run.sh "$prefix" "$program" >/dev/null 2>&1 &
+  pid=$!
+  until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do sleep 0.01; done
+  echo "start $run: window shown after $((($(now) - start) / 1000000)) ms"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  while xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do sleep 0.05; done
+done
+../cmake/wine-run.sh "$prefix" "$program" >/dev/null 2>&1 &
+pid=$!
+until window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1); do sleep 0.05; done
+sleep 1
+RANDOM=2026
+for _ in $(seq 100); do
+  echo "$((RANDOM % 401 - 200)) $((RANDOM % 401 - 200)) $((RANDOM % 401 - 200)) $((RANDOM % 401 - 200))"
+done | xclip -selection clipboard -i
+xdotool mousemove --window "$window" $((403 + 8 + 2 + 31 + 15)) $((64 + 2 + 21 + 10)) click 1
+sleep 0.3
+xdotool key --delay 200 ctrl+v Tab
+for run in 1 2 3 4 5; do
+  xdotool windowfocus --sync "$window"
+  start=$(now)
+  xdotool key Return
+  until xdotool search --onlyvisible --name '^Redblue$' >/dev/null 2>&1; do sleep 0.01; done
+  echo "solve $run (N = 100): dialog shown after $((($(now) - start) / 1000000)) ms"
+  xdotool key Return
+  while xdotool search --onlyvisible --name '^Redblue$' >/dev/null 2>&1; do sleep 0.05; done
+done
+kill "$pid"
