@@ -26,6 +26,12 @@ wineserver -k 2>/dev/null || true
 trap 'cleanup; WINEPREFIX=$prefix wineserver -k 2>/dev/null || true' EXIT
 
 title='Задача о красно-синих точках'
+# Every step says what it does, and none waits for ever: what cannot finish fails the test.
+step() { echo "step: $*"; }
+x() { timeout 20 "$@"; }
+# The prefix is made once, before anything is timed (about 10 s on a fresh one).
+step "preparing the Wine prefix"
+timeout 240 "$wine_run" "$prefix" "$solve" --version >/dev/null || fail "Wine did not start"
 start_program() {  # in folder $1
   (cd "$1" && exec "$wine_run" "$prefix" "$program") >"$work/program.log" 2>&1 &
   program_pid=$!
@@ -38,19 +44,23 @@ wait_long() {
   done
   return 1
 }
-find_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
+find_window() { x xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
 shown() { [ -n "$(find_window "$1")" ]; }
 gone() { [ -z "$(find_window "$1")" ]; }
 box_text() {  # Ctrl+C in the open box; its text, one line each for caption and message
-  xdotool windowfocus --sync "$(find_window '^Redblue$')"
-  xdotool key ctrl+c
+  local box
+  box=$(find_window '^Redblue$')
+  [ -n "$box" ] || fail "no box to copy from"
+  x xdotool windowfocus "$box"
   sleep 0.3
-  xclip -selection clipboard -o | tr -d '\r'
+  x xdotool key ctrl+c
+  sleep 0.5
+  x xclip -selection clipboard -o | tr -d '\r' || true
 }
 close_program() {
   kill "$program_pid" 2>/dev/null || true
-  wineserver -k 2>/dev/null || true
-  wait "$program_pid" 2>/dev/null || true
+  timeout 20 wineserver -k 2>/dev/null || true
+  timeout 20 tail --pid="$program_pid" -f /dev/null 2>/dev/null || true
 }
 
 mkdir -p "$work/run"
@@ -59,8 +69,10 @@ start_program "$work/run"
 wait_long shown "^$title\$" || fail "no window titled $title"
 window=$(find_window "^$title\$")
 sleep 1
-xdotool windowfocus --sync "$window"
-xdotool key --delay 200 Tab Tab space
+x xdotool windowfocus "$window"
+sleep 0.3
+step "Tab, Tab, Space"
+x xdotool key --delay 200 Tab Tab space
 wait_for shown '^Redblue$' || fail "no dialog titled Redblue after Tab, Tab, Space"
 sleep 0.5
 copied=$(box_text)
@@ -70,10 +82,11 @@ copied=$(box_text)
 # The plane: the window is its client area on Xvfb without a window manager; the bitmap is
 # centred in the 403-pixel-wide image area. Its dots and segments are the pixels that the
 # solve tool draws for the same table.
-import -window root "$work/screen.png"
-eval "$(xdotool getwindowgeometry --shell "$window")"
+x import -window root "$work/screen.png"
+eval "$(x xdotool getwindowgeometry --shell "$window")"
 convert "$work/screen.png" -crop "401x401+$((X + 1))+$Y" +repage "$work/plane.png"
-(cd "$work/run" && "$wine_run" "$prefix" "$solve" --picture "$work/expected.png" \
+step "the picture against redblue-solve --picture"
+(cd "$work/run" && timeout 60 "$wine_run" "$prefix" "$solve" --picture "$work/expected.png" \
   "$table") >/dev/null
 for colour in '#FF0000' '#0000FF' '#008000' '#000000'; do
   for picture in plane expected; do
@@ -86,7 +99,7 @@ for colour in '#FF0000' '#0000FF' '#008000' '#000000'; do
   [ "${differing%% *}" -le "$limit" ] 2>/dev/null || fail "$colour pixels differ from the picture: $differing"
 done
 [ -z "${SCREENSHOT:-}" ] || cp "$work/screen.png" "$SCREENSHOT"
-xdotool key Return
+x xdotool key Return
 wait_for gone '^Redblue$' || fail "Enter did not close the dialog"
 
 # 100 seeded rows, pasted at cell (1, 1) after a click on it.
@@ -94,45 +107,47 @@ RANDOM=2026
 for _ in $(seq 100); do
   echo "$((RANDOM % 401 - 200)) $((RANDOM % 401 - 200)) $((RANDOM % 401 - 200)) $((RANDOM % 401 - 200))"
 done >"$work/rows.txt"
-expected="отрезки для минимальной суммы $("$wine_run" "$prefix" "$solve" "$work/rows.txt" | head -1)"
-xclip -selection clipboard -i <"$work/rows.txt"
+step "a paste of 100 rows"
+expected="отрезки для минимальной суммы $(timeout 60 "$wine_run" "$prefix" "$solve" "$work/rows.txt" | head -1)"
+x xclip -selection clipboard -i <"$work/rows.txt"
 # Cell (1, 1): the panel at 403, the table at 8, 64 in it, past its 2-pixel border, label
 # column and headings (31 x 21 each).
-xdotool mousemove --window "$window" $((403 + 8 + 2 + 31 + 15)) $((64 + 2 + 21 + 10)) click 1
+x xdotool mousemove --window "$window" $((403 + 8 + 2 + 31 + 15)) $((64 + 2 + 21 + 10)) click 1
 sleep 0.3
-xdotool key --delay 200 ctrl+v Tab Return
+x xdotool key --delay 200 ctrl+v Tab Return
 wait_for shown '^Redblue$' || fail "no dialog after pasting 100 rows, Tab and Enter"
 sleep 0.5
 copied=$(box_text | sed -n 2p)
 [ "$copied" = "$expected" ] || fail "the dialog copied '$copied', redblue-solve says '$expected'"
-xdotool key Return
+x xdotool key Return
 wait_for gone '^Redblue$' || fail "Enter did not close the second dialog"
 close_program
 
-# A cell that is no number.
+step "a cell that is no number"
 start_program "$work/run"
 wait_long shown "^$title\$" || fail "no window on the second start"
 window=$(find_window "^$title\$")
 sleep 1
-xdotool windowfocus --sync "$window"
-xdotool key --delay 200 Tab
-xdotool type --delay 100 abc
-xdotool key --delay 200 Tab space
+x xdotool windowfocus "$window"
+sleep 0.3
+x xdotool key --delay 200 Tab
+x xdotool type --delay 100 abc
+x xdotool key --delay 200 Tab space
 wait_for shown '^Redblue$' || fail "no error box after Tab, abc, Tab, Space"
 sleep 0.5
 copied=$(box_text | sed -n 2p)
 [ "$copied" = "'abc' is not a valid integer value." ] || fail "the error box said '$copied'"
-xdotool key Return
+x xdotool key Return
 close_program
 
-# No background: the error box, then the window.
+step "no background"
 mkdir -p "$work/empty"
 start_program "$work/empty"
 wait_long shown '^Redblue$' || fail "no error box without 1.bmp"
 sleep 0.5
 copied=$(box_text | sed -n 2p)
 [ "$copied" = "Cannot open file 1.bmp." ] || fail "without 1.bmp the error box said '$copied'"
-xdotool key Return
+x xdotool key Return
 wait_for shown "^$title\$" || fail "no window after the error box"
 close_program
 echo "the Windows program passed under Wine"
