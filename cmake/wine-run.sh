@@ -2,6 +2,7 @@
 # Runs a Windows program under Wine in the prefix PREFIX (made on first use), with Wine's own
 # messages silenced. Exit status and output are the program's.
 # Usage: wine-run.sh PREFIX PROGRAM [ARGUMENT...]
+# With REDBLUE_WINE_DPI set, the prefix's screen has that many dots per inch (a new prefix: 96).
 set -euo pipefail
 prefix=$(realpath -m "$1")
 shift
@@ -13,6 +14,12 @@ mkdir -p "$prefix"
 (
   flock 9
   [ -f "$prefix/system.reg" ] || wineboot -i >/dev/null 2>&1 || true
+  dpi=${REDBLUE_WINE_DPI:-}
+  if [ -n "$dpi" ] && [ "$(cat "$prefix/.redblue-dpi" 2>/dev/null)" != "$dpi" ]; then
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+      >/dev/null 2>&1 9>&-
+    echo "$dpi" >"$prefix/.redblue-dpi"
+  fi
   wineserver -p10 >/dev/null 2>&1 9>&- || true
 ) 9>"$prefix.lock"
 exec wine "$@"

@@ -1,4 +1,6 @@
+#include <QGuiApplication>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
 
@@ -79,4 +81,15 @@ void TForm::SetFont(const TFont& font) {
   QPalette palette = widget.palette();
   palette.setColor(QPalette::WindowText, QColor::fromRgb(ColorToRgb(font.Color)));
   widget.setPalette(palette);
+}
+
+// Qt lays the window out in device-independent pixels and scales it to the screen itself.
+LayoutScale TForm::ScreenScale() const {
+  return {};
+}
+
+ControlBox TForm::ScreenWorkArea() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  return {area.x(), area.y(), area.width(), area.height()};
 }

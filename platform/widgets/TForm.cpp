@@ -1,8 +1,10 @@
 #include "platform/widgets/TForm.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/widgets/RunHandler.h"
+#include "platform/widgets/TLabeledEdit.h"
 
 namespace {
 
@@ -17,9 +19,41 @@ void Collect(const TWinControl& parent, int parentIndex, std::vector<TControl*>&
   }
 }
 
+void ScaleControls(const TWinControl& parent, LayoutScale scale) {
+  for (TControl* control : parent.Controls()) {
+    const ControlBox box =
+        ScaleBox({control->Left(), control->Top(), control->Width(), control->Height()}, scale);
+    control->SetBounds(box.left, box.top, box.width, box.height);
+    if (auto* edit = dynamic_cast<TLabeledEdit*>(control))
+      edit->SetLabelSpacing(ScaleLength(edit->LabelSpacing(), scale));
+    if (const auto* holder = dynamic_cast<const TWinControl*>(control))
+      ScaleControls(*holder, scale);
+  }
+}
+
 }  // namespace
 
+void TForm::FitToScreen() {
+  const LayoutScale scale = ScreenScale();
+  int clientWidth = ClientWidth(), clientHeight = ClientHeight();
+  if (scale.Changes()) {
+    SetFont({font_.Name, ScaleLength(font_.Height, scale), font_.Color});
+    ScaleControls(*this, scale);
+    clientWidth = ScaleLength(clientWidth, scale);
+    clientHeight = ScaleLength(clientHeight, scale);
+  }
+  // The frame as this desktop draws it, where the backend knows it already.
+  const int frameWidth = std::max(kFrameWidth, Width() - ClientWidth());
+  const int frameHeight = std::max(kFrameHeight, Height() - ClientHeight());
+  const ControlBox fitted = FitInArea(
+      {Left(), Top(), clientWidth + frameWidth, clientHeight + frameHeight}, ScreenWorkArea());
+  SetBounds(fitted.left, fitted.top, fitted.width - frameWidth + kFrameWidth,
+            fitted.height - frameHeight + kFrameHeight);
+  AlignControls();
+}
+
 void TForm::DoCreate() {
+  FitToScreen();
   RunHandler([this] {
     if (OnCreate) OnCreate(this);
   });

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/ScreenScale.h"
 #include "platform/gui/TCanvas.h"
 #include "platform/gui/TColor.h"
 #include "platform/widgets/TControl.h"
@@ -31,8 +32,13 @@ class TForm : public TWinControl {
   const TFont& Font() const { return font_; }
 
   TNotifyEvent OnCreate;
-  // Runs OnCreate once the form description is loaded; a failure goes to the application.
+  // Once the form description is loaded: fits the form to the screen, then runs OnCreate, whose
+  // failure goes to the application.
   void DoCreate();
+  // The designed layout made this screen's: the font, every place and size and the label
+  // spacing scaled in proportion where the font measures otherwise than where it was designed;
+  // then the window moved, and made smaller if need be, to lie wholly on the work area.
+  void FitToScreen();
 
   // Lays the aligned children out again in the client area; done on every resize.
   void AlignControls();
@@ -40,5 +46,10 @@ class TForm : public TWinControl {
   std::vector<TControl*> TabStops() const;
 
  private:
+  // The backend's: how this screen measures the form's font against the designed screen, and
+  // the part of the screen that windows may take.
+  LayoutScale ScreenScale() const;
+  ControlBox ScreenWorkArea() const;
+
   TFont font_;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/core/ApplicationTitle.h"
 #include "platform/core/MessageText.h"
+#include "platform/core/ScreenScale.h"
 #include "platform/core/Utf8.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/TApplication.h"
@@ -29,7 +30,13 @@ RECT WorkArea() {
   return area;
 }
 
-constexpr int kMargin = 12, kButtonWidth = 75, kButtonHeight = 23, kIconSize = 32;
+// The box's measures on a 96 dpi screen; the message font is the desktop's, already scaled.
+constexpr int kMargin = 12, kButtonWidth = 75, kButtonHeight = 23;
+// What the box's frame, button and margins take of the screen's height, and the edit box's own
+// margins beside the scroll bar.
+constexpr int kFrameAllowance = 120, kEditAllowance = 4;
+// The message's window, which tests find by it.
+constexpr int kMessageId = 100;
 constexpr wchar_t kBoxClass[] = L"RedblueBox";
 
 struct Box {
@@ -115,13 +122,23 @@ HWND Child(HWND parent, const wchar_t* className, const std::wstring& text, DWOR
 void ShowBox(bool error, const std::string& caption, const std::string& message) {
   RegisterBoxClass();
   const RECT area = WorkArea();
+  const LayoutScale screen{ScreenDpi(), kDesignDpi};
+  const int margin = ScaleLength(kMargin, screen), iconSize = ::GetSystemMetrics(SM_CXICON);
+  const int buttonWidth = ScaleLength(kButtonWidth, screen);
+  const int buttonHeight = ScaleLength(kButtonHeight, screen);
   SIZE textSize{};
   const std::wstring text = WrappedMessage(message, (area.right - area.left) / 2, textSize);
-  const int iconWidth = error ? kIconSize + kMargin : 0;
-  const int textHeight = std::max<int>(textSize.cy, error ? kIconSize : 0);
-  const int clientWidth =
-      std::max<int>(kMargin * 2 + iconWidth + textSize.cx, kButtonWidth + kMargin * 2);
-  const int clientHeight = kMargin * 3 + textHeight + kButtonHeight;
+  // A message taller than the screen allows scrolls, in a read-only edit box with a scroll bar.
+  const int maxTextHeight = std::max<int>(
+      100, static_cast<int>(area.bottom - area.top) - ScaleLength(kFrameAllowance, screen));
+  const bool scrolls = textSize.cy > maxTextHeight;
+  const int shownWidth =
+      textSize.cx + 1 + (scrolls ? ::GetSystemMetrics(SM_CXVSCROLL) + kEditAllowance : 0);
+  const int shownHeight = std::min<int>(textSize.cy, maxTextHeight);
+  const int iconWidth = error ? iconSize + margin : 0;
+  const int textHeight = std::max(shownHeight, error ? iconSize : 0);
+  const int clientWidth = std::max(margin * 2 + iconWidth + shownWidth, buttonWidth + margin * 2);
+  const int clientHeight = margin * 3 + textHeight + buttonHeight;
   const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
   RECT frame{0, 0, clientWidth, clientHeight};
   ::AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
@@ -137,14 +154,20 @@ void ShowBox(bool error, const std::string& caption, const std::string& message)
   Box box{caption, message};
   ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&box));
   if (error) {
-    HWND icon = Child(hwnd, L"STATIC", L"", SS_ICON, kMargin, kMargin, kIconSize, kIconSize, -1);
+    HWND icon = Child(hwnd, L"STATIC", L"", SS_ICON, margin, margin, iconSize, iconSize, -1);
     ::SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(::LoadIconW(nullptr, IDI_HAND)), 0);
   }
-  Child(hwnd, L"STATIC", text, SS_LEFT | SS_NOPREFIX, kMargin + iconWidth, kMargin, textSize.cx + 1,
-        textSize.cy, -1);
+  if (scrolls) {
+    HWND edit = Child(hwnd, L"EDIT", text, ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_TABSTOP,
+                      margin + iconWidth, margin, shownWidth, shownHeight, kMessageId);
+    ::SendMessageW(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+  } else {
+    Child(hwnd, L"STATIC", text, SS_LEFT | SS_NOPREFIX, margin + iconWidth, margin, shownWidth,
+          shownHeight, kMessageId);
+  }
   HWND ok =
-      Child(hwnd, L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, (clientWidth - kButtonWidth) / 2,
-            kMargin * 2 + textHeight, kButtonWidth, kButtonHeight, IDOK);
+      Child(hwnd, L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, (clientWidth - buttonWidth) / 2,
+            margin * 2 + textHeight, buttonWidth, buttonHeight, IDOK);
   if (owner) ::EnableWindow(owner, FALSE);
   ::ShowWindow(hwnd, SW_SHOW);
   ::SetForegroundWindow(hwnd);
@@ -156,8 +179,12 @@ void ShowBox(bool error, const std::string& caption, const std::string& message)
       SetClipboardText(CopiedBoxText(caption, message));
       continue;
     }
-    // The Enter that pressed "Ввести" may still be held: its repeats must not close the box.
-    if (msg.message == WM_KEYDOWN && msg.wParam == VK_RETURN && held) continue;
+    // Enter and Escape close the box wherever its focus is (a scrolling message would keep
+    // them); the Enter that pressed "Ввести" may still be held: its repeats must not.
+    if (msg.message == WM_KEYDOWN && (msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE)) {
+      if (!held || msg.wParam == VK_ESCAPE) box.done = true;
+      continue;
+    }
     if (!::IsDialogMessageW(hwnd, &msg)) {
       ::TranslateMessage(&msg);
       ::DispatchMessageW(&msg);

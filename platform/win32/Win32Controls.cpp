@@ -24,6 +24,13 @@ std::wstring WindowText(HWND hwnd) {
 
 }  // namespace
 
+int ScreenDpi() {
+  HDC dc = ::GetDC(nullptr);
+  const int dpi = ::GetDeviceCaps(dc, LOGPIXELSY);
+  ::ReleaseDC(nullptr, dc);
+  return dpi;
+}
+
 HFONT ControlFont() {
   return controlFont;
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/ScreenScale.h"
 #include "platform/core/Utf8.h"
 #include "platform/widgets/TForm.h"
 #include "platform/widgets/TImage.h"
@@ -198,4 +199,37 @@ void TForm::SetFont(const TFont& font) {
         return TRUE;
       },
       reinterpret_cast<LPARAM>(made));
+}
+
+namespace {
+
+// The height of a line of text in a font of `height` pixels (negative: the character height).
+int TextHeight(const std::string& face, int height) {
+  HFONT font = ::CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH | FF_DONTCARE, WideFromUtf8(face).c_str());
+  if (!font) return 0;
+  HDC dc = ::GetDC(nullptr);
+  HGDIOBJ previous = ::SelectObject(dc, font);
+  TEXTMETRICW metrics{};
+  const bool measured = ::GetTextMetricsW(dc, &metrics);
+  ::SelectObject(dc, previous);
+  ::ReleaseDC(nullptr, dc);
+  ::DeleteObject(font);
+  return measured ? static_cast<int>(metrics.tmHeight) : 0;
+}
+
+}  // namespace
+
+// The font's size in points stays; its text height on this screen gives the proportion.
+LayoutScale TForm::ScreenScale() const {
+  return ScaleFromTextHeights(
+      TextHeight(font_.Name, font_.Height),
+      TextHeight(font_.Name, FontHeightOnScreen(font_.Height, ScreenDpi())));
+}
+
+ControlBox TForm::ScreenWorkArea() const {
+  RECT area{0, 0, 1024, 768};
+  ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  return {area.left, area.top, area.right - area.left, area.bottom - area.top};
 }

@@ -66,6 +66,9 @@ class GridPeer : public ControlPeer {
   bool Key(WPARAM key);
   void Char(wchar_t c);
   void Mouse(UINT message, int x, int y);
+  // The tooltip over the cells: a cell's whole text where the cell clips it.
+  void MakeTooltip();
+  const wchar_t* TipText();
 
   bool IsData(GridCell cell) const {
     return cell.col >= grid_.FixedCols() && cell.row >= grid_.FixedRows() &&
@@ -78,6 +81,9 @@ class GridPeer : public ControlPeer {
   bool dragging_ = false;
   int firstCol_ = 1, firstRow_ = 1;  // the first data column and row in view
   HWND editor_ = nullptr;
+  HWND tooltip_ = nullptr;
+  std::optional<GridCell> pointed_;  // the cell under the mouse
+  std::wstring tipText_;
 
  private:
   TStringGrid& grid_;
@@ -286,6 +292,11 @@ void GridPeer::Char(wchar_t c) {
 
 void GridPeer::Mouse(UINT message, int x, int y) {
   const std::optional<GridCell> cell = CellAt(x, y);
+  if (cell != pointed_) {
+    // Another cell: the tip goes, and the next one asks for that cell's text.
+    pointed_ = cell;
+    if (tooltip_) ::SendMessageW(tooltip_, TTM_POP, 0, 0);
+  }
   if (message == WM_LBUTTONDOWN) {
     ::SetFocus(Handle());
     if (!cell || !IsData(*cell)) return;
@@ -350,6 +361,38 @@ LRESULT CALLBACK EditorProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 
 }  // namespace
 
+void GridPeer::MakeTooltip() {
+  tooltip_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                               WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
+                               ::GetModuleHandleW(nullptr), nullptr);
+  if (!tooltip_) return;  // a grid without tips still works
+  TOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = Handle();
+  tool.uId = reinterpret_cast<UINT_PTR>(Handle());
+  tool.lpszText = LPSTR_TEXTCALLBACKW;
+  ::SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  // A long text wraps within half the screen.
+  ::SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, ::GetSystemMetrics(SM_CXSCREEN) / 2);
+}
+
+const wchar_t* GridPeer::TipText() {
+  tipText_.clear();
+  if (!pointed_) return tipText_.c_str();
+  const std::wstring text = WideFromUtf8(grid_.Cells(pointed_->col, pointed_->row));
+  HDC dc = ::GetDC(Handle());
+  HGDIOBJ previous =
+      ::SelectObject(dc, ControlFont() ? ControlFont() : ::GetStockObject(DEFAULT_GUI_FONT));
+  SIZE size{};
+  ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  ::SelectObject(dc, previous);
+  ::ReleaseDC(Handle(), dc);
+  if (size.cx > grid_.DefaultColWidth() - kTextInset) tipText_ = text;
+  return tipText_.c_str();
+}
+
 LRESULT CALLBACK GridWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* peer = static_cast<GridPeer*>(ControlPeer::Of(hwnd));
   if (!peer) return ::DefWindowProcW(hwnd, message, wParam, lParam);
@@ -389,6 +432,12 @@ LRESULT CALLBACK GridWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_KILLFOCUS:
       ::InvalidateRect(hwnd, nullptr, FALSE);
       return 0;
+    case WM_NOTIFY:
+      if (auto* tip = reinterpret_cast<NMTTDISPINFOW*>(lParam); tip->hdr.code == TTN_GETDISPINFOW) {
+        tip->lpszText = const_cast<wchar_t*>(peer->TipText());
+        return 0;
+      }
+      break;
     default:
       break;
   }
@@ -399,6 +448,7 @@ TStringGrid::TStringGrid(TWinControl* parent) : TControl(parent, true) {
   RegisterWindowClasses();
   auto peer = std::make_unique<GridPeer>(*this);
   MakeChildWindow(*peer, kGridClass, WS_VSCROLL | WS_HSCROLL | WS_CLIPCHILDREN, 0, parent);
+  peer->MakeTooltip();
   SetPeer(std::move(peer));
 }
 

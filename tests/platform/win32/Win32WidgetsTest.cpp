@@ -1,15 +1,20 @@
 // The Win32 controls, driven through their windows' messages as Windows drives them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/GridContent.h"
+#include "platform/core/ScreenScale.h"
 #include "platform/core/Utf8.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/MessageBoxes.h"
+#include "platform/widgets/TButton.h"
 #include "platform/widgets/TForm.h"
+#include "platform/widgets/TGroupBox.h"
 #include "platform/widgets/TLabeledEdit.h"
 #include "platform/widgets/TStringGrid.h"
 #include "platform/widgets/TUpDown.h"
@@ -113,6 +118,22 @@ TEST_F(Win32Grid, LosingTheFocusKeepsTheTextAndEscapeDropsIt) {
   EXPECT_EQ(grid_->Cells(1, 2), "old");
 }
 
+TEST_F(Win32Grid, ATooltipShowsAClippedTextWholeAndNoneForOneThatFits) {
+  grid_->SetCells(1, 1, "-1234567890");
+  grid_->SetCells(2, 1, "5");
+  // The text that the tooltip asks for with the mouse over a cell (31 x 21 pixels with lines).
+  const auto tipOver = [this](int col, int row) {
+    ::SendMessageW(Grid(), WM_MOUSEMOVE, 0, MAKELPARAM(col * 31 + 10, row * 21 + 10));
+    NMTTDISPINFOW tip{};
+    tip.hdr.code = TTN_GETDISPINFOW;
+    ::SendMessageW(Grid(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&tip));
+    return std::wstring(tip.lpszText ? tip.lpszText : L"");
+  };
+  EXPECT_EQ(tipOver(1, 1), L"-1234567890");
+  EXPECT_EQ(tipOver(2, 1), L"");
+  EXPECT_EQ(tipOver(3, 1), L"") << "an empty cell";
+}
+
 TEST_F(Win32Grid, ClipboardKeysCopyPasteClearAndUndo) {
   grid_->SetCells(1, 1, "-60");
   grid_->SetCells(2, 1, "40");
@@ -176,6 +197,28 @@ TEST(Win32UpDown, StepsBetweenItsLimitsWithOneEventAStep) {
   EXPECT_EQ(upDown->Position(), 1);
 }
 
+// Runs `inspect` on the real box from a timer while the box's own loop runs; `inspect` ends by
+// sending the keys that close it.
+void WhileTheBoxIsUp(std::function<void(HWND box)> inspect) {
+  static std::function<void(HWND)> pending;
+  pending = std::move(inspect);
+  ::SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+    ::KillTimer(nullptr, id);
+    if (HWND box = ::FindWindowW(L"RedblueBox", nullptr)) pending(box);
+  });
+}
+
+RECT WorkArea() {
+  RECT area{};
+  ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  return area;
+}
+
+bool Inside(const RECT& inner, const RECT& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
 // The real box, inspected from a timer while its own loop runs, then closed by its keys.
 TEST(Win32Boxes, ShowTheCaptionAndTheWrappedTextAndCopyWithCtrlC) {
   static std::wstring caption, text;
@@ -221,6 +264,102 @@ TEST(Win32Boxes, ShowTheCaptionAndTheWrappedTextAndCopyWithCtrlC) {
   };
   EXPECT_EQ(letters(text), letters(WideFromUtf8(pairs)));
   EXPECT_EQ(ClipboardText(), "Redblue\r\n" + pairs + "\r\n");
+}
+
+TEST(Win32Boxes, ATallMessageScrollsWithinTheScreenAndEscapeClosesIt) {
+  std::string message;
+  for (int line = 1; line <= 400; ++line) message += "line " + std::to_string(line) + "\n";
+  RECT place{};
+  std::wstring messageClass;
+  bool scrollBar = false;
+  WhileTheBoxIsUp([&](HWND box) {
+    ::GetWindowRect(box, &place);
+    HWND text = ::GetDlgItem(box, 100);
+    wchar_t name[32] = {};
+    ::GetClassNameW(text, name, 32);
+    messageClass = name;
+    scrollBar = (::GetWindowLongPtrW(text, GWL_STYLE) & WS_VSCROLL) != 0;
+    ::PostMessageW(::GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1);
+  });
+  ScreenMessageBoxes().ShowError("Redblue", message);
+  EXPECT_EQ(messageClass, L"Edit");
+  EXPECT_TRUE(scrollBar);
+  EXPECT_TRUE(Inside(place, WorkArea())) << place.top << " " << place.bottom;
+}
+
+// The screen's dots per inch come from the Wine prefix: a run at 96 and one at 200 %, whose
+// REDBLUE_EXPECT_DPI makes sure that the prefix took it.
+TEST(Win32Dpi, TheFontAndLayoutScaleWithTheScreenAndTheCellsDoNot) {
+  const int dpi = ScreenDpi();
+  const char* expected = std::getenv("REDBLUE_EXPECT_DPI");
+  ASSERT_EQ(dpi, expected ? std::atoi(expected) : kDesignDpi);
+  TForm form;
+  form.SetBounds(164, 119, 596, 428);
+  form.SetFont(TFont{"MS Sans Serif", -11, clWindowText});
+  auto* panel = MakeControl<TGroupBox>(&form);
+  panel->SetBounds(403, 0, 185, 401);
+  panel->SetAlign(alRight);
+  auto* edit = MakeControl<TLabeledEdit>(panel);
+  edit->SetBounds(8, 24, 41, 21);
+  edit->SetLabelSpacing(3);
+  auto* grid = MakeControl<TStringGrid>(panel);
+  grid->SetBounds(8, 64, 169, 265);
+  grid->SetDefaultColWidth(30);
+  grid->SetDefaultRowHeight(20);
+  auto* button = MakeControl<TButton>(panel);
+  button->SetBounds(104, 336, 75, 25);
+  button->SetCaption("Ввести");
+  // A font's text height and the caption's width in it.
+  const auto measure = [](HFONT font, SIZE& caption) {
+    HDC dc = ::GetDC(nullptr);
+    HGDIOBJ previous = ::SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    ::GetTextExtentPoint32W(dc, L"Ввести", 6, &caption);
+    ::SelectObject(dc, previous);
+    ::ReleaseDC(nullptr, dc);
+    return static_cast<int>(metrics.tmHeight);
+  };
+  const auto buttonFont = [&] {
+    return reinterpret_cast<HFONT>(::SendMessageW(HandleOf(*button), WM_GETFONT, 0, 0));
+  };
+  const auto heightOf = [&](int characterHeight) {
+    HFONT font = ::CreateFontW(characterHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                               DEFAULT_CHARSET, 0, 0, 0, 0, L"MS Sans Serif");
+    SIZE unused{};
+    const int height = measure(font, unused);
+    ::DeleteObject(font);
+    return height;
+  };
+  SIZE designCaption{}, caption{};
+  const int designHeight = measure(buttonFont(), designCaption);
+
+  form.DoCreate();
+
+  const int height = measure(buttonFont(), caption);
+  const double screen = dpi / double{kDesignDpi};
+  EXPECT_NEAR(height, designHeight * screen, designHeight * screen * 0.1) << "the glyphs' height";
+  EXPECT_NEAR(caption.cx, designCaption.cx * screen, designCaption.cx * screen * 0.15)
+      << "the caption's width";
+  // In the proportion of the same 8 points' text heights on this screen and at 96 dpi.
+  const LayoutScale scale{heightOf(FontHeightOnScreen(-11, dpi)), heightOf(-11)};
+  EXPECT_EQ(button->Width(), ScaleLength(75, scale));
+  EXPECT_EQ(button->Left(), ScaleLength(104, scale));
+  EXPECT_EQ(edit->LabelSpacing(), ScaleLength(3, scale));
+  EXPECT_EQ(grid->Width(), ScaleLength(169, scale));
+  EXPECT_EQ(grid->DefaultColWidth(), 30) << "the cells keep their size";
+  EXPECT_EQ(grid->DefaultRowHeight(), 20);
+  EXPECT_EQ(form.ClientWidth(), ScaleLength(588, scale));
+  EXPECT_EQ(panel->Left() + panel->Width(), form.ClientWidth()) << "the panel at the right edge";
+  EXPECT_EQ(panel->Height(), form.ClientHeight());
+  RECT window{};
+  ::GetWindowRect(HandleOf(form), &window);
+  EXPECT_TRUE(Inside(window, WorkArea()))
+      << "on the screen: " << window.top << " " << window.bottom;
+  if (dpi == kDesignDpi) {
+    EXPECT_EQ(form.ClientHeight(), 401);
+    EXPECT_EQ(window.left, 164);
+  }
 }
 
 }  // namespace
