@@ -2,7 +2,9 @@
 # Runs a Windows program under Wine in the prefix PREFIX (made on first use), with Wine's own
 # messages silenced. Exit status and output are the program's.
 # Usage: wine-run.sh PREFIX PROGRAM [ARGUMENT...]
-# With REDBLUE_WINE_DPI set, the prefix's screen has that many dots per inch (a new prefix: 96).
+# Settings of the prefix, made when they change: REDBLUE_WINE_DPI, the screen's dots per inch
+# (96 unless set); REDBLUE_WINE_UNMANAGED=1, windows that no window manager handles (on a
+# display without one, Wine otherwise waits 2 s for it whenever a shown window goes).
 set -euo pipefail
 prefix=$(realpath -m "$1")
 shift
@@ -14,11 +16,17 @@ mkdir -p "$prefix"
 (
   flock 9
   [ -f "$prefix/system.reg" ] || wineboot -i >/dev/null 2>&1 || true
-  dpi=${REDBLUE_WINE_DPI:-}
-  if [ -n "$dpi" ] && [ "$(cat "$prefix/.redblue-dpi" 2>/dev/null)" != "$dpi" ]; then
-    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
-      >/dev/null 2>&1 9>&-
-    echo "$dpi" >"$prefix/.redblue-dpi"
+  settings="dpi=${REDBLUE_WINE_DPI:-96} unmanaged=${REDBLUE_WINE_UNMANAGED:-}"
+  if [ "$(cat "$prefix/.redblue-settings" 2>/dev/null)" != "$settings" ]; then
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+      /d "${REDBLUE_WINE_DPI:-96}" /f >/dev/null 2>&1 9>&- || true
+    if [ -n "${REDBLUE_WINE_UNMANAGED:-}" ]; then
+      wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
+        >/dev/null 2>&1 9>&- || true
+    else
+      wine reg delete 'HKCU\Software\Wine\X11 Driver' /v Managed /f >/dev/null 2>&1 9>&- || true
+    fi
+    echo "$settings" >"$prefix/.redblue-settings"
   fi
   wineserver -p10 >/dev/null 2>&1 9>&- || true
 ) 9>"$prefix.lock"

@@ -33,10 +33,12 @@ TApplication::~TApplication() {
 
 int TApplication::Run() {
   if (forms_.empty()) return 0;
-  QWidget& mainForm = FormWidget(*forms_.front());
-  mainForm.show();
-  mainForm.activateWindow();
+  forms_.front()->Show();
   return QApplication::exec();
+}
+
+void TApplication::ProcessMessages() {
+  QApplication::processEvents();
 }
 
 std::string ClipboardText() {

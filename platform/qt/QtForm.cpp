@@ -50,6 +50,12 @@ int TForm::ClientHeight() const {
   return FormWidget(*this).height();
 }
 
+void TForm::Show() {
+  QtFormWidget& widget = FormWidget(*this);
+  widget.show();
+  widget.activateWindow();
+}
+
 void TForm::SetCaption(const std::string& caption) {
   FormWidget(*this).setWindowTitle(QString::fromStdString(caption));
 }

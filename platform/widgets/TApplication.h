@@ -29,6 +29,8 @@ class TApplication {
   }
   // Shows the main form and handles events until it is closed.
   int Run();
+  // Handles the events that are waiting, then returns.
+  void ProcessMessages();
 
   const std::string& Title() const { return title_; }
   // Runs one event handler; whatever escapes it is shown in the error box.

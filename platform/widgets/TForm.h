@@ -40,6 +40,9 @@ class TForm : public TWinControl {
   // then the window moved, and made smaller if need be, to lie wholly on the work area.
   void FitToScreen();
 
+  // Shows the window, active, with the focus on its first tab stop.
+  void Show();
+
   // Lays the aligned children out again in the client area; done on every resize.
   void AlignControls();
   // The controls that Tab visits, in order.

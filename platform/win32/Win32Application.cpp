@@ -225,24 +225,38 @@ TApplication::~TApplication() {
   Application = nullptr;
 }
 
+namespace {
+
+// A form takes Tab, Shift+Tab and the other dialog keys as a dialog does.
+void Dispatch(MSG& msg) {
+  HWND root = msg.hwnd ? ::GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+  const ControlPeer* peer = ControlPeer::Of(root);
+  const bool form = peer && dynamic_cast<const TForm*>(&peer->Control());
+  if (!form || !::IsDialogMessageW(root, &msg)) {
+    ::TranslateMessage(&msg);
+    ::DispatchMessageW(&msg);
+  }
+}
+
+}  // namespace
+
 int TApplication::Run() {
   if (forms_.empty()) return 0;
-  TForm& mainForm = *forms_.front();
-  HWND window = HandleOf(mainForm);
-  mainForm.AlignControls();
-  ::ShowWindow(window, SW_SHOW);
-  ::SetForegroundWindow(window);
-  ::UpdateWindow(window);
-  const std::vector<TControl*> stops = mainForm.TabStops();
-  if (!stops.empty()) ::SetFocus(HandleOf(*stops.front()));
+  forms_.front()->Show();
   MSG msg{};
-  while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    if (!::IsDialogMessageW(window, &msg)) {
-      ::TranslateMessage(&msg);
-      ::DispatchMessageW(&msg);
-    }
-  }
+  while (::GetMessageW(&msg, nullptr, 0, 0) > 0) Dispatch(msg);
   return static_cast<int>(msg.wParam);
+}
+
+void TApplication::ProcessMessages() {
+  MSG msg{};
+  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      ::PostQuitMessage(static_cast<int>(msg.wParam));  // for the loop that waits for it
+      return;
+    }
+    Dispatch(msg);
+  }
 }
 
 // The clipboard carries Windows' CR LF line ends; inside, lines end in LF.
@@ -256,7 +270,11 @@ std::string ClipboardText() {
     }
   }
   ::CloseClipboard();
-  return text;
+  std::string lines;
+  for (size_t k = 0; k < text.size(); ++k) {
+    if (text[k] != '\r' || k + 1 == text.size() || text[k + 1] != '\n') lines += text[k];
+  }
+  return lines;
 }
 
 void SetClipboardText(const std::string& text) {

@@ -162,6 +162,16 @@ int TForm::ClientHeight() const {
   return rect.bottom;
 }
 
+void TForm::Show() {
+  HWND window = HandleOf(*this);
+  AlignControls();
+  ::ShowWindow(window, SW_SHOW);
+  ::SetForegroundWindow(window);
+  ::UpdateWindow(window);
+  const std::vector<TControl*> stops = TabStops();
+  if (!stops.empty()) ::SetFocus(HandleOf(*stops.front()));
+}
+
 void TForm::SetCaption(const std::string& caption) {
   ::SetWindowTextW(HandleOf(*this), WideFromUtf8(caption).c_str());
 }

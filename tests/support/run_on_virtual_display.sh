@@ -10,6 +10,8 @@ command -v Xvfb >/dev/null || { echo "SKIPPED: Xvfb is not installed"; exit 77; 
 source "$(dirname "$0")/virtual_display.sh"
 start_virtual_display "${REDBLUE_SCREEN_SIZE:-1600x1200}"
 export WINEPREFIX=$prefix
+# No window manager runs here, so none is to wait for.
+export REDBLUE_WINE_UNMANAGED=1
 wineserver -k 2>/dev/null || true
 status=0
 "$@" || status=$?

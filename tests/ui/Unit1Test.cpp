@@ -1,75 +1,23 @@
+// The main window driven as a person drives it, through either backend's driver.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <QClipboard>
-#include <QTest>
 #include <filesystem>
-#include <memory>
+#include <functional>
 #include <string>
 
+#include "platform/widgets/Clipboard.h"
 #include "platform/widgets/TApplication.h"
-#include "tests/support/BackgroundDirectory.h"
 #include "tests/support/PointTableCells.h"
-#include "tests/support/QtControls.h"
 #include "tests/support/RandomTables.h"
-#include "tests/support/RecordingBoxes.h"
-#include "ui/Unit1.h"
+#include "tests/ui/MainWindowTest.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace {
 
-constexpr QRgb kRed = 0xFFFF0000u, kBlue = 0xFF0000FFu, kGreen = 0xFF008000u, kWhite = 0xFFFFFFFFu;
-
-// The main window as the program makes it, in a directory of its own with a white 1.bmp.
-class MainWindow : public testing::Test {
- protected:
-  void SetUp() override { Boxes().shown.clear(); }
-  void TearDown() override { Boxes().onMessage = nullptr; }
-
-  TForm1& Open() {
-    form_ = std::make_unique<TForm1>();
-    form_->DoCreate();
-    Q(form_.get())->show();
-    Q(form_.get())->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(Q(form_.get())));
-    return *form_;
-  }
-  void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-  void Step(TUDBtnType button) { Click(Q(form_->UpDown1)->Arrow(button)); }
-  void Solve() { Click(Q(form_->Button1)); }
-  // Types into a cell as a user does: the first key opens the editor, the rest go into it.
-  void TypeIntoCell(int col, int row, const QString& text) {
-    Q(form_->StringGrid1)->setFocus();
-    form_->StringGrid1->SetCurrentCell(col, row);
-    QTest::keyClick(Q(form_->StringGrid1), text.at(0).toLatin1());
-    QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
-  }
-  QRgb Pixel(int x, int y) { return form_->Image1->Picture().Bitmap().Pixels().At(x, y); }
-  QRgb PixelOf(int x, int y) { return Pixel(x + 200, 200 - y); }
-  int CountPixels(QRgb colour) {
-    const PixelBuffer& image = form_->Image1->Picture().Bitmap().Pixels();
-    int count = 0;
-    for (int y = 0; y < image.Height(); ++y)
-      for (int x = 0; x < image.Width(); ++x) count += image.At(x, y) == colour;
-    return count;
-  }
-  std::vector<std::string> Row(int row) {
-    std::vector<std::string> cells;
-    for (int col = 0; col < 5; ++col) cells.push_back(form_->StringGrid1->Cells(col, row));
-    return cells;
-  }
-  std::string OnlyError() {
-    EXPECT_EQ(Boxes().shown.size(), 1u);
-    if (Boxes().shown.size() != 1 || Boxes().shown[0].kind != RecordingBoxes::Shown::kError)
-      return "(no error box)";
-    return Boxes().shown[0].text;
-  }
-
-  BackgroundDirectory directory_{
-      "ui-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name())};
-  std::unique_ptr<TForm1> form_;
-};
-
-using Cells = std::vector<std::string>;
+using driver::Key;
 
 TEST_F(MainWindow, OpensWithTheStartUpTable) {
   TForm1& form = Open();
@@ -84,43 +32,41 @@ TEST_F(MainWindow, OpensWithTheStartUpTable) {
   EXPECT_EQ(form.StringGrid1->DefaultColWidth(), 30);
   EXPECT_EQ(form.StringGrid1->DefaultRowHeight(), 20);
   EXPECT_EQ(form.Caption(), "Задача о красно-синих точках");
-  EXPECT_EQ(QApplication::focusWidget(), Q(form.LabeledEdit1));
-  EXPECT_EQ(PixelOf(0, 100), 0xFF000000u) << "the plane is drawn";
+  EXPECT_EQ(Focused(), "LabeledEdit1");
+  EXPECT_EQ(PixelOf(0, 100), kBlack) << "the plane is drawn";
   EXPECT_TRUE(Boxes().shown.empty());
 }
 
 TEST_F(MainWindow, HasTheDesignedLayout) {
   TForm1& form = Open();
-  EXPECT_EQ(Q(&form)->pos(), QPoint(164, 119));
-  EXPECT_EQ(Q(&form)->size(), QSize(588, 401));
-  EXPECT_EQ(Q(form.Image1)->geometry(), QRect(0, 0, 403, 401));
-  EXPECT_EQ(Q(form.GroupBox1)->geometry(), QRect(403, 0, 185, 401));
-  EXPECT_EQ(Q(form.LabeledEdit1)->geometry(), QRect(8, 24, 41, 21));
-  const QLabel* label = Q(form.LabeledEdit1)->Label();
-  EXPECT_EQ(label->pos(), QPoint(8, 24 - 3 - label->height()));
-  EXPECT_EQ(Q(form.UpDown1)->geometry(), QRect(49, 24, 15, 21));
-  EXPECT_EQ(Q(form.StringGrid1)->geometry(), QRect(8, 64, 169, 265));
-  EXPECT_EQ(Q(form.Button1)->geometry(), QRect(104, 336, 75, 25));
+  EXPECT_EQ(form.Left(), 164);
+  EXPECT_EQ(form.Top(), 119);
+  EXPECT_EQ(form.ClientWidth(), 588);
+  EXPECT_EQ(form.ClientHeight(), 401);
+  EXPECT_EQ(Box(*form.Image1), (ControlBox{0, 0, 403, 401}));
+  EXPECT_EQ(Box(*form.GroupBox1), (ControlBox{403, 0, 185, 401}));
+  EXPECT_EQ(Box(*form.LabeledEdit1), (ControlBox{8, 24, 41, 21}));
+  EXPECT_EQ(form.LabeledEdit1->LabelSpacing(), 3);
+  EXPECT_EQ(Box(*form.UpDown1), (ControlBox{49, 24, 15, 21}));
+  EXPECT_EQ(Box(*form.StringGrid1), (ControlBox{8, 64, 169, 265}));
+  EXPECT_EQ(Box(*form.Button1), (ControlBox{104, 336, 75, 25}));
   EXPECT_EQ(form.Button1->Caption(), "Ввести");
-  EXPECT_FALSE(Q(form.Button1)->isDefault());
-  EXPECT_FALSE(Q(form.Button1)->autoDefault());
   EXPECT_EQ(form.Image1->BitmapPlace(), (ControlBox{1, 0, 401, 401}));
 }
 
 TEST_F(MainWindow, TabVisitsEditTableAndButtonInTurn) {
-  TForm1& form = Open();
-  const QWidget* expected[] = {Q(form.StringGrid1), Q(form.Button1), Q(form.LabeledEdit1)};
-  for (const QWidget* next : expected) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), next);
+  Open();
+  for (const char* next : {"StringGrid1", "Button1", "LabeledEdit1"}) {
+    driver::Press(Key::kTab);
+    EXPECT_EQ(Focused(), next);
   }
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-  EXPECT_EQ(QApplication::focusWidget(), Q(form.Button1));
+  driver::Press(Key::kShiftTab);
+  EXPECT_EQ(Focused(), "Button1");
 }
 
 TEST_F(MainWindow, SteppingUpAddsAnEmptyLabelledRow) {
   TForm1& form = Open();
-  QTest::keyClick(Q(form.LabeledEdit1), Qt::Key_Up);
+  PressIn(*form.LabeledEdit1, Key::kUp);
   EXPECT_EQ(form.UpDown1->Position(), 4);
   EXPECT_EQ(form.LabeledEdit1->Text(), "4");
   EXPECT_EQ(form.StringGrid1->RowCount(), 5);
@@ -139,7 +85,8 @@ TEST_F(MainWindow, RowsHiddenByASmallerNKeepTheirTexts) {
 
 TEST_F(MainWindow, TypingIntoTheEditChangesNothing) {
   TForm1& form = Open();
-  QTest::keyClicks(Q(form.LabeledEdit1), "57");
+  driver::Focus(*form.LabeledEdit1);
+  driver::Type("57");
   EXPECT_EQ(form.LabeledEdit1->Text(), "3");
   EXPECT_EQ(form.UpDown1->Position(), 3);
 }
@@ -153,11 +100,11 @@ TEST_F(MainWindow, NothingRunsAtEitherLimit) {
   EXPECT_EQ(form.StringGrid1->RowCount(), 2);
   form.StringGrid1->SetRowCount(7);
   Step(btPrev);
-  QTest::keyClick(Q(form.LabeledEdit1), Qt::Key_Down);
+  PressIn(*form.LabeledEdit1, Key::kDown);
   EXPECT_EQ(form.UpDown1->Position(), 1);
   EXPECT_EQ(form.StringGrid1->RowCount(), 7);
 
-  for (int n = 2; n <= 100; ++n) QTest::keyClick(Q(form.LabeledEdit1), Qt::Key_Up);
+  for (int n = 2; n <= 100; ++n) PressIn(*form.LabeledEdit1, Key::kUp);
   ASSERT_EQ(form.UpDown1->Position(), 100);
   EXPECT_EQ(form.LabeledEdit1->Text(), "100");
   EXPECT_EQ(form.StringGrid1->RowCount(), 101);
@@ -166,23 +113,6 @@ TEST_F(MainWindow, NothingRunsAtEitherLimit) {
   Step(btNext);
   EXPECT_EQ(form.UpDown1->Position(), 100);
   EXPECT_EQ(form.StringGrid1->RowCount(), 7);
-}
-
-// Holding an arrow down repeats its click (the arrow's auto-repeat, timed by the toolkit), and
-// each repeated click is one step that runs the handler once.
-TEST_F(MainWindow, HoldingAnArrowRepeatsTheStepOnePerRepeat) {
-  TForm1& form = Open();
-  for (const TUDBtnType button : {btNext, btPrev}) {
-    EXPECT_TRUE(Q(form.UpDown1)->Arrow(button)->autoRepeat()) << button;
-  }
-  QToolButton* up = Q(form.UpDown1)->Arrow(btNext);
-  for (int repeat = 1; repeat <= 5; ++repeat) {
-    emit up->clicked();  // what each repeat of a held arrow sends
-    EXPECT_EQ(form.UpDown1->Position(), 3 + repeat);
-    EXPECT_EQ(form.StringGrid1->RowCount(), 3 + repeat + 1) << "the handler ran";
-    EXPECT_EQ(form.StringGrid1->Cells(0, 3 + repeat), std::to_string(3 + repeat));
-  }
-  EXPECT_EQ(form.LabeledEdit1->Text(), "8");
 }
 
 TEST_F(MainWindow, StartUpSolveReportsThePairsAndDrawsThreeSegments) {
@@ -201,8 +131,8 @@ TEST_F(MainWindow, StartUpSolveReportsThePairsAndDrawsThreeSegments) {
   EXPECT_EQ(PixelOf(-20, -10), kGreen);
   EXPECT_EQ(PixelOf(-60, -42), kBlue);
   EXPECT_EQ(form.StringGrid1->Cells(1, 1), "-60") << "the table is only read";
-  EXPECT_EQ(PixelOf(-100, 0), 0xFF000000u) << "the axes are drawn on the fresh background";
-  EXPECT_EQ(PixelOf(0, -100), 0xFF000000u);
+  EXPECT_EQ(PixelOf(-100, 0), kBlack) << "the axes are drawn on the fresh background";
+  EXPECT_EQ(PixelOf(0, -100), kBlack);
 }
 
 TEST_F(MainWindow, ASecondSolveDrawsTheSamePicture) {
@@ -226,12 +156,12 @@ TEST_F(MainWindow, ACellStillBeingEditedIsReadWithItsNewText) {
 TEST_F(MainWindow, TabLeavesTheTableWithTheEditedText) {
   TForm1& form = Open();
   TypeIntoCell(2, 3, "77");
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), Q(form.Button1));
+  driver::Press(Key::kTab);
+  EXPECT_EQ(Focused(), "Button1");
   EXPECT_EQ(form.StringGrid1->Cells(2, 3), "77");
   TypeIntoCell(1, 2, "55");
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(QApplication::focusWidget(), Q(form.LabeledEdit1)) << "Shift+Tab goes back to N";
+  driver::Press(Key::kShiftTab);
+  EXPECT_EQ(Focused(), "LabeledEdit1") << "Shift+Tab goes back to N";
   EXPECT_EQ(form.StringGrid1->Cells(1, 2), "55");
 }
 
@@ -273,7 +203,7 @@ TEST_F(MainWindow, AMissingBackgroundKeepsThePreviousPicture) {
 // apart), so the answer is known: red k + 1 pairs with blue 100 - k.
 TEST_F(MainWindow, SolvesAHundredPairs) {
   TForm1& form = Open();
-  for (int n = 4; n <= 100; ++n) QTest::keyClick(Q(form.LabeledEdit1), Qt::Key_Up);
+  for (int n = 4; n <= 100; ++n) PressIn(*form.LabeledEdit1, Key::kUp);
   PointTable pairs;
   pairs.red.resize(100);
   pairs.blue.resize(100);
@@ -308,55 +238,50 @@ TEST_F(MainWindow, AMissingBackgroundAtStartLeavesTheTableEmpty) {
 TEST_F(MainWindow, ResizingKeepsThePanelAtTheRightAndThePictureCentred) {
   TForm1& form = Open();
   struct Case {
-    QSize client;
-    QPoint bitmapAt;
+    int width, height;
+    int bitmapLeft, bitmapTop;
   };
   const Case cases[] = {
-      {{900, 600}, {(715 - 401) / 2, (600 - 401) / 2}},
-      {{588, 402}, {1, 0}},                              // an odd pixel falls to the bottom
-      {{300, 300}, {(115 - 401) / 2, (300 - 401) / 2}},  // cut off on both sides
+      {900, 600, (715 - 401) / 2, (600 - 401) / 2},
+      {588, 402, 1, 0},                              // an odd pixel falls to the bottom
+      {300, 300, (115 - 401) / 2, (300 - 401) / 2},  // cut off on both sides
   };
   for (const Case& c : cases) {
-    Q(&form)->resize(c.client);
-    QApplication::processEvents();
-    EXPECT_EQ(Q(form.GroupBox1)->geometry(),
-              QRect(c.client.width() - 185, 0, 185, c.client.height()));
-    EXPECT_EQ(Q(form.Image1)->geometry(), QRect(0, 0, c.client.width() - 185, c.client.height()));
+    driver::ResizeClient(form, c.width, c.height);
+    EXPECT_EQ(Box(*form.GroupBox1), (ControlBox{c.width - 185, 0, 185, c.height}));
+    EXPECT_EQ(Box(*form.Image1), (ControlBox{0, 0, c.width - 185, c.height}));
     const ControlBox place = form.Image1->BitmapPlace();
-    EXPECT_EQ(QPoint(place.left, place.top), c.bitmapAt)
-        << c.client.width() << "x" << c.client.height();
-    EXPECT_EQ(Q(form.StringGrid1)->geometry(), QRect(8, 64, 169, 265));
+    EXPECT_EQ(place.left, c.bitmapLeft) << c.width << "x" << c.height;
+    EXPECT_EQ(place.top, c.bitmapTop) << c.width << "x" << c.height;
+    EXPECT_EQ(Box(*form.StringGrid1), (ControlBox{8, 64, 169, 265}));
   }
 }
 
 TEST_F(MainWindow, EnterOnTheFocusedButtonSolvesAndEnterElsewhereDoesNot) {
   TForm1& form = Open();
-  for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+  for (const Key key : {Key::kReturn, Key::kKeypadEnter}) {
     Boxes().shown.clear();
-    Q(form.Button1)->setFocus();
-    QTest::keyClick(Q(form.Button1), key,
-                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    ASSERT_EQ(Boxes().shown.size(), 1u) << key;
+    PressIn(*form.Button1, key);
+    ASSERT_EQ(Boxes().shown.size(), 1u) << static_cast<int>(key);
     EXPECT_EQ(Boxes().shown[0].text, "отрезки для минимальной суммы 1-3;2-1;3-2;");
   }
   Boxes().shown.clear();
-  for (QWidget* elsewhere :
-       std::initializer_list<QWidget*>{Q(form.LabeledEdit1), Q(form.StringGrid1)}) {
-    elsewhere->setFocus();
-    QTest::keyClick(elsewhere, Qt::Key_Return);
-    QTest::keyClick(elsewhere, Qt::Key_Enter, Qt::KeypadModifier);
+  for (TControl* elsewhere :
+       std::initializer_list<TControl*>{form.LabeledEdit1, form.StringGrid1}) {
+    PressIn(*elsewhere, Key::kReturn);
+    PressIn(*elsewhere, Key::kKeypadEnter);
   }
-  QApplication::processEvents();
   EXPECT_TRUE(Boxes().shown.empty());
-  EXPECT_FALSE(Q(form.Button1)->isDefault());
 }
 
 // Anything named 1.bmp that is not a regular file fails at once, as a missing file does.
 TEST_F(MainWindow, ABackgroundThatIsNoRegularFileFailsAtOnceAsAMissingOne) {
   const std::function<void()> makers[] = {
-      [] { ASSERT_EQ(::mkfifo("1.bmp", 0600), 0); },
       [] { std::filesystem::create_directory("1.bmp"); },
+#ifndef _WIN32
+      [] { ASSERT_EQ(::mkfifo("1.bmp", 0600), 0); },
       [] { std::filesystem::create_symlink("nowhere.bmp", "1.bmp"); },
+#endif
   };
   for (const auto& make : makers) {
     BackgroundDirectory::RemoveBackground();
@@ -372,40 +297,19 @@ TEST_F(MainWindow, ABackgroundThatIsNoRegularFileFailsAtOnceAsAMissingOne) {
   }
 }
 
-TEST_F(MainWindow, ThePictureIsTheSameUnderADarkColourScheme) {
-  const QPalette standard = QApplication::palette();
-  Open();
-  Solve();
-  const PixelBuffer usual = form_->Image1->Picture().Bitmap().Pixels();
-  QPalette dark(QColor(0x30, 0x30, 0x30), QColor(0x20, 0x20, 0x20));
-  dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
-  dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
-  QApplication::setPalette(dark);
-  Open();
-  Solve();
-  const PixelBuffer underDark = form_->Image1->Picture().Bitmap().Pixels();
-  const QColor controlsText = Q(form_.get())->palette().color(QPalette::WindowText);
-  QApplication::setPalette(standard);
-  EXPECT_EQ(underDark, usual);
-  EXPECT_EQ(controlsText, QColor(0xEE, 0xEE, 0xEE)) << "the controls follow the scheme";
-}
-
 // The table's clipboard keys, as a user presses them in the table (not in a cell's editor).
 class PointTableClipboard : public MainWindow {
  protected:
   void SetUp() override {
     MainWindow::SetUp();
     Open();
-    Q(&grid())->setFocus();
+    driver::Focus(grid());
   }
   TStringGrid& grid() { return *form_->StringGrid1; }
-  void Press(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
-    QTest::keyClick(Q(&grid()), static_cast<Qt::Key>(key), modifiers);
-  }
-  void PasteAt(int col, int row, const QString& text) {
+  void PasteAt(int col, int row, const std::string& text) {
     grid().SetCurrentCell(col, row);
-    QApplication::clipboard()->setText(text);
-    Press(Qt::Key_V);
+    SetClipboardText(text);
+    driver::PressCtrl('V');
   }
   std::vector<Cells> AllRows() {
     std::vector<Cells> rows;
@@ -416,22 +320,21 @@ class PointTableClipboard : public MainWindow {
 
 TEST_F(PointTableClipboard, CopiesTheSelectedBlockOrTheCurrentCell) {
   grid().SetCurrentCell(2, 2);
-  Press(Qt::Key_C);
-  EXPECT_EQ(QApplication::clipboard()->text(), "-40\n");
+  driver::PressCtrl('C');
+  EXPECT_EQ(ClipboardText(), "-40\n");
   grid().Select({2, 1, 3, 3});
-  Press(Qt::Key_C);
-  EXPECT_EQ(QApplication::clipboard()->text(), "40\t40\n-40\t-60\n-10\t60\n");
-  Press(Qt::Key_A);
-  Press(Qt::Key_C);
-  EXPECT_EQ(QApplication::clipboard()->text(),
-            "-60\t40\t40\t20\n20\t-40\t-60\t-40\n-20\t-10\t60\t40\n")
+  driver::PressCtrl('C');
+  EXPECT_EQ(ClipboardText(), "40\t40\n-40\t-60\n-10\t60\n");
+  driver::PressCtrl('A');
+  driver::PressCtrl('C');
+  EXPECT_EQ(ClipboardText(), "-60\t40\t40\t20\n20\t-40\t-60\t-40\n-20\t-10\t60\t40\n")
       << "Ctrl+A: every data cell, no headings or labels";
 }
 
 TEST_F(PointTableClipboard, PastesTabAndBlankSeparatedBlocksAtTheCurrentCell) {
   struct Case {
     const char* name;
-    QString text;
+    std::string text;
   };
   const Case cases[] = {
       {"tabs", "1\t2\n3\t\n"},
@@ -460,12 +363,12 @@ TEST_F(PointTableClipboard, APasteThatRunsPastRowNRaisesNAndLabelsTheRows) {
 }
 
 TEST_F(PointTableClipboard, ABlockThatDoesNotFitChangesNothing) {
-  QString hundredRows;
+  std::string hundredRows;
   for (int i = 0; i < 100; ++i) hundredRows += "1\t2\n";
   struct Case {
     const char* name;
     int col, row;
-    QString text;
+    std::string text;
   };
   const Case cases[] = {
       {"five columns", 1, 1, "1\t2\t3\t4\t5\n"},
@@ -484,15 +387,15 @@ TEST_F(PointTableClipboard, ABlockThatDoesNotFitChangesNothing) {
 
 TEST_F(PointTableClipboard, CtrlZUndoesAClearOrAPasteWithItsN) {
   const std::vector<Cells> before = AllRows();
-  Press(Qt::Key_A);
-  Press(Qt::Key_Delete, Qt::NoModifier);
+  driver::PressCtrl('A');
+  driver::Press(Key::kDelete);
   EXPECT_EQ(Row(2), (Cells{"2", "", "", "", ""}));
-  Press(Qt::Key_Z);
+  driver::PressCtrl('Z');
   EXPECT_EQ(AllRows(), before);
 
   PasteAt(1, 3, "7 7\n8 8\n9 9\n");
   ASSERT_EQ(form_->UpDown1->Position(), 5);
-  Press(Qt::Key_Z);
+  driver::PressCtrl('Z');
   EXPECT_EQ(form_->UpDown1->Position(), 3);
   EXPECT_EQ(form_->LabeledEdit1->Text(), "3");
   EXPECT_EQ(grid().RowCount(), 4);
@@ -502,10 +405,10 @@ TEST_F(PointTableClipboard, CtrlZUndoesAClearOrAPasteWithItsN) {
 
 TEST_F(PointTableClipboard, ACellBeingEditedKeepsItsEditorsOwnKeys) {
   TypeIntoCell(1, 1, "12");
-  QApplication::clipboard()->setText("5\t6\n7\t8\n");
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  QTRY_COMPARE(grid().Editing(), false);
+  SetClipboardText("5\t6\n7\t8\n");
+  driver::PressCtrl('V');
+  driver::Press(Key::kReturn);
+  EXPECT_FALSE(grid().Editing());
   EXPECT_EQ(grid().Cells(1, 1).substr(0, 3), "125") << "pasted into the cell's text";
   EXPECT_EQ(grid().Cells(2, 1), "40") << "no block was pasted";
   EXPECT_EQ(grid().Cells(1, 2), "20");

@@ -45,6 +45,18 @@ void Press(HWND hwnd, WPARAM key) {
   ::SendMessageW(hwnd, WM_KEYUP, key, 1 | (1u << 30) | (1u << 31));
 }
 
+// The clipboard's text as other Windows programs read it.
+std::wstring ClipboardOnWindows() {
+  std::wstring text;
+  if (!::OpenClipboard(nullptr)) return text;
+  if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* wide = static_cast<const wchar_t*>(::GlobalLock(data))) text = wide;
+    ::GlobalUnlock(data);
+  }
+  ::CloseClipboard();
+  return text;
+}
+
 void Type(HWND hwnd, const std::wstring& text) {
   for (const wchar_t c : text) ::SendMessageW(hwnd, WM_CHAR, c, 1);
 }
@@ -147,7 +159,8 @@ TEST_F(Win32Grid, ClipboardKeysCopyPasteClearAndUndo) {
     HeldKeys control({VK_CONTROL});
     Press(Grid(), 'C');
   }
-  EXPECT_EQ(ClipboardText(), "-60\t40\r\n") << "Windows' line ends on the clipboard";
+  EXPECT_EQ(ClipboardOnWindows(), L"-60\t40\r\n") << "Windows' line ends on the clipboard";
+  EXPECT_EQ(ClipboardText(), "-60\t40\n") << "and ours inside";
   grid_->SetCurrentCell(1, 3);
   SetClipboardText("1 2\n3 4\n");
   {
@@ -263,7 +276,7 @@ TEST(Win32Boxes, ShowTheCaptionAndTheWrappedTextAndCopyWithCtrlC) {
     return words;
   };
   EXPECT_EQ(letters(text), letters(WideFromUtf8(pairs)));
-  EXPECT_EQ(ClipboardText(), "Redblue\r\n" + pairs + "\r\n");
+  EXPECT_EQ(ClipboardOnWindows(), L"Redblue\r\n" + WideFromUtf8(pairs) + L"\r\n");
 }
 
 TEST(Win32Boxes, ATallMessageScrollsWithinTheScreenAndEscapeClosesIt) {

@@ -1,0 +1,79 @@
+#include <QApplication>
+#include <QTest>
+
+#include "tests/support/QtControls.h"
+#include "tests/support/WindowDriver.h"
+
+namespace driver {
+
+namespace {
+
+void KeyWhereTheFocusIs(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus) QTest::keyClick(focus, key, modifiers);
+  QApplication::processEvents();
+}
+
+}  // namespace
+
+bool Show(TForm& form) {
+  form.Show();
+  return QTest::qWaitForWindowActive(Q(&form));
+}
+
+bool HasFocus(const TControl& control) {
+  const QWidget* focus = QApplication::focusWidget();
+  const QWidget* widget = WidgetOf(control);
+  return focus && (focus == widget || widget->isAncestorOf(focus));
+}
+
+void Focus(TControl& control) {
+  WidgetOf(control)->setFocus();
+}
+
+void Press(Key key) {
+  switch (key) {
+    case Key::kTab:
+      return KeyWhereTheFocusIs(Qt::Key_Tab);
+    case Key::kShiftTab:
+      return KeyWhereTheFocusIs(Qt::Key_Backtab, Qt::ShiftModifier);
+    case Key::kUp:
+      return KeyWhereTheFocusIs(Qt::Key_Up);
+    case Key::kDown:
+      return KeyWhereTheFocusIs(Qt::Key_Down);
+    case Key::kReturn:
+      return KeyWhereTheFocusIs(Qt::Key_Return);
+    case Key::kKeypadEnter:
+      return KeyWhereTheFocusIs(Qt::Key_Enter, Qt::KeypadModifier);
+    case Key::kEscape:
+      return KeyWhereTheFocusIs(Qt::Key_Escape);
+    case Key::kDelete:
+      return KeyWhereTheFocusIs(Qt::Key_Delete);
+  }
+}
+
+void PressCtrl(char letter) {
+  KeyWhereTheFocusIs(static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), Qt::ControlModifier);
+}
+
+void Type(const std::string& text) {
+  for (const char c : text) {
+    if (QWidget* focus = QApplication::focusWidget()) QTest::keyClick(focus, c);
+    QApplication::processEvents();
+  }
+}
+
+void Click(TButton& button) {
+  QTest::mouseClick(Q(&button), Qt::LeftButton);
+}
+
+void ClickArrow(TUpDown& upDown, TUDBtnType arrow) {
+  QTest::mouseClick(Q(&upDown)->Arrow(arrow), Qt::LeftButton);
+}
+
+void ResizeClient(TForm& form, int width, int height) {
+  Q(&form)->resize(width, height);
+  QApplication::processEvents();
+}
+
+}  // namespace driver

@@ -1,0 +1,115 @@
+#include <vector>
+
+#include "platform/widgets/TApplication.h"
+#include "platform/win32/Win32Peers.h"
+#include "tests/support/WindowDriver.h"
+
+namespace driver {
+
+namespace {
+
+// Keys as the thread's keyboard state has them while the events are handled, so that a
+// handler (or the dialog manager's Tab) that asks for Ctrl or Shift sees them held.
+class HeldKeys {
+ public:
+  explicit HeldKeys(std::vector<int> keys) : keys_(std::move(keys)) { Set(0x80); }
+  ~HeldKeys() { Set(0); }
+  HeldKeys(const HeldKeys&) = delete;
+  HeldKeys& operator=(const HeldKeys&) = delete;
+
+ private:
+  void Set(BYTE state) {
+    BYTE keyboard[256] = {};
+    ::GetKeyboardState(keyboard);
+    for (const int key : keys_) keyboard[key] = state;
+    ::SetKeyboardState(keyboard);
+  }
+  std::vector<int> keys_;
+};
+
+// Through the message queue and the application's loop, as a key from the keyboard comes.
+void KeyWhereTheFocusIs(WPARAM key, LPARAM extended = 0) {
+  HWND focus = ::GetFocus();
+  ::PostMessageW(focus, WM_KEYDOWN, key, 1 | extended);
+  ::PostMessageW(focus, WM_KEYUP, key, 1 | extended | (1u << 30) | (1u << 31));
+  Application->ProcessMessages();
+}
+
+}  // namespace
+
+bool Show(TForm& form) {
+  form.Show();
+  Application->ProcessMessages();
+  return ::GetActiveWindow() == HandleOf(form);
+}
+
+bool HasFocus(const TControl& control) {
+  HWND focus = ::GetFocus();
+  HWND window = HandleOf(control);
+  return focus && (focus == window || ::IsChild(window, focus));
+}
+
+void Focus(TControl& control) {
+  ::SetFocus(HandleOf(control));
+  Application->ProcessMessages();
+}
+
+void Press(Key key) {
+  constexpr LPARAM kExtended = 1 << 24;
+  switch (key) {
+    case Key::kTab:
+      return KeyWhereTheFocusIs(VK_TAB);
+    case Key::kShiftTab: {
+      const HeldKeys shift({VK_SHIFT, VK_LSHIFT});
+      return KeyWhereTheFocusIs(VK_TAB);
+    }
+    case Key::kUp:
+      return KeyWhereTheFocusIs(VK_UP, kExtended);
+    case Key::kDown:
+      return KeyWhereTheFocusIs(VK_DOWN, kExtended);
+    case Key::kReturn:
+      return KeyWhereTheFocusIs(VK_RETURN);
+    case Key::kKeypadEnter:
+      return KeyWhereTheFocusIs(VK_RETURN, kExtended);
+    case Key::kEscape:
+      return KeyWhereTheFocusIs(VK_ESCAPE);
+    case Key::kDelete:
+      return KeyWhereTheFocusIs(VK_DELETE, kExtended);
+  }
+}
+
+void PressCtrl(char letter) {
+  const HeldKeys control({VK_CONTROL, VK_LCONTROL});
+  KeyWhereTheFocusIs(static_cast<WPARAM>(letter));
+}
+
+void Type(const std::string& text) {
+  for (const char c : text) {
+    ::PostMessageW(::GetFocus(), WM_CHAR, static_cast<WPARAM>(c), 1);
+    Application->ProcessMessages();
+  }
+}
+
+void Click(TButton& button) {
+  ::SendMessageW(HandleOf(button), BM_CLICK, 0, 0);
+  Application->ProcessMessages();
+}
+
+// A press and release on the arrow's half of the control.
+void ClickArrow(TUpDown& upDown, TUDBtnType arrow) {
+  HWND window = HandleOf(upDown);
+  RECT client{};
+  ::GetClientRect(window, &client);
+  const LPARAM at =
+      MAKELPARAM(client.right / 2, arrow == btNext ? client.bottom / 4 : client.bottom * 3 / 4);
+  ::SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  ::SendMessageW(window, WM_LBUTTONUP, 0, at);
+  Application->ProcessMessages();
+}
+
+void ResizeClient(TForm& form, int width, int height) {
+  form.SetBounds(form.Left(), form.Top(), width + TForm::kFrameWidth, height + TForm::kFrameHeight);
+  Application->ProcessMessages();
+}
+
+}  // namespace driver

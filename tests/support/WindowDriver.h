@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "platform/widgets/TButton.h"
+#include "platform/widgets/TForm.h"
+#include "platform/widgets/TUpDown.h"
+
+// What a window test does as a person does it, with the events that each backend's toolkit
+// delivers; every call returns once the events it caused have been handled.
+namespace driver {
+
+enum class Key { kTab, kShiftTab, kUp, kDown, kReturn, kKeypadEnter, kEscape, kDelete };
+
+// Shown, with the focus where the window puts it; true once it is the active window.
+bool Show(TForm& form);
+// Whether the control has the keyboard focus, itself or in a window of its own (a cell editor).
+bool HasFocus(const TControl& control);
+void Focus(TControl& control);
+// Pressed and let go where the focus is.
+void Press(Key key);
+void PressCtrl(char letter);
+// Typed where the focus is, a character at a time, as the focus moves (the first character
+// typed into a table opens the cell's editor, the rest go into it).
+void Type(const std::string& text);
+void Click(TButton& button);
+void ClickArrow(TUpDown& upDown, TUDBtnType arrow);
+void ResizeClient(TForm& form, int width, int height);
+
+}  // namespace driver
