@@ -15,14 +15,14 @@ HFONT controlFont = nullptr;
 
 LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 
+}  // namespace
+
 std::wstring WindowText(HWND hwnd) {
   std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(hwnd)) + 1, L'\0');
   text.resize(
       static_cast<size_t>(::GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
   return text;
 }
-
-}  // namespace
 
 int ScreenDpi() {
   HDC dc = ::GetDC(nullptr);

@@ -177,11 +177,7 @@ void TForm::SetCaption(const std::string& caption) {
 }
 
 std::string TForm::Caption() const {
-  HWND hwnd = HandleOf(*this);
-  std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(hwnd)) + 1, L'\0');
-  text.resize(
-      static_cast<size_t>(::GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-  return Utf8FromWide(text);
+  return Utf8FromWide(WindowText(HandleOf(*this)));
 }
 
 void TForm::SetBorderStyle(TBorderStyle) {

@@ -52,6 +52,9 @@ HWND MakeChildWindow(ControlPeer& peer, const wchar_t* className, DWORD style, D
 // What our own classes' window procedures do with the notifications of their children.
 bool ForwardChildNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
+// A window's title or text.
+std::wstring WindowText(HWND hwnd);
+
 // The screen's dots per inch, as this program (which says it is DPI-aware) sees them.
 int ScreenDpi();
 
