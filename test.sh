@@ -2,8 +2,9 @@
 # Builds and runs every test: once in a normal build with warnings as errors, once under
 # AddressSanitizer and UndefinedBehaviorSanitizer; builds the Debian package and checks it;
 # cross-builds the parts without a toolkit for aarch64 and runs their tests there (qemu-user), and for
-# 64-bit Windows and runs its tests under Wine, and compares both redblue-solve builds with the
-# x86-64 Linux one; then fuzzes the bitmap loader and the solver for a minute each.
+# 64-bit Windows (the release build) and runs its tests under Wine, builds the Windows installer
+# and zip and checks them under Wine, and compares both redblue-solve builds with the x86-64
+# Linux one; then fuzzes the bitmap loader and the solver for a minute each.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -14,7 +15,8 @@ scripts/check-package.sh
 cmake --workflow --preset aarch64
 scripts/compare-builds.sh aarch64 build/ci/cli/redblue-solve \
   qemu-aarch64 -L /usr/aarch64-linux-gnu build/aarch64/cli/redblue-solve
-cmake --workflow --preset windows
+cmake --workflow --preset windows-package
+scripts/check-windows-package.sh
 scripts/compare-builds.sh windows build/ci/cli/redblue-solve \
-  cmake/wine-run.sh build/windows/wineprefix build/windows/cli/redblue-solve.exe
+  cmake/wine-run.sh build/windows-package/wineprefix build/windows-package/cli/redblue-solve.exe
 scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
