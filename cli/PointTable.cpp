@@ -29,18 +29,47 @@ int32_t ReadField(const std::string& text, size_t lineNumber, size_t fieldNumber
   }
 }
 
+std::string LinePrefix(size_t lineNumber) {
+  return "line " + std::to_string(lineNumber) + ": ";
+}
+
+// The next line without its LF; false at the end of the input. Read from the buffer itself, so
+// that a read error comes as the exception it is (a stream would take it for the end).
+bool ReadLine(std::streambuf& input, std::string& line, size_t lineNumber) {
+  line.clear();
+  for (;;) {
+    const int c = input.sbumpc();
+    if (c == std::char_traits<char>::eof()) return !line.empty();
+    if (c == '\n') return true;
+    if (line.size() == kMaxLineLength) {
+      throw Failure(LinePrefix(lineNumber) + "longer than " + std::to_string(kMaxLineLength) +
+                    " characters");
+    }
+    line.push_back(static_cast<char>(c));
+  }
+}
+
+// What an editor may put before the first line: a UTF-8 mark is skipped, UTF-16 is refused.
+void TakeByteOrderMark(std::string& line) {
+  if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+  if (line.rfind("\xFF\xFE", 0) == 0 || line.rfind("\xFE\xFF", 0) == 0)
+    throw Failure("the input is UTF-16 text; save it as UTF-8 or plain text");
+}
+
 }  // namespace
 
 PointTable ReadPointTable(std::istream& input) {
   PointTable table;
   std::string line;
-  for (size_t lineNumber = 1; std::getline(input, line); ++lineNumber) {
+  std::streambuf& buffer = *input.rdbuf();
+  for (size_t lineNumber = 1; ReadLine(buffer, line, lineNumber); ++lineNumber) {
+    if (lineNumber == 1) TakeByteOrderMark(line);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (!line.empty() && line.front() == '#') continue;
     const std::vector<std::string> fields = SplitFields(line);
     if (fields.empty()) continue;
     if (fields.size() != 4) {
-      throw Failure("line " + std::to_string(lineNumber) + ": expected 4 fields, found " +
+      throw Failure(LinePrefix(lineNumber) + "expected 4 fields, found " +
                     std::to_string(fields.size()));
     }
     table.red.push_back({ReadField(fields[0], lineNumber, 1), ReadField(fields[1], lineNumber, 2)});

@@ -1,6 +1,9 @@
 #include "cli/SolveCommand.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <istream>
@@ -51,16 +54,37 @@ std::string FormatTotal(double total) {
   return buffer;
 }
 
-void Solve(std::istream& input, std::ostream& output, const std::string& picturePath,
-           ProgressLine* progress) {
+// The answer: the pairs on one line, the total on the next.
+std::string Solve(std::istream& input, const std::optional<std::string>& picturePath,
+                  ProgressLine* progress) {
   const PointTable table = ReadPointTable(input);
   std::function<void(const GeometricProgress&)> report;
   if (progress) report = [progress](const GeometricProgress& p) { progress->Report(p); };
   const TWayArr way = FindBestWay(table.red, table.blue, report);
   if (progress) progress->Finish();
-  if (!picturePath.empty()) WritePicture(table, way, picturePath);
+  if (picturePath) WritePicture(table, way, *picturePath);
   const double total = WayLength(way, table.red, table.blue);
-  output << PairText(way) << '\n' << FormatTotal(total) << '\n';
+  return PairText(way) + '\n' + FormatTotal(total) + '\n';
+}
+
+std::string SolveFile(const std::string& fileName, const std::optional<std::string>& picturePath,
+                      ProgressLine* progress) {
+  const std::filesystem::path path = PathFromUtf8(fileName);
+  std::error_code error;
+  // A folder opens as a file on some systems, and only its reading would fail.
+  if (std::filesystem::is_directory(path, error)) throw Failure("Cannot open file " + fileName);
+  if (picturePath && std::filesystem::equivalent(path, PathFromUtf8(*picturePath), error))
+    throw Failure("Cannot write file " + *picturePath + ": it is the input");
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw Failure("Cannot open file " + fileName);
+  return Solve(file, picturePath, progress);
+}
+
+// Whether the answer went out whole; a full disk or a closed output says why on errno.
+bool WriteAnswer(std::ostream& output, const std::string& answer) {
+  errno = 0;
+  output << answer << std::flush;
+  return !output.fail();
 }
 
 }  // namespace
@@ -68,7 +92,8 @@ void Solve(std::istream& input, std::ostream& output, const std::string& picture
 int RunSolveCommand(const std::vector<std::string>& arguments, std::istream& standardInput,
                     std::ostream& standardOutput, std::ostream& standardError,
                     const ProgressTerminal& terminal) {
-  std::string fileName, picturePath;
+  std::string fileName;
+  std::optional<std::string> picturePath;
   bool quiet = false;
   for (size_t k = 0; k < arguments.size(); ++k) {
     const std::string& argument = arguments[k];
@@ -84,7 +109,7 @@ int RunSolveCommand(const std::vector<std::string>& arguments, std::istream& sta
       quiet = true;
       continue;
     }
-    if (argument == "--picture" && k + 1 < arguments.size() && picturePath.empty()) {
+    if (argument == "--picture" && k + 1 < arguments.size() && !picturePath) {
       picturePath = arguments[++k];
       continue;
     }
@@ -94,7 +119,7 @@ int RunSolveCommand(const std::vector<std::string>& arguments, std::istream& sta
     }
     fileName = argument;
   }
-  if (!picturePath.empty() && !CanDrawPictures()) {
+  if (picturePath && !CanDrawPictures()) {
     standardError << "redblue-solve: " << kCannotDrawMessage << '\n';
     return 2;
   }
@@ -104,14 +129,16 @@ int RunSolveCommand(const std::vector<std::string>& arguments, std::istream& sta
   }
   ProgressLine* line = progress ? &*progress : nullptr;
   try {
-    if (fileName.empty()) {
-      Solve(standardInput, standardOutput, picturePath, line);
-    } else {
-      std::ifstream file(PathFromUtf8(fileName), std::ios::binary);
-      if (!file) throw Failure("Cannot open file " + fileName);
-      Solve(file, standardOutput, picturePath, line);
-    }
-    return 0;
+    const std::string answer = fileName.empty() ? Solve(standardInput, picturePath, line)
+                                                : SolveFile(fileName, picturePath, line);
+    if (WriteAnswer(standardOutput, answer)) return 0;
+    const std::string reason = errno ? std::string(": ") + std::strerror(errno) : "";
+    standardError << "redblue-solve: write error" << reason << '\n';
+  } catch (const std::ios_base::failure& failure) {
+    if (line) line->Finish();
+    const std::string input = fileName.empty() ? "standard input" : "file " + fileName;
+    standardError << "redblue-solve: "
+                  << ErrorText("Cannot read " + input + ": " + failure.code().message()) << '\n';
   } catch (const Failure& failure) {
     if (line) line->Finish();
     standardError << "redblue-solve: " << ErrorText(failure.Message()) << '\n';

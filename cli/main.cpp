@@ -15,6 +15,9 @@
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments = ProgramArguments(argc, argv);
   UseBinaryStandardStreams();
+  // Streams of their own over the standard files, which report a read error as one (the C
+  // library's would end the input there) and a failed write.
+  std::ios::sync_with_stdio(false);
 #ifdef REDBLUE_WITH_PICTURES
   // Pictures are drawn without a display; text needs a GUI application for its fonts.
   std::unique_ptr<HeadlessGui> gui;

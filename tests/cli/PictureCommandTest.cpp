@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli/SolveCommand.h"
 #include "platform/gui/HeadlessGui.h"
 #include "tests/support/BackgroundDirectory.h"
 #include "tests/support/PictureFiles.h"
+#include "tests/support/ProcessId.h"
 
 namespace {
 
@@ -40,6 +43,46 @@ TEST(PictureCommand, ReportsAMissingBackground) {
   std::ostringstream out, err;
   EXPECT_EQ(RunSolveCommand({"--picture", "plane.png"}, in, out, err), 1);
   EXPECT_EQ(err.str(), "redblue-solve: Cannot open file 1.bmp.\n");
+}
+
+std::string FileText(const std::string& name) {
+  std::ostringstream text;
+  text << std::ifstream(name, std::ios::binary).rdbuf();
+  return text.str();
+}
+
+// Nothing is answered when the picture is not written, and what was at OUT stays as it was.
+TEST(PictureCommand, APictureThatCannotBeWrittenFailsAndLeavesWhatWasThere) {
+  BackgroundDirectory directory("cli-picture-fails");
+  std::ofstream("old.png", std::ios::binary) << "an older picture";
+  std::ofstream("table.txt", std::ios::binary) << "1 2 3 4\n";
+  // Where the new bytes would go before they take old.png's place.
+  std::filesystem::create_directories(".old.png." + ProcessId() + ".part/in-the-way");
+  struct Case {
+    const char* what;
+    std::vector<std::string> arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"the new bytes cannot be written", {"--picture", "old.png"}, "Cannot write file old.png."},
+      {"no name", {"--picture", ""}, "Cannot write file ."},
+      {"a folder", {"--picture", "."}, "Cannot write file ."},
+      {"the input itself",
+       {"--picture", "table.txt", "table.txt"},
+       "Cannot write file table.txt: it is the input."},
+#ifndef _WIN32
+      {"a full disk", {"--picture", "/dev/full"}, "Cannot write file /dev/full."},
+#endif
+  };
+  for (const Case& c : cases) {
+    std::istringstream in("1 2 3 4\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunSolveCommand(c.arguments, in, out, err), 1) << c.what;
+    EXPECT_EQ(err.str(), "redblue-solve: " + std::string(c.message) + "\n") << c.what;
+    EXPECT_EQ(out.str(), "") << c.what;
+  }
+  EXPECT_EQ(FileText("old.png"), "an older picture");
+  EXPECT_EQ(FileText("table.txt"), "1 2 3 4\n");
 }
 
 }  // namespace

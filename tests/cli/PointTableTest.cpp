@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <ios>
 #include <sstream>
+#include <streambuf>
+#include <string>
 
 #include "cli/PointTable.h"
 #include "platform/core/Failure.h"
@@ -48,6 +51,48 @@ TEST(ReadPointTable, RejectsLinesWithOtherThanFourFields) {
 TEST(ReadPointTable, RejectsATableWithoutPairs) {
   EXPECT_EQ(FailureOf(""), "no point pairs in the input");
   EXPECT_EQ(FailureOf("# only a comment\n\n"), "no point pairs in the input");
+}
+
+TEST(ReadPointTable, SkipsAUtf8MarkAndRefusesUtf16) {
+  const PointTable table = Read("\xEF\xBB\xBF-60 40 40 20\r\n");
+  ASSERT_EQ(table.red.size(), 1u);
+  EXPECT_EQ(table.red[0], (TPoint{-60, 40}));
+  const std::string utf16(
+      "\xFF\xFE-\0"
+      "6\0"
+      "0\0",
+      8);
+  EXPECT_EQ(FailureOf(utf16), "the input is UTF-16 text; save it as UTF-8 or plain text");
+  EXPECT_EQ(FailureOf("\xFE\xFF\0-"), "the input is UTF-16 text; save it as UTF-8 or plain text");
+}
+
+TEST(ReadPointTable, RefusesALineLongerThanItsLimitAtOnce) {
+  const std::string fits = "1 2 3 4" + std::string(kMaxLineLength - 7, ' ');
+  EXPECT_EQ(Read(fits + "\n").red.size(), 1u) << "a line of just the limit";
+  EXPECT_EQ(FailureOf("1 2 3 4\n" + fits + " \n"), "line 2: longer than 1048576 characters");
+  EXPECT_EQ(FailureOf(std::string(3 * kMaxLineLength, '\0')),
+            "line 1: longer than 1048576 characters")
+      << "NUL bytes without a line end";
+}
+
+// A file that gives its first line, then fails to read, as a disk or a memory limit may.
+class FailingInput : public std::streambuf {
+ public:
+  explicit FailingInput(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+ private:
+  std::string text_;
+};
+
+TEST(ReadPointTable, PassesOnAReadErrorInsteadOfEndingThere) {
+  FailingInput buffer("1 2 3 4\n5 6");
+  std::istream input(&buffer);
+  EXPECT_THROW(ReadPointTable(input), std::ios_base::failure);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <ios>
 #include <memory>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -59,10 +62,65 @@ TEST(SolveCommand, ReportsBadInputWithAFullStopAndStatusOne) {
   EXPECT_EQ(run.err, "redblue-solve: line 2, field 3: 'abc' is not a valid integer value.\n");
 }
 
-TEST(SolveCommand, ReportsAMissingFile) {
-  const Outcome run = Solve({"/nonexistent/table.txt"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "redblue-solve: Cannot open file /nonexistent/table.txt.\n");
+TEST(SolveCommand, ReportsAMissingFileOrAFolder) {
+  const std::u8string name = std::filesystem::temp_directory_path().u8string();
+  const std::string folder(name.begin(), name.end());
+  struct Case {
+    std::string file, message;
+  };
+  const Case cases[] = {
+      {"/nonexistent/table.txt", "Cannot open file /nonexistent/table.txt."},
+      {folder, "Cannot open file " + folder + "."},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = Solve({c.file});
+    EXPECT_EQ(run.status, 1) << c.file;
+    EXPECT_EQ(run.out, "") << c.file;
+    EXPECT_EQ(run.err, "redblue-solve: " + c.message + "\n");
+  }
+}
+
+// Input that fails to read part way, as a disk or a memory limit may make it.
+class FailingInput : public std::streambuf {
+ public:
+  explicit FailingInput(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  int_type underflow() override {
+    throw std::ios_base::failure("reading", std::error_code(EIO, std::generic_category()));
+  }
+
+ private:
+  std::string text_;
+};
+
+// Output that takes nothing, as a full disk does.
+class FullOutput : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override {
+    errno = ENOSPC;
+    return traits_type::eof();
+  }
+};
+
+TEST(SolveCommand, AReadOrWriteErrorIsAnErrorAndNoAnswer) {
+  FailingInput failing(kStartUpTable);
+  std::istream failingIn(&failing);
+  std::ostringstream out, err;
+  EXPECT_EQ(RunSolveCommand({}, failingIn, out, err), 1);
+  EXPECT_EQ(out.str(), "") << "the lines before the error are not solved";
+  EXPECT_EQ(err.str(), "redblue-solve: Cannot read standard input: " +
+                           std::generic_category().message(EIO) + ".\n");
+
+  std::istringstream in(kStartUpTable);
+  FullOutput full;
+  std::ostream fullOut(&full);
+  std::ostringstream fullErr;
+  EXPECT_EQ(RunSolveCommand({}, in, fullOut, fullErr), 1);
+  EXPECT_EQ(fullErr.str(),
+            "redblue-solve: write error: " + std::generic_category().message(ENOSPC) + "\n");
 }
 
 // A name outside the ANSI code pages, as a Windows user may give one.
