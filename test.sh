@@ -4,7 +4,7 @@
 # cross-builds the parts without a toolkit for aarch64 and runs their tests there (qemu-user), and for
 # 64-bit Windows (the release build) and runs its tests under Wine, builds the Windows installer
 # and zip and checks them under Wine, and compares both redblue-solve builds with the x86-64
-# Linux one; then fuzzes the bitmap loader and the solver for a minute each.
+# Linux one; then fuzzes the bitmap loader, the solver and the table readers for a minute each.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh

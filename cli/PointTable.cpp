@@ -1,5 +1,7 @@
 #include "cli/PointTable.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "platform/core/Failure.h"
@@ -20,12 +22,37 @@ std::vector<std::string> SplitFields(const std::string& line) {
   return fields;
 }
 
+// A field as a message on a terminal shows it: control characters escaped (\0, \x1b), and a
+// long one cut after kShownBytes, between characters, with its length in bytes.
+constexpr size_t kShownBytes = 64;
+
+std::string ShownField(const std::string& text) {
+  size_t end = std::min(text.size(), kShownBytes);
+  while (end < text.size() && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+    --end;
+  std::string shown;
+  for (size_t k = 0; k < end; ++k) {
+    const auto c = static_cast<unsigned char>(text[k]);
+    if (c == 0) {
+      shown += "\\0";
+    } else if (c < 0x20 || c == 0x7F) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+      shown += escaped;
+    } else {
+      shown += static_cast<char>(c);
+    }
+  }
+  if (end < text.size()) shown += "... (" + std::to_string(text.size()) + " bytes)";
+  return shown;
+}
+
 int32_t ReadField(const std::string& text, size_t lineNumber, size_t fieldNumber) {
   try {
     return TextToInteger(text);
-  } catch (const Failure& failure) {
+  } catch (const Failure&) {
     throw Failure("line " + std::to_string(lineNumber) + ", field " + std::to_string(fieldNumber) +
-                  ": " + failure.Message());
+                  ": " + NotAnIntegerMessage(ShownField(text)));
   }
 }
 

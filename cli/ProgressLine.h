@@ -5,11 +5,12 @@
 
 #include "solver/GeometricAssignment.h"
 
-// A long solve's progress on one line of a terminal, written over in place: nothing during the
-// first second (most solves are over by then), then at most about ten times a second.
+// A long solve's progress on one line of a terminal `columns` wide, written over in place (cut
+// short of the last column, so that the terminal never wraps it onto a new line): nothing
+// during the first second (most solves are over by then), then at most about ten times a second.
 class ProgressLine {
  public:
-  ProgressLine(std::ostream& out, std::function<double()> elapsedSeconds);
+  ProgressLine(std::ostream& out, std::function<double()> elapsedSeconds, int columns = 80);
   ProgressLine(const ProgressLine&) = delete;
   ProgressLine& operator=(const ProgressLine&) = delete;
 
@@ -20,5 +21,6 @@ class ProgressLine {
  private:
   std::ostream& out_;
   std::function<double()> elapsedSeconds_;
+  size_t width_;
   double lastShown_ = -1.0;
 };

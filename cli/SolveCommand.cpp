@@ -125,7 +125,7 @@ int RunSolveCommand(const std::vector<std::string>& arguments, std::istream& sta
   }
   std::optional<ProgressLine> progress;
   if (!quiet && terminal.standardErrorIsTerminal && terminal.elapsedSeconds) {
-    progress.emplace(standardError, terminal.elapsedSeconds);
+    progress.emplace(standardError, terminal.elapsedSeconds, terminal.columns);
   }
   ProgressLine* line = progress ? &*progress : nullptr;
   try {

@@ -9,6 +9,7 @@
 struct ProgressTerminal {
   bool standardErrorIsTerminal = false;
   std::function<double()> elapsedSeconds;  // since the command started
+  int columns = 80;                        // the terminal's width
 };
 
 // The whole command line tool behind main(): returns the exit status.

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   ProgressTerminal terminal;
   terminal.standardErrorIsTerminal = StandardErrorIsTerminal();
+  terminal.columns = StandardErrorColumns();
   terminal.elapsedSeconds = [start] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };

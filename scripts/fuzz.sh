@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzes the bitmap loader and then the solver, each for the given number of seconds (default
-# 60), starting from the committed seeds; fails on any finding.
+# Fuzzes the bitmap loader, the solver and the readers of point tables (redblue-solve's and the
+# window's paste), each for the given number of seconds (default 60), starting from the
+# committed seeds; fails on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -17,3 +18,4 @@ run() {  # target seeds extra-options...
 }
 run bmp_fuzz tests/fuzz/seeds -malloc_limit_mb=2048 -rss_limit_mb=4096
 run solver_fuzz tests/fuzz/solver-seeds -max_len=400 -timeout=30
+run table_fuzz tests/fuzz/table-seeds -max_len=8192

@@ -1,5 +1,8 @@
 #include "platform/core/MessageText.h"
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 // The length of the UTF-8 character that starts at `at`.
@@ -79,6 +82,31 @@ std::vector<std::string> WrapLines(const std::string& message, int width,
     start = end + 1;
   }
   return std::move(breaker).Lines();
+}
+
+namespace {
+
+bool StartsCharacter(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+std::string WithThousands(size_t number) {
+  std::string digits = std::to_string(number);
+  for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+  return digits;
+}
+
+}  // namespace
+
+std::string ShownMessage(const std::string& message) {
+  size_t characters = 0, cut = message.size();
+  for (size_t at = 0; at < message.size(); ++at) {
+    if (!StartsCharacter(message[at])) continue;
+    if (characters == kShownCharacters) cut = std::min(cut, at);
+    ++characters;
+  }
+  if (cut == message.size()) return message;
+  return message.substr(0, cut) + "... (" + WithThousands(characters) + " characters)";
 }
 
 std::string CopiedBoxText(const std::string& caption, const std::string& message) {

@@ -14,5 +14,13 @@ using TextWidth = std::function<int(const std::string&)>;
 std::vector<std::string> WrapLines(const std::string& message, int width,
                                    const TextWidth& textWidth);
 
+// The most characters of a message that a box lays out and shows: a screen's worth many times
+// over, and little enough to show at once.
+inline constexpr size_t kShownCharacters = 20000;
+
+// The part of a message that a box shows: all of it up to kShownCharacters characters; a longer
+// one is cut there, between characters, and says how long it is: "... (10,485,760 characters)".
+std::string ShownMessage(const std::string& message);
+
 // What Ctrl+C copies from a box: the caption and the message, each on one line.
 std::string CopiedBoxText(const std::string& caption, const std::string& message);

@@ -144,7 +144,9 @@ void WritePictureFile(const PixelBuffer& pixels, const std::string& path) {
   }
   std::filesystem::path name = ".";
   name += target.filename();
-  name += "." + std::to_string(ProcessNumber()) + ".part";
+  name += ".";
+  name += std::to_string(ProcessNumber());
+  name += ".part";
   std::filesystem::path part = target;
   part.replace_filename(name);
   if (!WriteBytes(part, bytes)) {

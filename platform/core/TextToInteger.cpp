@@ -59,5 +59,9 @@ std::optional<int32_t> ParseInteger(std::string_view text) {
 
 int32_t TextToInteger(const std::string& text) {
   if (auto value = ParseInteger(text)) return *value;
-  throw Failure("'" + text + "' is not a valid integer value");
+  throw Failure(NotAnIntegerMessage(text));
+}
+
+std::string NotAnIntegerMessage(const std::string& text) {
+  return "'" + text + "' is not a valid integer value";
 }

@@ -65,8 +65,8 @@ MessageDialog::MessageDialog(QWidget* owner, Kind kind, const QString& caption,
   label_ = new QLabel(this);
   label_->setTextFormat(Qt::PlainText);
   const QFontMetrics metrics(label_->font());
-  const std::vector<std::string> lines =
-      WrapLines(message.toStdString(), screen.width() / 2, [&metrics](const std::string& line) {
+  const std::vector<std::string> lines = WrapLines(
+      ShownMessage(message.toStdString()), screen.width() / 2, [&metrics](const std::string& line) {
         // As wide as the label makes it: the advance, or the box the glyphs' ink needs.
         const QString text = QString::fromStdString(line);
         const QRect box = metrics.boundingRect(QRect(0, 0, 1 << 24, 1 << 24),

@@ -94,7 +94,7 @@ std::wstring WrappedMessage(const std::string& message, int maxWidth, SIZE& size
     ::GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
     return static_cast<int>(extent.cx);
   };
-  const std::vector<std::string> lines = WrapLines(message, maxWidth, width);
+  const std::vector<std::string> lines = WrapLines(ShownMessage(message), maxWidth, width);
   TEXTMETRICW metrics{};
   ::GetTextMetricsW(dc, &metrics);
   std::wstring text;

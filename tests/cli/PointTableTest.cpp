@@ -43,6 +43,31 @@ TEST(ReadPointTable, NamesTheLineAndFieldOfABadNumber) {
             "line 2, field 4: '2147483648' is not a valid integer value");
 }
 
+TEST(ReadPointTable, ShowsABadFieldSafelyOnATerminal) {
+  struct Case {
+    const char* what;
+    std::string field, shown;
+  };
+  const Case cases[] = {
+      {"a NUL",
+       std::string("1\0"
+                   "2",
+                   3),
+       "1\\02"},
+      {"an escape sequence", "\x1b[31m5", "\\x1b[31m5"},
+      {"a delete", "7\x7f", "7\\x7f"},
+      {"a long field", std::string(100, '9'), std::string(64, '9') + "... (100 bytes)"},
+      {"cut between characters", std::string(63, '1') + "щ",
+       std::string(63, '1') + "... (65 bytes)"},
+      {"Cyrillic as it is", "щ", "щ"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FailureOf("1 2 3 " + c.field + "\n"),
+              "line 1, field 4: '" + c.shown + "' is not a valid integer value")
+        << c.what;
+  }
+}
+
 TEST(ReadPointTable, RejectsLinesWithOtherThanFourFields) {
   EXPECT_EQ(FailureOf("1 2 3\n"), "line 1: expected 4 fields, found 3");
   EXPECT_EQ(FailureOf("1 2 3 4\n\n1 2 3 4 5\n"), "line 3: expected 4 fields, found 5");

@@ -158,9 +158,9 @@ std::string TableText(const PointTable& table) {
 }
 
 // A clock on which every look takes 0.4 s, so that the solve seems long without being so.
-ProgressTerminal SlowTerminal(bool isTerminal) {
+ProgressTerminal SlowTerminal(bool isTerminal, int columns = 80) {
   auto seconds = std::make_shared<double>(0.0);
-  return {isTerminal, [seconds] { return *seconds += 0.4; }};
+  return {isTerminal, [seconds] { return *seconds += 0.4; }, columns};
 }
 
 // Progress goes to standard error only when it is a terminal and --quiet is not given, and
@@ -189,6 +189,21 @@ TEST(SolveCommand, ShowsTheProgressOfLongSolvesOnATerminalOnly) {
     } else {
       EXPECT_EQ(run.err, "") << c.name;
     }
+  }
+}
+
+// Each redraw fits the terminal's width, short of its last column, so none wraps to a new line.
+TEST(SolveCommand, TheProgressLineFitsTheTerminal) {
+  const std::string table = TableText(RandomPairs(8, 800, -100000, 100000));
+  for (const int columns : {80, 40, 132}) {
+    const Outcome run = Solve({}, table, SlowTerminal(true, columns));
+    ASSERT_EQ(run.err.front(), '\r') << columns;
+    size_t redraws = 0;
+    for (size_t at = 0; (at = run.err.find('\r', at)) != std::string::npos; ++at, ++redraws) {
+      const size_t end = run.err.find_first_of("\r\n", at + 1);
+      EXPECT_EQ(end - at - 1, static_cast<size_t>(columns - 1)) << columns;
+    }
+    EXPECT_GT(redraws, 0u);
   }
 }
 

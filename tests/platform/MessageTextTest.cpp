@@ -38,6 +38,29 @@ TEST(WrapLines, BreaksAtBlanksAndInsideAWordOnlyWhereItMust) {
   for (const Case& c : cases) EXPECT_EQ(WrapLines(c.message, c.width, Width), c.lines) << c.name;
 }
 
+TEST(ShownMessage, ShowsAllOfAMessageUpToItsLimitAndSaysHowLongALongerOneIs) {
+  const auto repeated = [](const std::string& character, size_t times) {
+    std::string text;
+    for (size_t k = 0; k < times; ++k) text += character;
+    return text;
+  };
+  struct Case {
+    const char* what;
+    std::string message, shown;
+  };
+  const Case cases[] = {
+      {"short", "'abc' is not a valid integer value.", "'abc' is not a valid integer value."},
+      {"just the limit", std::string(kShownCharacters, '7'), std::string(kShownCharacters, '7')},
+      {"one past it", std::string(kShownCharacters + 1, '7'),
+       std::string(kShownCharacters, '7') + "... (20,001 characters)"},
+      {"a 10 MB cell", std::string(10485760, '7'),
+       std::string(kShownCharacters, '7') + "... (10,485,760 characters)"},
+      {"cut between characters", repeated("щ", kShownCharacters + 1),
+       repeated("щ", kShownCharacters) + "... (20,001 characters)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShownMessage(c.message), c.shown) << c.what;
+}
+
 TEST(CopiedBoxText, PutsTheCaptionAndTheMessageOnOneLineEach) {
   EXPECT_EQ(CopiedBoxText("Redblue", "отрезки для минимальной суммы 1-1;"),
             "Redblue\nотрезки для минимальной суммы 1-1;\n");

@@ -176,4 +176,18 @@ TEST(MessageDialogKeys, CtrlCCopiesTheCaptionAndTheMessageAsOneLineEach) {
   }
 }
 
+// A cell of 10 MB: the box lays out a bounded part at once, says how long the rest is, and
+// Ctrl+C still copies all of it.
+TEST(MessageDialogKeys, AHugeMessageShowsItsStartAndCopiesWhole) {
+  const QString message = "'" + QString(10485760, '7') + "' is not a valid integer value.";
+  QApplication::clipboard()->clear();
+  MessageDialog box(nullptr, MessageDialog::kError, "Redblue", message);
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  EXPECT_TRUE(box.MessageLabel()->text().endsWith("... (10,485,792 characters)"));
+  EXPECT_LE(box.frameGeometry().height(), ScreenArea().height());
+  QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "Redblue\n" + message + "\n");
+}
+
 }  // namespace

@@ -300,6 +300,28 @@ TEST(Win32Boxes, ATallMessageScrollsWithinTheScreenAndEscapeClosesIt) {
   EXPECT_TRUE(Inside(place, WorkArea())) << place.top << " " << place.bottom;
 }
 
+TEST(Win32Boxes, AHugeMessageShowsItsStartAndCopiesWhole) {
+  const std::string message = "'" + std::string(10485760, '7') + "' is not a valid integer value.";
+  std::wstring shown;
+  static std::unique_ptr<HeldKeys> held;
+  WhileTheBoxIsUp([&](HWND box) {
+    shown = WindowText(::GetDlgItem(box, 100));
+    // Ctrl held while the box reads its C, let go before Escape.
+    held = std::make_unique<HeldKeys>(std::vector<int>{VK_CONTROL});
+    ::PostMessageW(::GetFocus(), WM_KEYDOWN, 'C', 1);
+    ::SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+      ::KillTimer(nullptr, id);
+      held.reset();
+      ::PostMessageW(::GetFocus(), WM_KEYDOWN, VK_ESCAPE, 1);
+    });
+  });
+  ScreenMessageBoxes().ShowError("Redblue", message);
+  const std::wstring end = L"... (10,485,792 characters)";
+  ASSERT_GE(shown.size(), end.size());
+  EXPECT_EQ(shown.substr(shown.size() - end.size()), end);
+  EXPECT_EQ(ClipboardText(), "Redblue\n" + message + "\n");
+}
+
 // The screen's dots per inch come from the Wine prefix: a run at 96 and one at 200 %, whose
 // REDBLUE_EXPECT_DPI makes sure that the prefix took it.
 TEST(Win32Dpi, TheFontAndLayoutScaleWithTheScreenAndTheCellsDoNot) {
