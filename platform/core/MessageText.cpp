@@ -98,15 +98,22 @@ std::string WithThousands(size_t number) {
 
 }  // namespace
 
-std::string ShownMessage(const std::string& message) {
-  size_t characters = 0, cut = message.size();
-  for (size_t at = 0; at < message.size(); ++at) {
-    if (!StartsCharacter(message[at])) continue;
-    if (characters == kShownCharacters) cut = std::min(cut, at);
-    ++characters;
+std::string TextStart(const std::string& text, size_t characters) {
+  size_t counted = 0;
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (!StartsCharacter(text[at])) continue;
+    if (counted == characters) return text.substr(0, at);
+    ++counted;
   }
-  if (cut == message.size()) return message;
-  return message.substr(0, cut) + "... (" + WithThousands(characters) + " characters)";
+  return text;
+}
+
+std::string ShownText(const std::string& text, size_t characters) {
+  std::string start = TextStart(text, characters);
+  if (start.size() == text.size()) return start;
+  const auto total = static_cast<size_t>(
+      std::count_if(text.begin(), text.end(), [](char byte) { return StartsCharacter(byte); }));
+  return start + "... (" + WithThousands(total) + " characters)";
 }
 
 std::string CopiedBoxText(const std::string& caption, const std::string& message) {

@@ -58,9 +58,9 @@ bool GridCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
   if (!event || event->type() != QEvent::ToolTip) {
     return QStyledItemDelegate::helpEvent(event, view, option, index);
   }
-  const QString text = index.data(Qt::DisplayRole).toString();
-  if (TextIsClipped(option, text)) {
-    QToolTip::showText(event->globalPos(), text, view, option.rect);
+  if (TextIsClipped(option, index.data(Qt::DisplayRole).toString())) {
+    QToolTip::showText(event->globalPos(), index.data(Qt::ToolTipRole).toString(), view,
+                       option.rect);
   } else {
     QToolTip::hideText();
   }

@@ -1,5 +1,6 @@
 #include "platform/qt/StringGridModel.h"
 
+#include "platform/core/MessageText.h"
 #include "platform/widgets/TStringGrid.h"
 
 QString StringGridModel::Cell(int col, int row) const {
@@ -71,9 +72,20 @@ int StringGridModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : grid_.ColCount() - grid_.FixedCols();
 }
 
+// The editor takes the whole text; the cell draws, and its tooltip shows, a bounded part.
 QVariant StringGridModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-  return Cell(index.column() + grid_.FixedCols(), index.row() + grid_.FixedRows());
+  if (!index.isValid()) return {};
+  const int col = index.column() + grid_.FixedCols(), row = index.row() + grid_.FixedRows();
+  switch (role) {
+    case Qt::EditRole:
+      return Cell(col, row);
+    case Qt::DisplayRole:
+      return QString::fromStdString(TextStart(grid_.Cells(col, row), kCellShownCharacters));
+    case Qt::ToolTipRole:
+      return QString::fromStdString(ShownText(grid_.Cells(col, row), kCellShownCharacters));
+    default:
+      return {};
+  }
 }
 
 bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/core/MessageText.h"
 #include "platform/core/Utf8.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/RunHandler.h"
@@ -122,7 +123,8 @@ void GridPeer::Paint() {
       ::SetTextColor(dc, ::GetSysColor(highlight ? COLOR_HIGHLIGHTTEXT
                                        : fixed   ? COLOR_BTNTEXT
                                                  : COLOR_WINDOWTEXT));
-      const std::wstring text = WideFromUtf8(grid_.Cells(col, row));
+      const std::wstring text =
+          WideFromUtf8(TextStart(grid_.Cells(col, row), kCellShownCharacters));
       ::ExtTextOutW(dc, cell.left + kTextInset, cell.top + kTextInset, ETO_CLIPPED, &cell,
                     text.c_str(), static_cast<UINT>(text.size()), nullptr);
       if (Line()) {
@@ -381,7 +383,8 @@ void GridPeer::MakeTooltip() {
 const wchar_t* GridPeer::TipText() {
   tipText_.clear();
   if (!pointed_) return tipText_.c_str();
-  const std::wstring text = WideFromUtf8(grid_.Cells(pointed_->col, pointed_->row));
+  const std::string& cell = grid_.Cells(pointed_->col, pointed_->row);
+  const std::wstring text = WideFromUtf8(TextStart(cell, kCellShownCharacters));
   HDC dc = ::GetDC(Handle());
   HGDIOBJ previous =
       ::SelectObject(dc, ControlFont() ? ControlFont() : ::GetStockObject(DEFAULT_GUI_FONT));
@@ -389,7 +392,8 @@ const wchar_t* GridPeer::TipText() {
   ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
   ::SelectObject(dc, previous);
   ::ReleaseDC(Handle(), dc);
-  if (size.cx > grid_.DefaultColWidth() - kTextInset) tipText_ = text;
+  if (size.cx > grid_.DefaultColWidth() - kTextInset)
+    tipText_ = WideFromUtf8(ShownText(cell, kCellShownCharacters));
   return tipText_.c_str();
 }
 

@@ -61,6 +61,18 @@ TEST(ShownMessage, ShowsAllOfAMessageUpToItsLimitAndSaysHowLongALongerOneIs) {
   for (const Case& c : cases) EXPECT_EQ(ShownMessage(c.message), c.shown) << c.what;
 }
 
+TEST(TextStart, CutsBetweenCharactersOnly) {
+  EXPECT_EQ(TextStart("-60", 1000), "-60");
+  EXPECT_EQ(TextStart("щщщ", 2), "щщ");
+  EXPECT_EQ(TextStart("a\xE2\x82\xAC"
+                      "b",
+                      2),
+            "a\xE2\x82\xAC")
+      << "a three-byte character";
+  EXPECT_EQ(ShownText(std::string(1500, '7'), kCellShownCharacters),
+            std::string(1000, '7') + "... (1,500 characters)");
+}
+
 TEST(CopiedBoxText, PutsTheCaptionAndTheMessageOnOneLineEach) {
   EXPECT_EQ(CopiedBoxText("Redblue", "отрезки для минимальной суммы 1-1;"),
             "Redblue\nотрезки для минимальной суммы 1-1;\n");

@@ -148,6 +148,22 @@ TEST_F(PointTableLook, ClipsALongTextAtTheCellEdgeAndShowsItWholeInATooltip) {
   QToolTip::hideText();
 }
 
+// A cell of 10 MB draws at once (its start: no cell shows more) and its tooltip says how long
+// it is; the cell keeps the whole text.
+TEST_F(PointTableLook, AHugeCellDrawsItsStartAndItsTooltipSaysHowLongItIs) {
+  const std::string text(10485760, '7');
+  grid_->SetCells(3, 2, text);
+  Shot();
+  const QRect cell = CellRect(3, 2);
+  const QPoint inViewport = cell.center() - Q(grid_.get())->viewport()->pos();
+  QHelpEvent help(QEvent::ToolTip, inViewport, Q(grid_.get())->viewport()->mapToGlobal(inViewport));
+  QApplication::sendEvent(Q(grid_.get())->viewport(), &help);
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text().toStdString(), std::string(1000, '7') + "... (10,485,760 characters)");
+  QToolTip::hideText();
+  EXPECT_EQ(grid_->Cells(3, 2).size(), text.size());
+}
+
 // Pixels of the cell's top row that differ from its middle: the focus frame's dots.
 int FrameDots(const QImage& cell) {
   int dots = 0;

@@ -144,6 +144,10 @@ TEST_F(Win32Grid, ATooltipShowsAClippedTextWholeAndNoneForOneThatFits) {
   EXPECT_EQ(tipOver(1, 1), L"-1234567890");
   EXPECT_EQ(tipOver(2, 1), L"");
   EXPECT_EQ(tipOver(3, 1), L"") << "an empty cell";
+  grid_->SetCells(4, 1, std::string(10485760, '7'));
+  ::UpdateWindow(Grid());
+  EXPECT_EQ(tipOver(4, 1), std::wstring(1000, L'7') + L"... (10,485,760 characters)")
+      << "a 10 MB cell: its start, and how long it is";
 }
 
 TEST_F(Win32Grid, ClipboardKeysCopyPasteClearAndUndo) {
