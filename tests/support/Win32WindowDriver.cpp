@@ -2,30 +2,12 @@
 
 #include "platform/widgets/TApplication.h"
 #include "platform/win32/Win32Peers.h"
+#include "tests/support/HeldKeys.h"
 #include "tests/support/WindowDriver.h"
 
 namespace driver {
 
 namespace {
-
-// Keys as the thread's keyboard state has them while the events are handled, so that a
-// handler (or the dialog manager's Tab) that asks for Ctrl or Shift sees them held.
-class HeldKeys {
- public:
-  explicit HeldKeys(std::vector<int> keys) : keys_(std::move(keys)) { Set(0x80); }
-  ~HeldKeys() { Set(0); }
-  HeldKeys(const HeldKeys&) = delete;
-  HeldKeys& operator=(const HeldKeys&) = delete;
-
- private:
-  void Set(BYTE state) {
-    BYTE keyboard[256] = {};
-    ::GetKeyboardState(keyboard);
-    for (const int key : keys_) keyboard[key] = state;
-    ::SetKeyboardState(keyboard);
-  }
-  std::vector<int> keys_;
-};
 
 // Through the message queue and the application's loop, as a key from the keyboard comes.
 void KeyWhereTheFocusIs(WPARAM key, LPARAM extended = 0) {

@@ -19,26 +19,10 @@
 #include "platform/widgets/TStringGrid.h"
 #include "platform/widgets/TUpDown.h"
 #include "platform/win32/Win32Peers.h"
+#include "tests/support/HeldKeys.h"
 #include "tests/support/RecordingBoxes.h"
 
 namespace {
-
-// Keys as the thread's keyboard state has them, so that a handler that asks for Ctrl or Shift
-// sees them held.
-class HeldKeys {
- public:
-  explicit HeldKeys(std::vector<int> keys) : keys_(std::move(keys)) { Set(0x80); }
-  ~HeldKeys() { Set(0); }
-
- private:
-  void Set(BYTE state) {
-    BYTE keyboard[256] = {};
-    ::GetKeyboardState(keyboard);
-    for (const int key : keys_) keyboard[key] = state;
-    ::SetKeyboardState(keyboard);
-  }
-  std::vector<int> keys_;
-};
 
 void Press(HWND hwnd, WPARAM key) {
   ::SendMessageW(hwnd, WM_KEYDOWN, key, 1);
