@@ -82,7 +82,7 @@ void TForm::SetColor(TColor color) {
 void TForm::SetFont(const TFont& font) {
   font_ = font;
   QtFormWidget& widget = FormWidget(*this);
-  widget.setFont(ToQFont(font));
+  widget.setFont(ToQFont(font, widget.devicePixelRatioF()));
   if (IsSystemColor(font.Color)) return;
   QPalette palette = widget.palette();
   palette.setColor(QPalette::WindowText, QColor::fromRgb(ColorToRgb(font.Color)));
