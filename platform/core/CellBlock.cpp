@@ -16,15 +16,20 @@ std::vector<std::string> SplitAt(const std::string& line, char separator) {
   return cells;
 }
 
-std::vector<std::string> SplitAtBlanks(const std::string& line) {
-  std::vector<std::string> cells;
-  size_t start = line.find_first_not_of(' ');
+// The cells of a tab-separated field: its words, or one empty cell when it has none.
+void AddWords(const std::string& field, std::vector<std::string>& cells) {
+  size_t start = field.find_first_not_of(' ');
+  if (start == std::string::npos) cells.emplace_back();
   while (start != std::string::npos) {
-    const size_t end = line.find(' ', start);
-    cells.push_back(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    start = end == std::string::npos ? end : line.find_first_not_of(' ', end);
+    const size_t end = field.find(' ', start);
+    cells.push_back(
+        field.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    start = end == std::string::npos ? end : field.find_first_not_of(' ', end);
   }
-  return cells;
+}
+
+bool IsSkipped(const std::string& line) {
+  return line.find_first_not_of(' ') == std::string::npos || line.front() == '#';
 }
 
 }  // namespace
@@ -42,13 +47,12 @@ std::string FormatCellBlock(const TCellBlock& block) {
 }
 
 TCellBlock ParseCellBlock(const std::string& text) {
-  std::vector<std::string> lines = SplitAt(text, '\n');
-  if (lines.back().empty()) lines.pop_back();
   TCellBlock block;
-  for (std::string& line : lines) {
+  for (std::string& line : SplitAt(text, '\n')) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    block.push_back(line.find('\t') != std::string::npos ? SplitAt(line, '\t')
-                                                         : SplitAtBlanks(line));
+    if (IsSkipped(line)) continue;
+    block.emplace_back();
+    for (const std::string& field : SplitAt(line, '\t')) AddWords(field, block.back());
   }
   return block;
 }

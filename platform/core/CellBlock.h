@@ -9,9 +9,10 @@ using TCellBlock = std::vector<std::vector<std::string>>;
 
 std::string FormatCellBlock(const TCellBlock& block);
 
-// Lines are rows (a last line end makes no extra row; CR LF is fine). A line with a tab is
-// split at every tab, empty cells kept; a line without one is split at runs of blanks, so that
-// text files with blank-separated columns read too. Texts are kept as they stand.
+// Lines are rows, read as redblue-solve reads a table: lines that are empty or blank and lines
+// that begin with "#" are skipped, CR LF is fine, and cells are separated by tabs and by runs
+// of blanks alike. Blanks at the ends of a cell go; two tabs in a row leave an empty cell
+// between them, as a spreadsheet's copy has them.
 TCellBlock ParseCellBlock(const std::string& text);
 
 // The number of columns the block spans: its longest row.

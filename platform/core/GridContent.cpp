@@ -82,41 +82,75 @@ bool GridContent::ResizeTo(int rowCount, const ResizeRows& resize) const {
 
 std::optional<GridBlock> GridContent::Paste(const GridBlock& at, const std::string& text,
                                             const ResizeRows& resize) {
-  const TCellBlock cells = ParseCellBlock(text);
+  TCellBlock cells = ParseCellBlock(text);
   const int width = static_cast<int>(CellBlockWidth(cells));
   if (width == 0) return std::nullopt;
-  const GridBlock block{at.left, at.top, at.left + width - 1,
-                        at.top + static_cast<int>(cells.size()) - 1};
+  const int rows = static_cast<int>(cells.size());
+  const bool wholeTable =
+      at.left == fixedCols_ && at.top == fixedRows_ && width == colCount_ - fixedCols_;
+  const GridBlock block{at.left, at.top, at.left + width - 1, at.top + rows - 1};
   const int rowCount = rowCount_;
-  if (block.right >= colCount_ || (block.bottom >= rowCount && !ResizeTo(block.bottom + 1, resize)))
-    throw Failure(kPasteDoesNotFit);
-  Change change{rowCount, {}};
+  const int neededRows = wholeTable ? block.bottom + 1 : std::max(rowCount, block.bottom + 1);
+  if (block.right >= colCount_ || !ResizeTo(neededRows, resize)) throw Failure(kPasteDoesNotFit);
+  if (wholeTable)
+    for (std::vector<std::string>& row : cells) row.resize(static_cast<size_t>(width));
+  Change change{rowCount, rowCount_, {}, {}};
   for (size_t r = 0; r < cells.size(); ++r) {
     for (size_t c = 0; c < cells[r].size(); ++c) {
       const int col = block.left + static_cast<int>(c), row = block.top + static_cast<int>(r);
       change.before.push_back({col, row, Cell(col, row)});
-      SetCell(col, row, cells[r][c]);
+      change.after.push_back({col, row, cells[r][c]});
     }
   }
-  undo_ = std::move(change);
+  Apply(change.after);
+  Record(std::move(change));
   return block;
 }
 
 void GridContent::Clear(const GridBlock& block) {
-  Change change{rowCount_, {}};
+  Change change{rowCount_, rowCount_, {}, {}};
   for (int row = block.top; row <= block.bottom; ++row) {
     for (int col = block.left; col <= block.right; ++col) {
       change.before.push_back({col, row, Cell(col, row)});
-      SetCell(col, row, "");
+      change.after.push_back({col, row, ""});
     }
   }
-  undo_ = std::move(change);
+  Apply(change.after);
+  Record(std::move(change));
 }
 
+void GridContent::EditCell(int col, int row, const std::string& text) {
+  if (Cell(col, row) == text) return;
+  Change change{rowCount_, rowCount_, {{col, row, Cell(col, row)}}, {{col, row, text}}};
+  Apply(change.after);
+  Record(std::move(change));
+}
+
+void GridContent::Record(Change change) {
+  redo_.clear();
+  if (undo_.size() == kUndoDepth) undo_.erase(undo_.begin());
+  undo_.push_back(std::move(change));
+}
+
+void GridContent::Apply(const std::vector<CellText>& texts) {
+  for (const CellText& cell : texts) SetCell(cell.col, cell.row, cell.text);
+}
+
+// A row count that the change itself did not set (N stepped since) stays as it is.
 void GridContent::Undo(const ResizeRows& resize) {
-  if (!undo_) return;
-  const Change change = std::move(*undo_);
-  undo_.reset();
-  ResizeTo(change.rowCount, resize);
-  for (const CellText& cell : change.before) SetCell(cell.col, cell.row, cell.text);
+  if (undo_.empty()) return;
+  Change change = std::move(undo_.back());
+  undo_.pop_back();
+  if (change.rowCountBefore != change.rowCountAfter) ResizeTo(change.rowCountBefore, resize);
+  Apply(change.before);
+  redo_.push_back(std::move(change));
+}
+
+void GridContent::Redo(const ResizeRows& resize) {
+  if (redo_.empty()) return;
+  Change change = std::move(redo_.back());
+  redo_.pop_back();
+  if (change.rowCountBefore != change.rowCountAfter) ResizeTo(change.rowCountAfter, resize);
+  Apply(change.after);
+  undo_.push_back(std::move(change));
 }

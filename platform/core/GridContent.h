@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -59,29 +60,40 @@ class GridContent {
   std::string CopyText(const GridBlock& block) const;
   // Pastes a clipboard text with its top-left cell at `at`'s, asking `resize` for more rows
   // where it runs past the last one; answers the block it took, or nothing for an empty text.
+  // A block as wide as the data columns pasted at the first data cell is a whole table: the
+  // row count becomes its rows, up or down, and a short row's missing cells become empty.
   // Throws Failure(kPasteDoesNotFit), changing nothing, when it does not fit.
   std::optional<GridBlock> Paste(const GridBlock& at, const std::string& text,
                                  const ResizeRows& resize);
   void Clear(const GridBlock& block);
-  // Takes back the last paste or clear, row count included (through `resize`).
+  // A text the user typed into a cell: a change that Undo takes back.
+  void EditCell(int col, int row, const std::string& text);
+
+  // Undo takes back the last typed text, paste or clear, with the row count that a paste set
+  // (through `resize`); Redo does it again, until another change is made. The last
+  // kUndoDepth changes can be taken back.
+  static constexpr size_t kUndoDepth = 100;
   void Undo(const ResizeRows& resize);
-  // After an edit the last paste or clear is no longer the change to undo.
-  void ForgetUndo() { undo_.reset(); }
-  bool CanUndo() const { return undo_.has_value(); }
+  void Redo(const ResizeRows& resize);
+  bool CanUndo() const { return !undo_.empty(); }
+  bool CanRedo() const { return !redo_.empty(); }
 
  private:
   struct CellText {
     int col, row;
     std::string text;
   };
-  struct Change {  // what a paste or clear overwrote
-    int rowCount;
-    std::vector<CellText> before;
+  // A change's texts before and after it, and the row counts, which a paste may change.
+  struct Change {
+    int rowCountBefore, rowCountAfter;
+    std::vector<CellText> before, after;
   };
 
+  void Record(Change change);
+  void Apply(const std::vector<CellText>& texts);
   bool ResizeTo(int rowCount, const ResizeRows& resize) const;
 
   std::map<std::pair<int, int>, std::string> texts_;  // by (column, row)
   int colCount_ = 5, rowCount_ = 5, fixedCols_ = 1, fixedRows_ = 1;
-  std::optional<Change> undo_;
+  std::vector<Change> undo_, redo_;  // the last change at the back
 };

@@ -67,13 +67,6 @@ bool GridCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
   return true;
 }
 
-void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
-                                    const QModelIndex& index) const {
-  QStyledItemDelegate::setModelData(editor, model, index);
-  view_.Grid()
-      .ForgetUndo();  // an edit typed since makes the last paste or clear no longer the last
-}
-
 bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
   auto* editor = qobject_cast<QWidget*>(object);
   if (editor && event->type() == QEvent::KeyPress && !view_.Grid().Options().contains(goTabs)) {

@@ -90,8 +90,8 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
 
 bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole) return false;
-  grid_.SetCells(index.column() + grid_.FixedCols(), index.row() + grid_.FixedRows(),
-                 value.toString().toStdString());
+  grid_.EnterCellText(index.column() + grid_.FixedCols(), index.row() + grid_.FixedRows(),
+                      value.toString().toStdString());
   return true;
 }
 

@@ -32,3 +32,13 @@ void TStringGrid::Undo() {
   content_.Undo([this](int rowCount) { return ResizeRows(rowCount); });
   ShowContent();
 }
+
+void TStringGrid::Redo() {
+  content_.Redo([this](int rowCount) { return ResizeRows(rowCount); });
+  ShowContent();
+}
+
+void TStringGrid::EnterCellText(int col, int row, const std::string& text) {
+  content_.EditCell(col, row, text);
+  SetCells(col, row, text);
+}

@@ -37,9 +37,9 @@ using TGridRowCountEvent = std::function<bool(TObject* sender, int rowCount)>;
 //
 // Outside the editor, the clipboard keys work on blocks of data cells: Ctrl+A selects them
 // all, Ctrl+C copies the selected block (or the current cell) as a cell block, and, with
-// goEditing, Ctrl+V pastes a cell block at the current cell (asking OnResizeRows for more
-// rows where it runs past the last one), Delete clears the selected cells, and Ctrl+Z undoes
-// the last paste or clear, row count included. The editor keeps its own keys.
+// goEditing, Ctrl+V pastes a cell block at the current cell (asking OnResizeRows for the rows
+// it needs), Delete clears the selected cells, and Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z
+// redo, the last typed texts, pastes and clears, row count included.
 class TStringGrid : public TControl {
  public:
   explicit TStringGrid(TWinControl* parent);
@@ -84,9 +84,11 @@ class TStringGrid : public TControl {
   void CopyToClipboard() const;
   void PasteBlock(const std::string& text);
   void ClearSelection();
+  // Takes back, or does again, the last typed text, paste or clear (GridContent's Undo).
   void Undo();
-  // After an edit the last paste or clear is no longer the change to undo.
-  void ForgetUndo() { content_.ForgetUndo(); }
+  void Redo();
+  // The text that an edit of the cell ended with: shown, and a change Undo takes back.
+  void EnterCellText(int col, int row, const std::string& text);
 
   TGridRowCountEvent OnResizeRows;
 

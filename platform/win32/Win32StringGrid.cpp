@@ -241,8 +241,7 @@ void GridPeer::EndEdit(bool keep) {
     std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(editor)) + 1, L'\0');
     text.resize(
         static_cast<size_t>(::GetWindowTextW(editor, text.data(), static_cast<int>(text.size()))));
-    grid_.SetCells(current_.col, current_.row, Utf8FromWide(text));
-    grid_.ForgetUndo();
+    grid_.EnterCellText(current_.col, current_.row, Utf8FromWide(text));
   }
   const bool hadFocus = ::GetFocus() == editor;
   ::DestroyWindow(editor);

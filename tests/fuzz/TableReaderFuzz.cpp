@@ -27,7 +27,8 @@ void ReadAsATable(const std::string& text) {
   }
 }
 
-void PasteIntoThePointTable(const std::string& text) {
+// At (2, 2) a paste may only raise the rows; at (1, 1), as a whole table, it may lower them.
+void PasteIntoThePointTable(const std::string& text, GridCell at) {
   GridContent grid;
   grid.SetColCount(5);
   grid.SetRowCount(4);
@@ -38,12 +39,13 @@ void PasteIntoThePointTable(const std::string& text) {
     return true;
   };
   try {
-    grid.Paste({2, 2, 2, 2}, text, resize);
+    grid.Paste({at.col, at.row, at.col, at.row}, text, resize);
   } catch (const Failure&) {
     if (grid.RowCount() != 4) std::abort();  // a paste that does not fit changes nothing
     return;
   }
-  if (grid.RowCount() < 4 || grid.RowCount() > 101) std::abort();
+  const int least = at.row == 1 ? 2 : 4;
+  if (grid.RowCount() < least || grid.RowCount() > 101) std::abort();
   if (grid.CanUndo()) {
     grid.Undo(resize);
     if (grid.RowCount() != 4) std::abort();
@@ -55,6 +57,7 @@ void PasteIntoThePointTable(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   ReadAsATable(text);
-  PasteIntoThePointTable(text);
+  PasteIntoThePointTable(text, {2, 2});
+  PasteIntoThePointTable(text, {1, 1});
   return 0;
 }

@@ -112,13 +112,64 @@ TEST_F(PointGrid, UndoesThePasteOrClearRowCountIncluded) {
   EXPECT_EQ(grid_.Cell(1, 4), "") << "the text pasted into the new row is gone too";
   grid_.Clear({1, 3, 2, 3});
   EXPECT_EQ(grid_.Cell(1, 3), "");
+  grid_.SetRowCount(7);  // N stepped since: not the clear's to take back
   grid_.Undo(Resize());
   EXPECT_EQ(grid_.Cell(1, 3), "keep");
-  EXPECT_FALSE(grid_.CanUndo()) << "one step back only";
-  grid_.Clear({1, 3, 1, 3});
-  grid_.ForgetUndo();
+  EXPECT_EQ(grid_.RowCount(), 7);
+}
+
+TEST_F(PointGrid, UndoesAndRedoesTypedTextsPastesAndClearsInTurn) {
+  grid_.EditCell(1, 1, "5");
+  grid_.EditCell(1, 1, "5");  // the same text: no change to take back
+  grid_.Paste({2, 1, 2, 1}, "6 7\n", Resize());
+  grid_.Clear({1, 1, 3, 1});
+  EXPECT_EQ(Row(1), "||||");
   grid_.Undo(Resize());
-  EXPECT_EQ(grid_.Cell(1, 3), "") << "an edit since leaves nothing to undo";
+  EXPECT_EQ(Row(1), "5|6|7||");
+  grid_.Undo(Resize());
+  EXPECT_EQ(Row(1), "5||||");
+  grid_.Undo(Resize());
+  EXPECT_EQ(Row(1), "||||");
+  EXPECT_FALSE(grid_.CanUndo());
+  grid_.Redo(Resize());
+  grid_.Redo(Resize());
+  EXPECT_EQ(Row(1), "5|6|7||");
+  grid_.EditCell(4, 1, "8");
+  EXPECT_FALSE(grid_.CanRedo()) << "a new change ends what can be done again";
+  EXPECT_EQ(Row(1), "5|6|7|8|");
+}
+
+TEST_F(PointGrid, KeepsTheLastHundredChanges) {
+  for (int i = 1; i <= 150; ++i) grid_.EditCell(1, 1, std::to_string(i));
+  int undone = 0;
+  for (; grid_.CanUndo(); ++undone) grid_.Undo(Resize());
+  EXPECT_EQ(undone, static_cast<int>(GridContent::kUndoDepth));
+  EXPECT_EQ(grid_.Cell(1, 1), std::to_string(150 - GridContent::kUndoDepth));
+}
+
+// A block of the four data columns pasted at the first data cell is a whole point table.
+TEST_F(PointGrid, AWholeTablePastedAtTheFirstCellSetsTheRows) {
+  grid_.SetCell(1, 3, "third");
+  grid_.Paste({1, 1, 1, 1}, "# red X, red Y, blue X, blue Y\n1 2 3 4\n5 6 7\n\n", Resize());
+  EXPECT_EQ(grid_.RowCount(), 3) << "two rows";
+  EXPECT_EQ(Row(2), "5|6|7||") << "a short row's last cell emptied";
+  EXPECT_EQ(grid_.Cell(1, 3), "third") << "hidden with its text";
+  grid_.Undo(Resize());
+  EXPECT_EQ(grid_.RowCount(), 4);
+  EXPECT_EQ(Row(2), "||||");
+  grid_.Redo(Resize());
+  EXPECT_EQ(grid_.RowCount(), 3);
+  EXPECT_EQ(grid_.Paste({1, 1, 1, 1}, "1 2 3 4\n5 6 7 8\n9 0 1 2\n3 4 5 6\n", Resize()),
+            (GridBlock{1, 1, 4, 4}));
+  EXPECT_EQ(grid_.RowCount(), 5) << "and up";
+  grid_.Paste({2, 1, 2, 1}, "1 2 3\n", Resize());
+  grid_.Paste({1, 2, 1, 2}, "1 2 3 4\n", Resize());
+  EXPECT_EQ(grid_.RowCount(), 5) << "a block elsewhere or narrower leaves the rows";
+  maxRows_ = 4;
+  std::string fiveRows;
+  for (int row = 0; row < 5; ++row) fiveRows += "1 2 3 4\n";
+  EXPECT_EQ(PasteFailure({1, 1, 1, 1}, fiveRows), kPasteDoesNotFit) << "more rows than it may have";
+  EXPECT_EQ(grid_.RowCount(), 5);
 }
 
 }  // namespace

@@ -362,6 +362,43 @@ TEST_F(PointTableClipboard, APasteThatRunsPastRowNRaisesNAndLabelsTheRows) {
   EXPECT_TRUE(Boxes().shown.empty());
 }
 
+// A block of four columns pasted at the first data cell, as a point-set file holds it, is the
+// whole table: N becomes its number of rows, and Ctrl+Z gives back N and the texts.
+TEST_F(PointTableClipboard, APointSetPastedAtTheFirstCellBecomesTheTable) {
+  Step(btNext);
+  for (int col = 1; col <= 4; ++col) grid().SetCells(col, 4, "old");
+  driver::Focus(grid());
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<Cells> rows;
+  };
+  const Case cases[] = {
+      {"the start-up table's file",
+       "# The table the window starts with: red X, red Y, blue X, blue Y\n-60\t40\t40\t20\n"
+       "20\t-40\t-60\t-40\n-20\t-10\t60\t40\n",
+       {{"1", "-60", "40", "40", "20"},
+        {"2", "20", "-40", "-60", "-40"},
+        {"3", "-20", "-10", "60", "40"}}},
+      {"a blank line at the end, CR LF",
+       "1 2 3 4\r\n5 6 7 8\r\n\r\n",
+       {{"1", "1", "2", "3", "4"}, {"2", "5", "6", "7", "8"}}},
+      {"blanks and tabs mixed", "1 2\t3  4\n", {{"1", "1", "2", "3", "4"}}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Cells> before = AllRows();
+    PasteAt(1, 1, c.text);
+    EXPECT_TRUE(Boxes().shown.empty()) << c.name;
+    const int n = static_cast<int>(c.rows.size());
+    EXPECT_EQ(form_->UpDown1->Position(), n) << c.name;
+    EXPECT_EQ(grid().RowCount(), n + 1) << c.name;
+    for (int row = 1; row <= n; ++row) EXPECT_EQ(Row(row), c.rows[row - 1]) << c.name;
+    driver::PressCtrl('Z');
+    EXPECT_EQ(form_->UpDown1->Position(), 4) << c.name;
+    EXPECT_EQ(AllRows(), before) << c.name;
+  }
+}
+
 TEST_F(PointTableClipboard, ABlockThatDoesNotFitChangesNothing) {
   std::string hundredRows;
   for (int i = 0; i < 100; ++i) hundredRows += "1\t2\n";
