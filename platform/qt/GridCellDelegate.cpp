@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "platform/core/GridKeys.h"
 #include "platform/qt/QtPeers.h"
+#include "platform/widgets/Clipboard.h"
 
 namespace {
 
@@ -67,16 +69,59 @@ bool GridCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
   return true;
 }
 
+namespace {
+
+GridKey GridKeyOf(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier) return GridKey::kOther;
+  const bool shift = modifiers == Qt::ShiftModifier;
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return shift ? GridKey::kShiftEnter : GridKey::kEnter;
+    case Qt::Key_Escape:
+      return GridKey::kEscape;
+    default:
+      break;
+  }
+  if (shift) return GridKey::kOther;  // Shift+arrows select in the editor
+  switch (event.key()) {
+    case Qt::Key_Left:
+      return GridKey::kLeft;
+    case Qt::Key_Right:
+      return GridKey::kRight;
+    case Qt::Key_Up:
+      return GridKey::kUp;
+    case Qt::Key_Down:
+      return GridKey::kDown;
+    default:
+      return GridKey::kOther;
+  }
+}
+
+}  // namespace
+
 bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
   auto* editor = qobject_cast<QWidget*>(object);
-  if (editor && event->type() == QEvent::KeyPress && !view_.Grid().Options().contains(goTabs)) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-      emit commitData(editor);
-      emit closeEditor(editor, NoHint);
-      view_.LeaveByTab(key == Qt::Key_Tab);
-      return true;
-    }
+  if (!editor || event->type() != QEvent::KeyPress)
+    return QStyledItemDelegate::eventFilter(object, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (!view_.Grid().Options().contains(goTabs) &&
+      (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+    emit commitData(editor);
+    emit closeEditor(editor, NoHint);
+    view_.LeaveByTab(key->key() == Qt::Key_Tab);
+    return true;
   }
-  return QStyledItemDelegate::eventFilter(object, event);
+  if (key->matches(QKeySequence::Paste)) {
+    const std::string text = ClipboardText();
+    if (!IsBlockText(text)) return QStyledItemDelegate::eventFilter(object, event);
+    view_.PasteBlockFromEditor(editor, text);
+    return true;
+  }
+  const EditorKeyAction action = EditorKey(GridKeyOf(*key), view_.EditStartedBy());
+  if (action.kind != EditorKeyAction::kAcceptAndMove)
+    return QStyledItemDelegate::eventFilter(object, event);  // Escape: the delegate cancels
+  view_.AcceptAndMove(editor, action.colStep, action.rowStep);
+  return true;
 }

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "platform/core/GridKeys.h"
 #include "platform/widgets/TButton.h"
 #include "platform/widgets/TControl.h"
 #include "platform/widgets/TForm.h"
@@ -121,12 +122,22 @@ class QtGridView : public QTableView {
   void LeaveByTab(bool forward) { focusNextPrevChild(forward); }
   bool IsEditing() const { return state() == EditingState; }
   void CommitOpenEditor();
+  // How the open edit began, and the end of it by a key that moves (GridKeys).
+  EditStart EditStartedBy() const { return editStart_; }
+  void AcceptAndMove(QWidget* editor, int colStep, int rowStep);
+  // Ctrl+V in the editor with a block on the clipboard: the edit ends and the block is pasted.
+  void PasteBlockFromEditor(QWidget* editor, const std::string& text);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
  private:
   bool HandleClipboardKey(QKeyEvent* event);
+  bool HandleMoveKey(QKeyEvent* event);
+  void MoveCurrent(int colStep, int rowStep);
+
+  EditStart editStart_ = EditStart::kInPlace;
 
   TStringGrid& grid_;
   StringGridModel* model_;

@@ -2,6 +2,7 @@
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <algorithm>
 #include <vector>
 
@@ -70,6 +71,29 @@ bool QtGridView::HandleClipboardKey(QKeyEvent* event) {
     RunHandler([this] { grid_.ClearSelection(); });
   } else if (event->matches(QKeySequence::Undo) && editing) {
     RunHandler([this] { grid_.Undo(); });
+  } else if ((event->matches(QKeySequence::Redo) ||
+              event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+              event->keyCombination() ==
+                  QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)) &&
+             editing) {
+    RunHandler([this] { grid_.Redo(); });
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Enter and Shift+Enter move down and up; Backspace starts an edit of an empty text.
+bool QtGridView::HandleMoveKey(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (enter && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+    MoveCurrent(0, modifiers == Qt::ShiftModifier ? -1 : 1);
+  } else if (event->key() == Qt::Key_Backspace && modifiers == Qt::NoModifier &&
+             grid_.Options().contains(goEditing) && currentIndex().isValid()) {
+    if (!QTableView::edit(currentIndex(), EditKeyPressed, event)) return true;
+    editStart_ = EditStart::kTyped;
+    if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget())) editor->clear();
   } else {
     return false;
   }
@@ -77,7 +101,31 @@ bool QtGridView::HandleClipboardKey(QKeyEvent* event) {
 }
 
 void QtGridView::keyPressEvent(QKeyEvent* event) {
-  if (!HandleClipboardKey(event)) QTableView::keyPressEvent(event);
+  if (!HandleClipboardKey(event) && !HandleMoveKey(event)) QTableView::keyPressEvent(event);
+}
+
+bool QtGridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  const bool started = QTableView::edit(index, trigger, event);
+  if (started && trigger != NoEditTriggers && trigger != CurrentChanged)
+    editStart_ = trigger == AnyKeyPressed ? EditStart::kTyped : EditStart::kInPlace;
+  return started;
+}
+
+void QtGridView::MoveCurrent(int colStep, int rowStep) {
+  const GridCell to = MovedCell(grid_.Content(), {grid_.Col(), grid_.Row()}, colStep, rowStep);
+  grid_.SetCurrentCell(to.col, to.row);
+}
+
+void QtGridView::AcceptAndMove(QWidget* editor, int colStep, int rowStep) {
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+  MoveCurrent(colStep, rowStep);
+}
+
+void QtGridView::PasteBlockFromEditor(QWidget* editor, const std::string& text) {
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+  RunHandler([this, &text] { grid_.PasteBlock(text); });
 }
 
 QtGridView& GridView(const TStringGrid& grid) {

@@ -92,6 +92,9 @@ class TStringGrid : public TControl {
 
   TGridRowCountEvent OnResizeRows;
 
+  // The texts and their rules, for a backend's keys.
+  const GridContent& Content() const { return content_; }
+
   // The selected block, or the current cell.
   GridBlock SelectedBlock() const;
   void Select(const GridBlock& block);

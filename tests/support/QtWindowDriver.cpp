@@ -41,19 +41,34 @@ void Press(Key key) {
       return KeyWhereTheFocusIs(Qt::Key_Up);
     case Key::kDown:
       return KeyWhereTheFocusIs(Qt::Key_Down);
+    case Key::kLeft:
+      return KeyWhereTheFocusIs(Qt::Key_Left);
+    case Key::kRight:
+      return KeyWhereTheFocusIs(Qt::Key_Right);
     case Key::kReturn:
       return KeyWhereTheFocusIs(Qt::Key_Return);
+    case Key::kShiftReturn:
+      return KeyWhereTheFocusIs(Qt::Key_Return, Qt::ShiftModifier);
     case Key::kKeypadEnter:
       return KeyWhereTheFocusIs(Qt::Key_Enter, Qt::KeypadModifier);
     case Key::kEscape:
       return KeyWhereTheFocusIs(Qt::Key_Escape);
     case Key::kDelete:
       return KeyWhereTheFocusIs(Qt::Key_Delete);
+    case Key::kBackspace:
+      return KeyWhereTheFocusIs(Qt::Key_Backspace);
+    case Key::kF2:
+      return KeyWhereTheFocusIs(Qt::Key_F2);
   }
 }
 
 void PressCtrl(char letter) {
   KeyWhereTheFocusIs(static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')), Qt::ControlModifier);
+}
+
+void PressCtrlShift(char letter) {
+  KeyWhereTheFocusIs(static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')),
+                     Qt::ControlModifier | Qt::ShiftModifier);
 }
 
 void Type(const std::string& text) {

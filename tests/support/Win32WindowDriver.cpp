@@ -49,19 +49,36 @@ void Press(Key key) {
       return KeyWhereTheFocusIs(VK_UP, kExtended);
     case Key::kDown:
       return KeyWhereTheFocusIs(VK_DOWN, kExtended);
+    case Key::kLeft:
+      return KeyWhereTheFocusIs(VK_LEFT, kExtended);
+    case Key::kRight:
+      return KeyWhereTheFocusIs(VK_RIGHT, kExtended);
     case Key::kReturn:
       return KeyWhereTheFocusIs(VK_RETURN);
+    case Key::kShiftReturn: {
+      const HeldKeys shift({VK_SHIFT, VK_LSHIFT});
+      return KeyWhereTheFocusIs(VK_RETURN);
+    }
     case Key::kKeypadEnter:
       return KeyWhereTheFocusIs(VK_RETURN, kExtended);
     case Key::kEscape:
       return KeyWhereTheFocusIs(VK_ESCAPE);
     case Key::kDelete:
       return KeyWhereTheFocusIs(VK_DELETE, kExtended);
+    case Key::kBackspace:
+      return KeyWhereTheFocusIs(VK_BACK);
+    case Key::kF2:
+      return KeyWhereTheFocusIs(VK_F2);
   }
 }
 
 void PressCtrl(char letter) {
   const HeldKeys control({VK_CONTROL, VK_LCONTROL});
+  KeyWhereTheFocusIs(static_cast<WPARAM>(letter));
+}
+
+void PressCtrlShift(char letter) {
+  const HeldKeys keys({VK_CONTROL, VK_LCONTROL, VK_SHIFT, VK_LSHIFT});
   KeyWhereTheFocusIs(static_cast<WPARAM>(letter));
 }
 

@@ -10,7 +10,21 @@
 // delivers; every call returns once the events it caused have been handled.
 namespace driver {
 
-enum class Key { kTab, kShiftTab, kUp, kDown, kReturn, kKeypadEnter, kEscape, kDelete };
+enum class Key {
+  kTab,
+  kShiftTab,
+  kUp,
+  kDown,
+  kLeft,
+  kRight,
+  kReturn,
+  kShiftReturn,
+  kKeypadEnter,
+  kEscape,
+  kDelete,
+  kBackspace,
+  kF2,
+};
 
 // Shown, with the focus where the window puts it; true once it is the active window.
 bool Show(TForm& form);
@@ -20,6 +34,7 @@ void Focus(TControl& control);
 // Pressed and let go where the focus is.
 void Press(Key key);
 void PressCtrl(char letter);
+void PressCtrlShift(char letter);
 // Typed where the focus is, a character at a time, as the focus moves (the first character
 // typed into a table opens the cell's editor, the rest go into it).
 void Type(const std::string& text);

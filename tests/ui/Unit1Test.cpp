@@ -440,15 +440,98 @@ TEST_F(PointTableClipboard, CtrlZUndoesAClearOrAPasteWithItsN) {
   EXPECT_EQ(grid().Cells(1, 4), "") << "the hidden rows as they were too";
 }
 
-TEST_F(PointTableClipboard, ACellBeingEditedKeepsItsEditorsOwnKeys) {
+// Ctrl+V in a cell's editor: a block ends the edit, keeping what was typed, and is pasted at
+// that cell; a text without a tab or a line break goes into the editor.
+TEST_F(PointTableClipboard, CtrlVInACellsEditorPastesABlockAtThatCell) {
   TypeIntoCell(1, 1, "12");
+  SetClipboardText("34");
+  driver::PressCtrl('V');
+  EXPECT_TRUE(grid().Editing());
   SetClipboardText("5\t6\n7\t8\n");
   driver::PressCtrl('V');
-  driver::Press(Key::kReturn);
   EXPECT_FALSE(grid().Editing());
-  EXPECT_EQ(grid().Cells(1, 1).substr(0, 3), "125") << "pasted into the cell's text";
-  EXPECT_EQ(grid().Cells(2, 1), "40") << "no block was pasted";
+  EXPECT_EQ(Row(1), (Cells{"1", "5", "6", "40", "20"}));
+  EXPECT_EQ(Row(2), (Cells{"2", "7", "8", "-60", "-40"}));
+  EXPECT_TRUE(Boxes().shown.empty());
+  driver::PressCtrl('Z');
+  EXPECT_EQ(grid().Cells(1, 1), "1234") << "the typed text, then the paste";
   EXPECT_EQ(grid().Cells(1, 2), "20");
+}
+
+using PointTableTyping = PointTableClipboard;
+
+// As in a spreadsheet: an edit started by typing is accepted by the keys that move, one begun
+// by F2 keeps Left and Right for the caret, Escape cancels, Backspace starts an empty edit.
+TEST_F(PointTableTyping, TheKeysThatAcceptAnEditAndWhereTheyMove) {
+  using driver::Key;
+  struct Step {
+    std::string typed;  // typed before the key
+    Key key;
+  };
+  struct Case {
+    const char* name;
+    GridCell start;
+    std::vector<Step> steps;
+    GridCell current;
+    std::vector<std::pair<GridCell, std::string>> texts;
+  };
+  const Case cases[] = {
+      {"Enter moves down", {1, 1}, {{"7", Key::kReturn}}, {1, 2}, {{{1, 1}, "7"}}},
+      {"Shift+Enter moves up", {1, 2}, {{"7", Key::kShiftReturn}}, {1, 1}, {{{1, 2}, "7"}}},
+      {"Enter in the last row stays", {2, 3}, {{"5", Key::kReturn}}, {2, 3}, {{{2, 3}, "5"}}},
+      {"20, Right, 30",
+       {1, 1},
+       {{"20", Key::kRight}, {"30", Key::kDown}},
+       {2, 2},
+       {{{1, 1}, "20"}, {{2, 1}, "30"}}},
+      {"Left and Up",
+       {2, 2},
+       {{"8", Key::kLeft}, {"9", Key::kUp}},
+       {1, 1},
+       {{{2, 2}, "8"}, {{1, 2}, "9"}}},
+      {"Escape cancels", {1, 1}, {{"99", Key::kEscape}}, {1, 1}, {{{1, 1}, "-60"}}},
+      {"F2 keeps Right for the caret",
+       {1, 1},
+       {{"", Key::kF2}, {"9", Key::kRight}, {"1", Key::kReturn}},
+       {1, 2},
+       {{{1, 1}, "91"}, {{2, 1}, "40"}}},
+      {"Backspace starts an empty edit",
+       {4, 1},
+       {{"", Key::kBackspace}, {"5", Key::kReturn}},
+       {4, 2},
+       {{{4, 1}, "5"}}},
+      {"Enter outside an edit moves", {3, 1}, {{"", Key::kReturn}}, {3, 2}, {{{3, 1}, "40"}}},
+  };
+  for (const Case& c : cases) {
+    Open();
+    driver::Focus(grid());
+    grid().SetCurrentCell(c.start.col, c.start.row);
+    for (const Step& step : c.steps) {
+      driver::Type(step.typed);
+      driver::Press(step.key);
+    }
+    EXPECT_FALSE(grid().Editing()) << c.name;
+    EXPECT_EQ((GridCell{grid().Col(), grid().Row()}), c.current) << c.name;
+    for (const auto& [cell, text] : c.texts)
+      EXPECT_EQ(grid().Cells(cell.col, cell.row), text)
+          << c.name << " at " << cell.col << ", " << cell.row;
+  }
+}
+
+TEST_F(PointTableTyping, CtrlZUndoesTypedTextsAndCtrlYOrCtrlShiftZRedoesThem) {
+  TypeIntoCell(1, 1, "1");
+  driver::Press(driver::Key::kReturn);
+  driver::Type("2");
+  driver::Press(driver::Key::kReturn);
+  ASSERT_EQ(grid().Cells(1, 2), "2");
+  driver::PressCtrl('Z');
+  EXPECT_EQ(grid().Cells(1, 2), "20");
+  driver::PressCtrl('Z');
+  EXPECT_EQ(grid().Cells(1, 1), "-60");
+  driver::PressCtrl('Y');
+  EXPECT_EQ(grid().Cells(1, 1), "1");
+  driver::PressCtrlShift('Z');
+  EXPECT_EQ(grid().Cells(1, 2), "2");
 }
 
 }  // namespace
