@@ -39,7 +39,8 @@ using TGridRowCountEvent = std::function<bool(TObject* sender, int rowCount)>;
 // all, Ctrl+C copies the selected block (or the current cell) as a cell block, and, with
 // goEditing, Ctrl+V pastes a cell block at the current cell (asking OnResizeRows for the rows
 // it needs), Delete clears the selected cells, and Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z
-// redo, the last typed texts, pastes and clears, row count included.
+// redo, the last typed texts, pastes and clears, row count included. Typing, Enter, the arrows,
+// F2, Escape and Backspace follow the rules of GridKeys in both backends.
 class TStringGrid : public TControl {
  public:
   explicit TStringGrid(TWinControl* parent);

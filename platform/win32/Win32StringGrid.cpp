@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/core/GridKeys.h"
 #include "platform/core/MessageText.h"
 #include "platform/core/Utf8.h"
 #include "platform/widgets/Clipboard.h"
@@ -65,6 +66,8 @@ class GridPeer : public ControlPeer {
   void StartEdit(const std::wstring* typed);
   void EndEdit(bool keep);
   bool Key(WPARAM key);
+  // A key in the editor (GridKeys); true where it is handled here.
+  bool EditorKeyDown(WPARAM key);
   void Char(wchar_t c);
   void Mouse(UINT message, int x, int y);
   // The tooltip over the cells: a cell's whole text where the cell clips it.
@@ -82,6 +85,7 @@ class GridPeer : public ControlPeer {
   bool dragging_ = false;
   int firstCol_ = 1, firstRow_ = 1;  // the first data column and row in view
   HWND editor_ = nullptr;
+  EditStart editStart_ = EditStart::kInPlace;
   HWND tooltip_ = nullptr;
   std::optional<GridCell> pointed_;  // the cell under the mouse
   std::wstring tipText_;
@@ -227,6 +231,7 @@ void GridPeer::StartEdit(const std::wstring* typed) {
   if (ControlFont())
     ::SendMessageW(editor_, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
   ::SetWindowSubclass(editor_, EditorProc, 0, reinterpret_cast<DWORD_PTR>(this));
+  editStart_ = typed ? EditStart::kTyped : EditStart::kInPlace;
   const std::wstring text = typed ? *typed : WideFromUtf8(grid_.Cells(current_.col, current_.row));
   ::SetWindowTextW(editor_, text.c_str());
   ::SendMessageW(editor_, EM_SETSEL, typed ? text.size() : 0, -1);
@@ -259,12 +264,19 @@ bool GridPeer::Key(WPARAM key) {
   } else if (control && key == 'V' && editing) {
     const std::string text = ClipboardText();
     RunHandler([this, &text] { grid_.PasteBlock(text); });
-  } else if (control && key == 'Z' && editing) {
+  } else if (control && !shift && key == 'Z' && editing) {
     RunHandler([this] { grid_.Undo(); });
+  } else if (control && ((shift && key == 'Z') || key == 'Y') && editing) {
+    RunHandler([this] { grid_.Redo(); });
   } else if (key == VK_DELETE && !control && !shift && editing) {
     RunHandler([this] { grid_.ClearSelection(); });
   } else if (key == VK_F2) {
     StartEdit(nullptr);
+  } else if (key == VK_BACK && !control && !shift) {
+    const std::wstring empty;
+    StartEdit(&empty);
+  } else if (key == VK_RETURN && !control) {
+    MoveTo(MovedCell(grid_.Content(), current_, 0, shift ? -1 : 1), false);
   } else if (key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN ||
              key == VK_PRIOR || key == VK_NEXT || key == VK_HOME || key == VK_END) {
     GridCell next = current_;
@@ -314,8 +326,47 @@ void GridPeer::Mouse(UINT message, int x, int y) {
   }
 }
 
-// In the editor: Enter keeps the text, Escape drops it, Tab keeps it and leaves the grid, Up and
-// Down keep it and move; losing the focus keeps it.
+GridKey GridKeyOf(WPARAM key) {
+  if (::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_MENU) < 0) return GridKey::kOther;
+  const bool shift = ::GetKeyState(VK_SHIFT) < 0;
+  if (key == VK_RETURN) return shift ? GridKey::kShiftEnter : GridKey::kEnter;
+  if (key == VK_ESCAPE) return GridKey::kEscape;
+  if (shift) return GridKey::kOther;  // Shift+arrows select in the editor
+  switch (key) {
+    case VK_LEFT:
+      return GridKey::kLeft;
+    case VK_RIGHT:
+      return GridKey::kRight;
+    case VK_UP:
+      return GridKey::kUp;
+    case VK_DOWN:
+      return GridKey::kDown;
+    default:
+      return GridKey::kOther;
+  }
+}
+
+bool GridPeer::EditorKeyDown(WPARAM key) {
+  if (key == 'V' && ::GetKeyState(VK_CONTROL) < 0) {
+    const std::string text = ClipboardText();
+    if (!IsBlockText(text)) return false;
+    EndEdit(true);
+    RunHandler([this, &text] { grid_.PasteBlock(text); });
+    return true;
+  }
+  const EditorKeyAction action = EditorKey(GridKeyOf(key), editStart_);
+  if (action.kind == EditorKeyAction::kCancel) {
+    EndEdit(false);
+  } else if (action.kind == EditorKeyAction::kAcceptAndMove) {
+    MoveTo(MovedCell(grid_.Content(), current_, action.colStep, action.rowStep), false);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// In the editor: the keys that accept or cancel the edit (GridKeys), Tab keeps the text and
+// leaves the grid, and losing the focus keeps it.
 LRESULT CALLBACK EditorProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                             DWORD_PTR data) {
   auto* peer = reinterpret_cast<GridPeer*>(data);
@@ -323,25 +374,12 @@ LRESULT CALLBACK EditorProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_GETDLGCODE:
       return DLGC_WANTALLKEYS | ::DefSubclassProc(hwnd, message, wParam, lParam);
     case WM_KEYDOWN:
-      if (wParam == VK_RETURN) {
-        peer->EndEdit(true);
-        return 0;
-      }
-      if (wParam == VK_ESCAPE) {
-        peer->EndEdit(false);
-        return 0;
-      }
+      if (peer->EditorKeyDown(wParam)) return 0;
       if (wParam == VK_TAB) {
         HWND grid = peer->Handle();
         peer->EndEdit(true);
         HWND dialog = ::GetAncestor(grid, GA_ROOT);
         ::SetFocus(::GetNextDlgTabItem(dialog, grid, ::GetKeyState(VK_SHIFT) < 0));
-        return 0;
-      }
-      if (wParam == VK_UP || wParam == VK_DOWN) {
-        GridCell next = peer->current_;
-        next.row += wParam == VK_UP ? -1 : 1;
-        peer->MoveTo(next, false);
         return 0;
       }
       break;
@@ -405,8 +443,12 @@ LRESULT CALLBACK GridWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       return 0;
     case WM_ERASEBKGND:
       return 1;
-    case WM_GETDLGCODE:
-      return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_GETDLGCODE: {
+      // Enter moves in the table instead of going to the dialog manager.
+      const auto* msg = reinterpret_cast<const MSG*>(lParam);
+      const bool enter = msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN;
+      return DLGC_WANTARROWS | DLGC_WANTCHARS | (enter ? DLGC_WANTMESSAGE : 0);
+    }
     case WM_KEYDOWN:
       if (peer->Key(wParam)) return 0;
       break;
