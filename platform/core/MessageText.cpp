@@ -18,20 +18,30 @@ class LineBreaker {
  public:
   LineBreaker(int width, const TextWidth& textWidth) : width_(width), textWidth_(textWidth) {}
 
+  // A word may also break after each ";" in it, where a pair list's pairs end.
   void AddWord(const std::string& word, bool first) {
-    const std::string joined = first ? word : line_ + " " + word;
+    bool afterBlank = !first;
+    for (size_t start = 0; start < word.size() || start == 0; afterBlank = false) {
+      const size_t end = std::min(word.find(';', start), word.size() - 1) + 1;
+      AddPiece(word.substr(start, end - start), afterBlank);
+      start = end;
+      if (word.empty()) break;
+    }
+  }
+  void AddPiece(const std::string& piece, bool afterBlank) {
+    const std::string joined = afterBlank ? line_ + " " + piece : line_ + piece;
     if (textWidth_(joined) <= width_) {
       line_ = joined;
       return;
     }
-    if (!first) EndLine();
-    if (textWidth_(word) <= width_) {
-      line_ = word;
+    if (afterBlank || !line_.empty()) EndLine();
+    if (textWidth_(piece) <= width_) {
+      line_ = piece;
       return;
     }
-    for (size_t at = 0; at < word.size();) {
-      const size_t length = CharacterLength(word, at);
-      const std::string longer = line_ + word.substr(at, length);
+    for (size_t at = 0; at < piece.size();) {
+      const size_t length = CharacterLength(piece, at);
+      const std::string longer = line_ + piece.substr(at, length);
       if (!line_.empty() && textWidth_(longer) > width_) {
         EndLine();
         continue;

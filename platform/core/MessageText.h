@@ -7,10 +7,11 @@
 // How wide a text (UTF-8) is in the box's font, in pixels.
 using TextWidth = std::function<int(const std::string&)>;
 
-// The lines that a message takes within `width` pixels: broken at blanks, and inside a word
-// only where the word alone is wider than the line (after as many characters as fit, at least
-// one). A line end in the message ("\n" or "\r\n") always breaks. Every other character is on
-// some line, in order; the blank at which a line breaks is dropped.
+// The lines that a message takes within `width` pixels: broken at blanks and after a ";" (between
+// the pairs of a pair list), and elsewhere inside a word only where the part alone is wider
+// than the line (after as many characters as fit, at least one). A line end in the message ("\n" or
+// "\r\n") always breaks. Every other character is on some line, in order; the blank at which a line
+// breaks is dropped.
 std::vector<std::string> WrapLines(const std::string& message, int width,
                                    const TextWidth& textWidth);
 

@@ -33,6 +33,13 @@ TEST(WrapLines, BreaksAtBlanksAndInsideAWordOnlyWhereItMust) {
        300,
        {"System Error.  Code: 5.", "Access"}},
       {"narrower than a character: one a line", "абв", 5, {"а", "б", "в"}},
+      {"pairs break after their ;",
+       "суммы 1-2;52-89;100-3;",
+       110,
+       {"суммы 1-2;", "52-89;", "100-3;"}},
+      {"pairs fill each line", "x 1-2;3-4;5-6;7-8;", 100, {"x 1-2;3-4;", "5-6;7-8;"}},
+      {"a pair wider than the line", "52-89;1-1;", 30, {"52-", "89;", "1-1", ";"}},
+      {"two blanks", "a  b", 100, {"a  b"}},
       {"nothing", "", 100, {""}},
   };
   for (const Case& c : cases) EXPECT_EQ(WrapLines(c.message, c.width, Width), c.lines) << c.name;

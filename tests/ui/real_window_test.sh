@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X display and uses it as a person would. Its window must
 # carry the program's icon; Tab, Tab and Space press "Ввести"; a screenshot must show the plane,
-# six dots and green segments, with the result dialog open; Enter closes the dialog. Then 100
+# six dots and green segments, with the result dialog open; Enter closes the dialog; a held
+# Enter shows one dialog, which stays open until a fresh Enter. Then 100
 # rows pasted into the table through the real clipboard, Tab and Enter solve them, and Ctrl+C in
-# the dialog copies the same pairs that redblue-solve gives for those rows. Closing the window
+# the dialog copies the same pairs that redblue-solve gives for those rows, and so does the
+# start-up table's file (beside BACKGROUND) pasted at the first cell. Closing the window
 # ends the program.
 # Usage: real_window_test.sh PROGRAM BACKGROUND CLOSE_WINDOW SOLVE. Exit 77 (skipped) without
 # Xvfb.
@@ -54,6 +56,28 @@ echo "plane pixels: black $black, red $red, blue $blue, green $green"
 xdotool key Return
 wait_for bash -c "! xdotool search --onlyvisible --name '^Redblue\$'" || fail "Enter did not close the dialog"
 
+# Enter held on the focused button for two seconds, with the X server's auto-repeat: one
+# solve, one dialog that stays open (a dialog closed and opened again is a new window).
+# Without a window manager the keyboard follows the pointer, which the closed dialog left
+# outside the window: moved over the plane, where it clicks nothing.
+xdotool mousemove --window "$window" 200 200
+sleep 0.5
+xdotool keydown Return
+wait_for xdotool search --onlyvisible --name '^Redblue$' || fail "no dialog while Enter was held"
+dialogs=''
+for _ in $(seq 10); do
+  sleep 0.2
+  dialogs+=" $(xdotool search --onlyvisible --name '^Redblue$' | tr '\n' ' ' || echo none)"
+done
+xdotool keyup Return
+sleep 0.3
+distinct=$(echo $dialogs | tr ' ' '\n' | sort -u | wc -l)
+[ "$distinct" -eq 1 ] && [[ "$dialogs" != *none* ]] ||
+  fail "a held Enter closed or showed again the dialog (dialogs seen: $dialogs)"
+xdotool search --onlyvisible --name '^Redblue$' >/dev/null || fail "the dialog closed while Enter was held"
+xdotool key Return
+wait_for bash -c "! xdotool search --onlyvisible --name '^Redblue\$'" || fail "a fresh Enter did not close the dialog"
+
 # 100 seeded rows, pasted at cell (1, 1) after a click on it.
 RANDOM=2026
 for _ in $(seq 100); do
@@ -74,9 +98,25 @@ copied=$(xclip -selection clipboard -o | sed -n 2p)
 [ "$copied" = "$expected" ] || fail "the dialog copied '$copied', redblue-solve says '$expected'"
 xdotool key Return
 wait_for bash -c "! xdotool search --onlyvisible --name '^Redblue\$'" || fail "Enter did not close the second dialog"
+
+# The start-up table's file, # line and all, pasted at cell (1, 1): N becomes its 3 rows.
+table="$(dirname "$background")/startup-table.txt"
+expected="отрезки для минимальной суммы $("$solve" "$table" | head -1)"
+xclip -selection clipboard -i <"$table"
+xdotool mousemove --window "$window" $((403 + 8 + 1 + 31 + 15)) $((64 + 1 + 21 + 10)) click 1
+sleep 0.3
+xdotool key --delay 150 ctrl+v Tab Return
+wait_for xdotool search --onlyvisible --name '^Redblue$' || fail "no dialog after pasting startup-table.txt"
+sleep 0.3
+xdotool key ctrl+c
+wait_for bash -c "xclip -selection clipboard -o | grep -q '^Redblue\$'" || fail "Ctrl+C in the third dialog copied nothing"
+copied=$(xclip -selection clipboard -o | sed -n 2p)
+[ "$copied" = "$expected" ] || fail "after pasting startup-table.txt the dialog copied '$copied', redblue-solve says '$expected'"
+xdotool key Return
+wait_for bash -c "! xdotool search --onlyvisible --name '^Redblue\$'" || fail "Enter did not close the third dialog"
 "$close_window" "$window"
 for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$program_pid" 2>/dev/null && fail "the program did not end when its window closed"
 wait "$program_pid" || fail "the program ended with status $?"
 program_pid=''
-echo "PASSED: the window solved the start-up table and 100 pasted rows, and closed"
+echo "PASSED: the window solved the start-up table, kept one dialog for a held Enter, solved 100 pasted rows and a pasted startup-table.txt, and closed"

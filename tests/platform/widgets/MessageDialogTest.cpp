@@ -55,10 +55,18 @@ TEST_F(ScreenBoxes, MessageDialogHasOneDefaultOkButtonNoIconAndIsCentred) {
 
 TEST_F(ScreenBoxes, AHeldEnterDoesNotCloseTheDialog) {
   WhenUp([](QWidget& box) {
-    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString("\r"), true);
-    QApplication::sendEvent(&box, &repeat);
+    // Where the keyboard's repeats go: the OK button, which has the focus and a press clicks.
+    QWidget* focus = box.findChild<QPushButton*>();
+    ASSERT_TRUE(focus);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+      QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString("\r"), true);
+      QApplication::sendEvent(focus, &repeat);
+      QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString("\r"), true);
+      QApplication::sendEvent(focus, &release);
+      QApplication::processEvents();
+    }
     EXPECT_TRUE(box.isVisible()) << "a repeat of the Enter that solved";
-    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClick(focus, Qt::Key_Return);
     EXPECT_FALSE(box.isVisible()) << "a fresh Enter closes it";
   });
   boxes_.ShowMessage("Caption", "text");
@@ -149,6 +157,16 @@ TEST_P(LongMessage, WrapsWithinHalfTheScreenAndLosesNothing) {
   EXPECT_TRUE(box.rect().contains(area.geometry()));
   const int hidden = label.height() - area.viewport()->height();
   EXPECT_EQ(area.verticalScrollBar()->maximum(), std::max(0, hidden)) << "all of it reachable";
+}
+
+// A pair list breaks between pairs, after a ";", never inside a number.
+TEST(PairListBox, BreaksOnlyAfterASemicolon) {
+  MessageDialog box(nullptr, MessageDialog::kMessage, "Redblue", PairListOf100());
+  const QStringList lines = box.MessageLabel()->text().split('\n');
+  ASSERT_GT(lines.size(), 1);
+  for (const QString& line : lines) EXPECT_TRUE(line.endsWith(';')) << line.toStdString();
+  for (qsizetype i = 1; i < lines.size(); ++i)
+    EXPECT_TRUE(lines[i].front().isDigit()) << lines[i].toStdString();
 }
 
 const WrapCase kLongMessages[] = {
