@@ -59,6 +59,18 @@ bool TForm1::StringGrid1ResizeRows(TObject*, int RowCount) {
   return true;
 }
 
+// A cell that is no integer becomes the table's current cell, with the focus, once its error
+// box has closed, so that typing mends it at once.
+int TForm1::CellValue(int col, int row) {
+  if (Application) {
+    Application->SetFailureFollowUp([this, col, row] {
+      StringGrid1->SetCurrentCell(col, row);
+      StringGrid1->SetFocus();
+    });
+  }
+  return TextToInteger(StringGrid1->Cells(col, row));
+}
+
 void TForm1::Button1Click(TObject*) {
   TPicture& picture = Image1->Picture();
   LoadBackground(picture);
@@ -68,13 +80,14 @@ void TForm1::Button1Click(TObject*) {
   std::vector<TPoint> BluePoints(n);
   for (int i = 0; i < n; ++i) {
     const int r = i + 1;
-    RedPoints[i].X = TextToInteger(StringGrid1->Cells(1, r));
-    RedPoints[i].Y = TextToInteger(StringGrid1->Cells(2, r));
+    RedPoints[i].X = CellValue(1, r);
+    RedPoints[i].Y = CellValue(2, r);
     DrawPointMark(picture, RedPoints[i], clRed);
-    BluePoints[i].X = TextToInteger(StringGrid1->Cells(3, r));
-    BluePoints[i].Y = TextToInteger(StringGrid1->Cells(4, r));
+    BluePoints[i].X = CellValue(3, r);
+    BluePoints[i].Y = CellValue(4, r);
     DrawPointMark(picture, BluePoints[i], clBlue);
   }
+  if (Application) Application->SetFailureFollowUp(nullptr);
   const TWayArr way = FindBestWay(RedPoints, BluePoints);
   SelectSegmentPen(picture);
   for (size_t i = 0; i < way.size(); ++i) DrawSegment(picture, RedPoints[i], BluePoints[way[i]]);

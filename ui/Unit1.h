@@ -34,6 +34,8 @@ class TForm1 : public TForm {
   bool StringGrid1ResizeRows(TObject* Sender, int RowCount);
 
  private:
+  // The integer in a cell of the point table (TextToInteger).
+  int CellValue(int col, int row);
   // The form description: every control with its settings (Unit1Form.cpp).
   void LoadFormDescription();
 };

@@ -42,6 +42,10 @@ int TControl::Height() const {
   return WidgetOf(*this)->height();
 }
 
+void TControl::SetFocus() {
+  WidgetOf(*this)->setFocus(Qt::OtherFocusReason);
+}
+
 void TControl::SetTabStop(bool stop) {
   tabStop_ = stop;
   QWidget* widget = WidgetOf(*this);

@@ -227,7 +227,9 @@ int TStringGrid::Row() const {
 
 void TStringGrid::SetCurrentCell(int col, int row) {
   QtGridView& view = GridView(*this);
-  view.setCurrentIndex(view.Model().index(row - FixedRows(), col - FixedCols()));
+  const QModelIndex index = view.Model().index(row - FixedRows(), col - FixedCols());
+  view.setCurrentIndex(index);
+  view.scrollTo(index);
 }
 
 bool TStringGrid::Editing() const {

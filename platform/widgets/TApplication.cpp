@@ -9,8 +9,11 @@
 TApplication* Application = nullptr;
 
 void TApplication::RunHandler(const std::function<void()>& handler) {
+  failureFollowUp_ = nullptr;
   try {
     handler();
+    failureFollowUp_ = nullptr;
+    return;
   } catch (const Failure& failure) {
     ShowError(failure.Message());
   } catch (const std::bad_alloc&) {
@@ -18,6 +21,9 @@ void TApplication::RunHandler(const std::function<void()>& handler) {
   } catch (const std::exception& exception) {
     ShowError(exception.what());
   }
+  const std::function<void()> followUp = std::move(failureFollowUp_);
+  failureFollowUp_ = nullptr;
+  if (followUp) RunHandler(followUp);
 }
 
 void TApplication::ShowError(const std::string& message) {

@@ -35,6 +35,11 @@ class TApplication {
   const std::string& Title() const { return title_; }
   // Runs one event handler; whatever escapes it is shown in the error box.
   void RunHandler(const std::function<void()>& handler);
+  // What the running handler asks to be done if it fails, once the error box has closed (or
+  // nothing); the next handler starts without.
+  void SetFailureFollowUp(std::function<void()> followUp) {
+    failureFollowUp_ = std::move(followUp);
+  }
   void ShowError(const std::string& message);
   void ShowMessage(const std::string& text);
 
@@ -47,6 +52,7 @@ class TApplication {
   std::string title_;
   std::unique_ptr<MessageBoxes> boxes_;
   std::vector<std::unique_ptr<TForm>> forms_;
+  std::function<void()> failureFollowUp_;
 };
 
 // The application object while it exists.

@@ -29,6 +29,8 @@ class TControl : public TObject {
   void SetTabOrder(int order) { tabOrder_ = order; }
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool stop);
+  // The keyboard focus to this control.
+  void SetFocus();
 
   TWinControl* Parent() const { return parent_; }
   ControlPeer& Peer() const { return *peer_; }

@@ -135,6 +135,10 @@ int TControl::Height() const {
   return rect.bottom - rect.top;
 }
 
+void TControl::SetFocus() {
+  ::SetFocus(HandleOf(*this));
+}
+
 void TControl::SetTabStop(bool stop) {
   tabStop_ = stop;
   HWND hwnd = HandleOf(*this);

@@ -187,6 +187,36 @@ TEST_F(MainWindow, ABadBlueCellLeavesOnlyItsRowsRedDot) {
   EXPECT_EQ(CountPixels(kBlue), 0);
 }
 
+// In a table of 100 rows the error box does not say where the bad cell is: once it has closed,
+// that cell is the current one, with the focus in the table.
+TEST_F(MainWindow, ABadCellIsTheCurrentCellWithTheFocusAfterItsErrorBox) {
+  TForm1& form = Open();
+  std::string rows;
+  for (int row = 1; row <= 100; ++row) rows += "1 2 3 4\n";
+  driver::Focus(*form.StringGrid1);
+  form.StringGrid1->SetCurrentCell(1, 1);
+  SetClipboardText(rows);
+  driver::PressCtrl('V');
+  ASSERT_EQ(form.UpDown1->Position(), 100);
+  form.StringGrid1->SetCells(4, 80, "x");
+  form.StringGrid1->SetCurrentCell(1, 1);
+  driver::Focus(*form.Button1);
+  Solve();
+  EXPECT_EQ(OnlyError(), "'x' is not a valid integer value.");
+  EXPECT_EQ(form.StringGrid1->Col(), 4);
+  EXPECT_EQ(form.StringGrid1->Row(), 80);
+  EXPECT_EQ(Focused(), "StringGrid1");
+  Boxes().shown.clear();
+  std::filesystem::remove("1.bmp");
+  form.StringGrid1->SetCurrentCell(1, 1);
+  driver::Focus(*form.Button1);
+  Solve();
+  EXPECT_EQ(OnlyError(), "Cannot open file 1.bmp.");
+  EXPECT_EQ(form.StringGrid1->Row(), 1) << "a failure of no cell moves nothing";
+  EXPECT_EQ(Focused(), "Button1");
+  BackgroundDirectory::WriteBackground(WhiteBitmap(401, 401));
+}
+
 TEST_F(MainWindow, AMissingBackgroundKeepsThePreviousPicture) {
   Open();
   Solve();
