@@ -81,7 +81,6 @@ MessageDialog::MessageDialog(QWidget* owner, Kind kind, const QString& caption,
   ok_ = new QPushButton(QStringLiteral("OK"), this);
   ok_->setDefault(true);  // Enter; Esc and the close box reject the dialog, which closes it too
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-  ok_->installEventFilter(this);
 
   auto* message_row = new QHBoxLayout;
   if (kind == kError) message_row->addWidget(MakeIcon(this));
@@ -100,30 +99,13 @@ QString MessageDialog::CopiedText() const {
   return QString::fromStdString(CopiedBoxText(caption_.toStdString(), message_.toStdString()));
 }
 
-namespace {
-
-// The Enter that pressed "Ввести" may still be held: its repeats must not close the box.
-bool IsRepeatedEnter(const QEvent& event) {
-  if (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease) return false;
-  const auto& key = static_cast<const QKeyEvent&>(event);
-  return key.isAutoRepeat() && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter);
-}
-
-}  // namespace
-
 void MessageDialog::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy)) {
     QGuiApplication::clipboard()->setText(CopiedText());
     return;
   }
-  if (IsRepeatedEnter(*event)) return;
+  // A held Enter's repeats never reach the box or its button (the application's filter).
   QDialog::keyPressEvent(event);
-}
-
-// The focused OK button clicks on Enter before the box sees the key.
-bool MessageDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ok_ && IsRepeatedEnter(*event)) return true;
-  return QDialog::eventFilter(watched, event);
 }
 
 // Centred once its final size is known, that is when it is shown.

@@ -61,7 +61,7 @@ wait_for bash -c "! xdotool search --onlyvisible --name '^Redblue\$'" || fail "E
 # Without a window manager the keyboard follows the pointer, which the closed dialog left
 # outside the window: moved over the plane, where it clicks nothing.
 xdotool mousemove --window "$window" 200 200
-sleep 0.5
+sleep 1.5  # a fresh press, not a repeat of the one that closed the dialog
 xdotool keydown Return
 wait_for xdotool search --onlyvisible --name '^Redblue$' || fail "no dialog while Enter was held"
 dialogs=''
@@ -83,37 +83,29 @@ RANDOM=2026
 for _ in $(seq 100); do
   echo "$((RANDOM % 401 - 200)) $((RANDOM % 401 - 200)) $((RANDOM % 401 - 200)) $((RANDOM % 401 - 200))"
 done >"$work/rows.txt"
-expected="отрезки для минимальной суммы $("$solve" "$work/rows.txt" | head -1)"
-xclip -selection clipboard -i <"$work/rows.txt"
-# Cell (1, 1): the panel at 403, the table at 8, 64 in it, past its frame, label column and
-# headings (31 x 21 each).
-xdotool mousemove --window "$window" $((403 + 8 + 1 + 31 + 15)) $((64 + 1 + 21 + 10)) click 1
-sleep 0.3
-xdotool key --delay 150 ctrl+v Tab Return
-wait_for xdotool search --onlyvisible --name '^Redblue$' || fail "no dialog after pasting 100 rows, Tab and Enter"
-sleep 0.3
-xdotool key ctrl+c
-wait_for bash -c "xclip -selection clipboard -o | grep -q '^Redblue\$'" || fail "Ctrl+C in the dialog copied nothing"
-copied=$(xclip -selection clipboard -o | sed -n 2p)
-[ "$copied" = "$expected" ] || fail "the dialog copied '$copied', redblue-solve says '$expected'"
-xdotool key Return
-wait_for bash -c "! xdotool search --onlyvisible --name '^Redblue\$'" || fail "Enter did not close the second dialog"
-
-# The start-up table's file, # line and all, pasted at cell (1, 1): N becomes its 3 rows.
-table="$(dirname "$background")/startup-table.txt"
-expected="отрезки для минимальной суммы $("$solve" "$table" | head -1)"
-xclip -selection clipboard -i <"$table"
-xdotool mousemove --window "$window" $((403 + 8 + 1 + 31 + 15)) $((64 + 1 + 21 + 10)) click 1
-sleep 0.3
-xdotool key --delay 150 ctrl+v Tab Return
-wait_for xdotool search --onlyvisible --name '^Redblue$' || fail "no dialog after pasting startup-table.txt"
-sleep 0.3
-xdotool key ctrl+c
-wait_for bash -c "xclip -selection clipboard -o | grep -q '^Redblue\$'" || fail "Ctrl+C in the third dialog copied nothing"
-copied=$(xclip -selection clipboard -o | sed -n 2p)
-[ "$copied" = "$expected" ] || fail "after pasting startup-table.txt the dialog copied '$copied', redblue-solve says '$expected'"
-xdotool key Return
-wait_for bash -c "! xdotool search --onlyvisible --name '^Redblue\$'" || fail "Enter did not close the third dialog"
+# Pastes FILE at cell (1, 1) through the real clipboard, solves with Tab and Enter, and
+# checks that Ctrl+C in the dialog copies the pairs that redblue-solve gives for FILE.
+paste_and_solve() {
+  local file=$1 what=$2 expected copied
+  expected="отрезки для минимальной суммы $("$solve" "$file" | head -1)"
+  xclip -selection clipboard -i <"$file"
+  # Cell (1, 1): the panel at 403, the table at 8, 64 in it, past its frame, label column and
+  # headings (31 x 21 each).
+  xdotool mousemove --window "$window" $((403 + 8 + 1 + 31 + 15)) $((64 + 1 + 21 + 10)) click 1
+  sleep 0.3
+  xdotool key --delay 150 ctrl+v Tab Return
+  wait_for xdotool search --onlyvisible --name '^Redblue$' || fail "no dialog after pasting $what, Tab and Enter"
+  sleep 0.3
+  xdotool key ctrl+c
+  wait_for bash -c "xclip -selection clipboard -o | grep -q '^Redblue\$'" || fail "Ctrl+C in the dialog copied nothing ($what)"
+  copied=$(xclip -selection clipboard -o | sed -n 2p)
+  [ "$copied" = "$expected" ] || fail "after pasting $what the dialog copied '$copied', redblue-solve says '$expected'"
+  xdotool key Return
+  wait_for bash -c "! xdotool search --onlyvisible --name '^Redblue\$'" || fail "Enter did not close the dialog ($what)"
+}
+paste_and_solve "$work/rows.txt" "100 rows"
+# The start-up table's file, # line and all: N becomes its 3 rows.
+paste_and_solve "$(dirname "$background")/startup-table.txt" startup-table.txt
 "$close_window" "$window"
 for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$program_pid" 2>/dev/null && fail "the program did not end when its window closed"

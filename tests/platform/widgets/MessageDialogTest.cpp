@@ -53,20 +53,30 @@ TEST_F(ScreenBoxes, MessageDialogHasOneDefaultOkButtonNoIconAndIsCentred) {
   EXPECT_TRUE(inspected_);
 }
 
+// The Enter that pressed "Ввести" may still be held when the box opens. Its repeats come
+// flagged as repeats, or (with the X server's detectable auto-repeat) as presses with no
+// release between them: neither closes the box; a fresh press after the release does.
 TEST_F(ScreenBoxes, AHeldEnterDoesNotCloseTheDialog) {
-  WhenUp([](QWidget& box) {
+  QPushButton solve;
+  ulong time = 1000;
+  const auto send = [&time](QWidget* to, QEvent::Type type, bool flagged) {
+    QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QString("\r"), flagged);
+    key.setTimestamp(time += 30);
+    QApplication::sendEvent(to, &key);
+    QApplication::processEvents();
+  };
+  send(&solve, QEvent::KeyPress, false);  // the press that solved
+  WhenUp([&send](QWidget& box) {
     // Where the keyboard's repeats go: the OK button, which has the focus and a press clicks.
-    QWidget* focus = box.findChild<QPushButton*>();
-    ASSERT_TRUE(focus);
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-      QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString("\r"), true);
-      QApplication::sendEvent(focus, &repeat);
-      QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString("\r"), true);
-      QApplication::sendEvent(focus, &release);
-      QApplication::processEvents();
+    QWidget* ok = box.findChild<QPushButton*>();
+    ASSERT_TRUE(ok);
+    for (const bool flagged : {true, false, true, false}) {
+      send(ok, QEvent::KeyPress, flagged);
+      send(&box, QEvent::KeyPress, flagged);
     }
     EXPECT_TRUE(box.isVisible()) << "a repeat of the Enter that solved";
-    QTest::keyClick(focus, Qt::Key_Return);
+    send(ok, QEvent::KeyRelease, false);
+    send(ok, QEvent::KeyPress, false);
     EXPECT_FALSE(box.isVisible()) << "a fresh Enter closes it";
   });
   boxes_.ShowMessage("Caption", "text");
