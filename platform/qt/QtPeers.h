@@ -136,6 +136,7 @@ class QtGridView : public QTableView {
   bool HandleClipboardKey(QKeyEvent* event);
   bool HandleMoveKey(QKeyEvent* event);
   void MoveCurrent(int colStep, int rowStep);
+  void CloseEditorKeepingItsText(QWidget* editor);
 
   EditStart editStart_ = EditStart::kInPlace;
 

@@ -54,8 +54,7 @@ void QtGridView::ApplySizes() {
 void QtGridView::CommitOpenEditor() {
   QWidget* editor = QApplication::focusWidget();
   if (state() != EditingState || !editor || editor->parentWidget() != viewport()) return;
-  commitData(editor);
-  closeEditor(editor, QAbstractItemDelegate::NoHint);
+  CloseEditorKeepingItsText(editor);
 }
 
 bool QtGridView::HandleClipboardKey(QKeyEvent* event) {
@@ -117,15 +116,18 @@ void QtGridView::MoveCurrent(int colStep, int rowStep) {
 }
 
 void QtGridView::AcceptAndMove(QWidget* editor, int colStep, int rowStep) {
-  commitData(editor);
-  closeEditor(editor, QAbstractItemDelegate::NoHint);
+  CloseEditorKeepingItsText(editor);
   MoveCurrent(colStep, rowStep);
 }
 
 void QtGridView::PasteBlockFromEditor(QWidget* editor, const std::string& text) {
+  CloseEditorKeepingItsText(editor);
+  RunHandler([this, &text] { grid_.PasteBlock(text); });
+}
+
+void QtGridView::CloseEditorKeepingItsText(QWidget* editor) {
   commitData(editor);
   closeEditor(editor, QAbstractItemDelegate::NoHint);
-  RunHandler([this, &text] { grid_.PasteBlock(text); });
 }
 
 QtGridView& GridView(const TStringGrid& grid) {
