@@ -71,10 +71,15 @@ int TForm1::CellValue(int col, int row) {
   return TextToInteger(StringGrid1->Cells(col, row));
 }
 
+std::string TForm1::Image1PictureHint(TObject*, int X, int Y) {
+  return PlaneHint(planeMarks_, X, Y);
+}
+
 void TForm1::Button1Click(TObject*) {
   TPicture& picture = Image1->Picture();
   LoadBackground(picture);
   DrawPlane(picture);
+  planeMarks_ = {};
   const int n = UpDown1->Position();
   std::vector<TPoint> RedPoints(n);
   std::vector<TPoint> BluePoints(n);
@@ -83,12 +88,15 @@ void TForm1::Button1Click(TObject*) {
     RedPoints[i].X = CellValue(1, r);
     RedPoints[i].Y = CellValue(2, r);
     DrawPointMark(picture, RedPoints[i], clRed);
+    planeMarks_.red.push_back(RedPoints[i]);
     BluePoints[i].X = CellValue(3, r);
     BluePoints[i].Y = CellValue(4, r);
     DrawPointMark(picture, BluePoints[i], clBlue);
+    planeMarks_.blue.push_back(BluePoints[i]);
   }
   if (Application) Application->SetFailureFollowUp(nullptr);
   const TWayArr way = FindBestWay(RedPoints, BluePoints);
+  planeMarks_.way.assign(way.begin(), way.end());
   SelectSegmentPen(picture);
   for (size_t i = 0; i < way.size(); ++i) DrawSegment(picture, RedPoints[i], BluePoints[way[i]]);
   ShowMessage("отрезки для минимальной суммы " + PairText(way));

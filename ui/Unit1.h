@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "plane/PlaneHints.h"
 #include "platform/widgets/TButton.h"
 #include "platform/widgets/TForm.h"
 #include "platform/widgets/TGroupBox.h"
@@ -32,8 +35,12 @@ class TForm1 : public TForm {
   // arrows step it, each step running UpDown1Click; a count outside 1 to 100 data rows is
   // refused and changes nothing.
   bool StringGrid1ResizeRows(TObject* Sender, int RowCount);
+  // The tooltip over pixel (X, Y) of the plane: the dots or the segment there (PlaneHint).
+  std::string Image1PictureHint(TObject* Sender, int X, int Y);
 
  private:
+  // What the plane picture shows: the dots and segments drawn since the plane was last drawn.
+  PlaneMarks planeMarks_;
   // The integer in a cell of the point table (TextToInteger).
   int CellValue(int col, int row);
   // The form description: every control with its settings (Unit1Form.cpp).

@@ -15,6 +15,9 @@ void TForm1::LoadFormDescription() {
   Image1->SetCenter(true);
   Image1->SetStretch(false);
   Image1->SetProportional(false);
+  Image1->OnPictureHint = [this](TObject* sender, int x, int y) {
+    return Image1PictureHint(sender, x, y);
+  };
 
   GroupBox1 = MakeControl<TGroupBox>(this);
   GroupBox1->SetBounds(403, 0, 185, 401);

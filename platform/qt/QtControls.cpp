@@ -1,6 +1,8 @@
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "platform/qt/QtImage.h"
 #include "platform/qt/QtPeers.h"
@@ -79,6 +81,20 @@ void QtImageWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(QRect(place.left, place.top, place.width, place.height),
                     ImageOf(image_.Picture().Bitmap().Pixels()));
+}
+
+bool QtImageWidget::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const std::string hint = image_.HintAt(help->pos().x(), help->pos().y());
+  if (hint.empty()) {
+    QToolTip::hideText();
+  } else {
+    // Shown while the pointer stays within a few pixels, then asked for again.
+    QToolTip::showText(help->globalPos(), QString::fromStdString(hint), this,
+                       QRect(help->pos() - QPoint(2, 2), QSize(5, 5)));
+  }
+  return true;
 }
 
 QtImageWidget& ImageWidget(const TImage& image) {

@@ -59,6 +59,7 @@ class QtImageWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   TImage& image_;

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "platform/core/FormLayout.h"
 #include "platform/gui/TPicture.h"
 #include "platform/widgets/TControl.h"
 
+// Asked for the tooltip over pixel (x, y) of the bitmap; an empty text shows none.
+using TImageHintEvent = std::function<std::string(TObject* sender, int x, int y)>;
+
 // Shows its picture's bitmap; what the bitmap leaves free shows the parent's colour. Drawing
-// on the bitmap marks the control for repainting; it shows at the next repaint.
+// on the bitmap marks the control for repainting; it shows at the next repaint. The pointer
+// resting over the bitmap shows the tooltip that OnPictureHint gives for that pixel.
 class TImage : public TControl {
  public:
   explicit TImage(TWinControl* parent);
@@ -21,6 +28,11 @@ class TImage : public TControl {
 
   // Where the bitmap's pixels go in the control; nothing when the picture is empty.
   ControlBox BitmapPlace();
+
+  TImageHintEvent OnPictureHint;
+  // The tooltip over point (x, y) of the control: OnPictureHint's for the bitmap's pixel there,
+  // or nothing off the bitmap.
+  std::string HintAt(int x, int y);
 
  private:
   void Invalidate();

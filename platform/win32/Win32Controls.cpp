@@ -24,6 +24,24 @@ std::wstring WindowText(HWND hwnd) {
   return text;
 }
 
+HWND MakeCallbackTooltip(HWND tool) {
+  HWND tooltip = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                   WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, tool, nullptr,
+                                   ::GetModuleHandleW(nullptr), nullptr);
+  if (!tooltip) return nullptr;
+  TOOLINFOW info{};
+  info.cbSize = sizeof info;
+  info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  info.hwnd = tool;
+  info.uId = reinterpret_cast<UINT_PTR>(tool);
+  info.lpszText = LPSTR_TEXTCALLBACKW;
+  ::SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+  // A long text wraps within half the screen.
+  ::SendMessageW(tooltip, TTM_SETMAXTIPWIDTH, 0, ::GetSystemMetrics(SM_CXSCREEN) / 2);
+  return tooltip;
+}
+
 int ScreenDpi() {
   HDC dc = ::GetDC(nullptr);
   const int dpi = ::GetDeviceCaps(dc, LOGPIXELSY);
@@ -161,9 +179,17 @@ void TGroupBox::SetCaption(const std::string& caption) {
 
 // The image: our own class, which paints the bitmap's pixels.
 
+void ImagePeer::PointerAt(int x, int y) {
+  const std::wstring hint = WideFromUtf8(static_cast<TImage&>(Control()).HintAt(x, y));
+  if (hint == hint_) return;
+  hint_ = hint;
+  if (tooltip_) ::SendMessageW(tooltip_, TTM_POP, 0, 0);
+}
+
 TImage::TImage(TWinControl* parent) : TControl(parent, false) {
-  auto peer = std::make_unique<ControlPeer>(*this);
+  auto peer = std::make_unique<ImagePeer>(*this);
   MakeChildWindow(*peer, kImageClass, WS_CLIPSIBLINGS, 0, parent);
+  peer->MakeTooltip();
   SetPeer(std::move(peer));
   picture_.SetOnChange([this] { Invalidate(); });
 }

@@ -1,3 +1,5 @@
+#include <windowsx.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -92,6 +94,13 @@ LRESULT CALLBACK ImageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     return 0;
   }
   if (message == WM_ERASEBKGND) return 1;
+  auto* peer = static_cast<ImagePeer*>(ControlPeer::Of(hwnd));
+  if (peer && message == WM_MOUSEMOVE) peer->PointerAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+  if (auto* tip = reinterpret_cast<NMTTDISPINFOW*>(lParam);
+      peer && message == WM_NOTIFY && tip->hdr.code == TTN_GETDISPINFOW) {
+    tip->lpszText = const_cast<wchar_t*>(peer->TipText());
+    return 0;
+  }
   return ::DefWindowProcW(hwnd, message, wParam, lParam);
 }
 

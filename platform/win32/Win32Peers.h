@@ -52,6 +52,25 @@ HWND MakeChildWindow(ControlPeer& peer, const wchar_t* className, DWORD style, D
 // What our own classes' window procedures do with the notifications of their children.
 bool ForwardChildNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
+// A tooltip over the whole of the `tool` window, which gives its text when asked
+// (TTN_GETDISPINFOW); nullptr where none can be made (the window works without).
+HWND MakeCallbackTooltip(HWND tool);
+
+// The image's peer: the tooltip that its picture's hints show in.
+class ImagePeer : public ControlPeer {
+ public:
+  using ControlPeer::ControlPeer;
+  void MakeTooltip() { tooltip_ = MakeCallbackTooltip(Handle()); }
+  // The pointer at (x, y): a hint other than the one shown takes the tooltip down, so that
+  // the next one asks for the new text.
+  void PointerAt(int x, int y);
+  const wchar_t* TipText() const { return hint_.c_str(); }
+
+ private:
+  HWND tooltip_ = nullptr;
+  std::wstring hint_;
+};
+
 // A window's title or text.
 std::wstring WindowText(HWND hwnd);
 

@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include "tests/support/QtControls.h"
 #include "tests/support/WindowDriver.h"
@@ -84,6 +86,18 @@ void Click(TButton& button) {
 
 void ClickArrow(TUpDown& upDown, TUDBtnType arrow) {
   QTest::mouseClick(Q(&upDown)->Arrow(arrow), Qt::LeftButton);
+}
+
+std::string TooltipAt(TControl& control, int x, int y) {
+  QWidget* widget = WidgetOf(control);
+  // A tooltip hides after a delay, keeping its text: one that still has this text shows none.
+  const QString none = QStringLiteral("(no tooltip)");
+  QToolTip::showText(widget->mapToGlobal(QPoint(x, y)), none, widget);
+  QHelpEvent help(QEvent::ToolTip, QPoint(x, y), widget->mapToGlobal(QPoint(x, y)));
+  QApplication::sendEvent(widget, &help);
+  const QString text = QToolTip::text();
+  QToolTip::hideText();
+  return text == none ? "" : text.toStdString();
 }
 
 void ResizeClient(TForm& form, int width, int height) {

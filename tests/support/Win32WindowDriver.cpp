@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "platform/core/Utf8.h"
 #include "platform/widgets/TApplication.h"
 #include "platform/win32/Win32Peers.h"
 #include "tests/support/HeldKeys.h"
@@ -104,6 +105,16 @@ void ClickArrow(TUpDown& upDown, TUDBtnType arrow) {
   ::SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
   ::SendMessageW(window, WM_LBUTTONUP, 0, at);
   Application->ProcessMessages();
+}
+
+// The pointer moved there, then the text that the tooltip asks the window for.
+std::string TooltipAt(TControl& control, int x, int y) {
+  HWND window = HandleOf(control);
+  ::SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+  NMTTDISPINFOW tip{};
+  tip.hdr.code = TTN_GETDISPINFOW;
+  ::SendMessageW(window, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&tip));
+  return tip.lpszText ? Utf8FromWide(tip.lpszText) : "";
 }
 
 void ResizeClient(TForm& form, int width, int height) {

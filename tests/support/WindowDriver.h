@@ -41,5 +41,7 @@ void Type(const std::string& text);
 void Click(TButton& button);
 void ClickArrow(TUpDown& upDown, TUDBtnType arrow);
 void ResizeClient(TForm& form, int width, int height);
+// The tooltip that the pointer resting at (x, y) in the control shows, or "" for none.
+std::string TooltipAt(TControl& control, int x, int y);
 
 }  // namespace driver

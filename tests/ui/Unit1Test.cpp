@@ -135,6 +135,25 @@ TEST_F(MainWindow, StartUpSolveReportsThePairsAndDrawsThreeSegments) {
   EXPECT_EQ(PixelOf(0, -100), kBlack);
 }
 
+// Resting over a dot names it with its coordinates; over a segment, after a solve, it gives the
+// pair and its length. The picture stays as it is.
+TEST_F(MainWindow, ThePlanesTooltipsNameTheDotsAndTheSegments) {
+  TForm1& form = Open();
+  const ControlBox place = form.Image1->BitmapPlace();
+  // Plane point (x, y) is pixel (x + 200, 200 - y) of the bitmap.
+  const auto tipAt = [&](int x, int y) {
+    return driver::TooltipAt(*form.Image1, place.left + x + 200, place.top + 200 - y);
+  };
+  EXPECT_EQ(tipAt(-60, 40), "") << "no dots before the solve";
+  Solve();
+  const PixelBuffer before = form.Image1->Picture().Bitmap().Pixels();
+  EXPECT_EQ(tipAt(-60, 40), "красная 1: (-60, 40)");
+  EXPECT_EQ(tipAt(60, 40), "синяя 3: (60, 40)");
+  EXPECT_EQ(tipAt(0, 40), "1-3: 120.0") << "red 1 with blue 3";
+  EXPECT_EQ(tipAt(100, -100), "");
+  EXPECT_TRUE(form.Image1->Picture().Bitmap().Pixels() == before) << "not a pixel changed";
+}
+
 TEST_F(MainWindow, ASecondSolveDrawsTheSamePicture) {
   Open();
   Solve();
