@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <new>
+#include <utility>
 
 #include "platform/core/ErrorText.h"
 #include "platform/core/Failure.h"
@@ -9,11 +10,12 @@
 TApplication* Application = nullptr;
 
 void TApplication::RunHandler(const std::function<void()>& handler) {
-  failureFollowUp_ = nullptr;
+  // A handler that runs this one keeps its own follow-up.
+  std::function<void()> outer = std::exchange(failureFollowUp_, nullptr);
+  bool failed = true;
   try {
     handler();
-    failureFollowUp_ = nullptr;
-    return;
+    failed = false;
   } catch (const Failure& failure) {
     ShowError(failure.Message());
   } catch (const std::bad_alloc&) {
@@ -21,9 +23,8 @@ void TApplication::RunHandler(const std::function<void()>& handler) {
   } catch (const std::exception& exception) {
     ShowError(exception.what());
   }
-  const std::function<void()> followUp = std::move(failureFollowUp_);
-  failureFollowUp_ = nullptr;
-  if (followUp) RunHandler(followUp);
+  const std::function<void()> followUp = std::exchange(failureFollowUp_, std::move(outer));
+  if (failed && followUp) RunHandler(followUp);
 }
 
 void TApplication::ShowError(const std::string& message) {

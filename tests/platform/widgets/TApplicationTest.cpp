@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QTest>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "platform/core/Failure.h"
 #include "platform/widgets/TApplication.h"
@@ -46,6 +48,25 @@ TEST_F(ApplicationObject, AHandlerThatEndsWellShowsNothing) {
   Application->RunHandler([&] { ran = true; });
   EXPECT_TRUE(ran);
   EXPECT_TRUE(Boxes().shown.empty());
+}
+
+// A failing handler's follow-up runs once its error box has been shown; one that ends well
+// leaves none behind, and a handler run inside another keeps its follow-up to itself.
+TEST_F(ApplicationObject, RunsAFailedHandlersFollowUpAfterItsBox) {
+  std::vector<std::string> steps;
+  const auto followUp = [&steps](const char* name) {
+    Application->SetFailureFollowUp([&steps, name] { steps.push_back(name); });
+  };
+  Application->RunHandler([&] {
+    followUp("outer");
+    Application->RunHandler([&] { followUp("inner, which ends well"); });
+    throw Failure("bad");
+  });
+  Application->RunHandler([] {});
+  EXPECT_EQ(steps, std::vector<std::string>{"outer"});
+  EXPECT_EQ(ShownError(), "bad.");
+  Application->RunHandler([&] { followUp("ends well"); });
+  EXPECT_EQ(steps.size(), 1u);
 }
 
 TEST_F(ApplicationObject, ShowMessageUsesTheMessageDialog) {
