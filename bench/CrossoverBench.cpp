@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "solver/Assignment.h"
-#include "solver/Distance.h"
-#include "solver/GeometricAssignment.h"
-#include "solver/LexFirstOptimalWay.h"
-#include "solver/SparseLexFirst.h"
+#include "solver/arithmetic/Distance.h"
+#include "solver/dense/Assignment.h"
+#include "solver/dense/LexFirstOptimalWay.h"
+#include "solver/geometric/GeometricAssignment.h"
+#include "solver/geometric/SparseLexFirst.h"
 #include "tests/support/GeometricLayouts.h"
 
 // Where FindBestWay hands over from the matrix to the geometric matching (kGeometricFrom):
@@ -41,7 +41,7 @@ void BM_GeometricWay(benchmark::State& state) {
   for (auto _ : state) {
     const PointTable& table = tables[next++ % tables.size()];
     benchmark::DoNotOptimize(SparseLexFirstOptimalWay(
-        table.red, table.blue, SolveGeometricAssignment(table.red, table.blue)));
+        table.red, table.blue, *SolveGeometricAssignment(table.red, table.blue)));
   }
 }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "solver/FindBestWay.h"
-#include "solver/ReferenceSearch.h"
+#include "solver/reference/ReferenceSearch.h"
 #include "tests/support/RandomTables.h"
 
 namespace {

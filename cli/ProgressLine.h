@@ -3,7 +3,7 @@
 #include <functional>
 #include <iosfwd>
 
-#include "solver/GeometricAssignment.h"
+#include "solver/geometric/GeometricAssignment.h"
 
 // A long solve's progress on one line of a terminal `columns` wide, written over in place (cut
 // short of the last column, so that the terminal never wraps it onto a new line): nothing

@@ -17,9 +17,9 @@
 #include "platform/core/ErrorText.h"
 #include "platform/core/Failure.h"
 #include "platform/core/Utf8.h"
-#include "solver/Distance.h"
 #include "solver/FindBestWay.h"
 #include "solver/PairText.h"
+#include "solver/arithmetic/Distance.h"
 
 namespace {
 
@@ -60,7 +60,9 @@ std::string Solve(std::istream& input, const std::optional<std::string>& picture
   const PointTable table = ReadPointTable(input);
   std::function<void(const GeometricProgress&)> report;
   if (progress) report = [progress](const GeometricProgress& p) { progress->Report(p); };
-  const TWayArr way = FindBestWay(table.red, table.blue, report);
+  const std::optional<TWayArr> found = FindBestWay(table.red, table.blue, report);
+  if (!found) throw Failure(kOutOfMemoryMessage);
+  const TWayArr& way = *found;
   if (progress) progress->Finish();
   if (picturePath) WritePicture(table, way, *picturePath);
   const double total = WayLength(way, table.red, table.blue);

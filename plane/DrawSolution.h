@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/TPoint.h"
+#include "geometry/TPoint.h"
 #include "platform/gui/TPicture.h"
 
 // What the window shows after a solve, drawn in one go for a table already read: a fresh

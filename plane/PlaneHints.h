@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/TPoint.h"
+#include "geometry/TPoint.h"
 
 // What the plane picture shows, kept so that the pointer over it can be told what is there:
 // the dots drawn (red and blue points, numbered from 1 in the table's order) and the segments

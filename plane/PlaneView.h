@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/TPoint.h"
+#include "geometry/TPoint.h"
 #include "platform/gui/TCanvas.h"
 #include "platform/gui/TColor.h"
 #include "platform/gui/TPicture.h"

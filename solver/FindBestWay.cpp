@@ -1,34 +1,46 @@
 #include "solver/FindBestWay.h"
 
-#include <new>
+#include "solver/arithmetic/Distance.h"
+#include "solver/dense/Assignment.h"
+#include "solver/dense/LexFirstOptimalWay.h"
+#include "solver/exact/BestWayWalk.h"
+#include "solver/geometric/SparseLexFirst.h"
 
-#include "solver/Assignment.h"
-#include "solver/BestWayWalk.h"
-#include "solver/Distance.h"
-#include "solver/LexFirstOptimalWay.h"
-#include "solver/SparseLexFirst.h"
+namespace {
 
-TWayArr FindBestWay(const std::vector<TPoint>& redPoints, const std::vector<TPoint>& bluePoints,
-                    const std::function<void(const GeometricProgress&)>& progress) {
-  if (redPoints.size() > kMaxPairs) throw std::bad_alloc();
-  if (redPoints.size() >= kGeometricFrom) {
-    GeometricOptions options;
-    options.progress = progress;
-    // Where the matrix could do it, a tie graph of more than 64 pairs a point goes there: its
-    // search would cost the matrix's N^3 in slower arithmetic.
-    const size_t n = redPoints.size();
-    const size_t maxTiePairs = n <= kMaxMatrixPairs ? 64 * n : static_cast<size_t>(-1);
-    try {
-      return SparseLexFirstOptimalWay(redPoints, bluePoints,
-                                      SolveGeometricAssignment(redPoints, bluePoints, options),
-                                      maxTiePairs);
-    } catch (const std::bad_alloc&) {
-      if (redPoints.size() > kMaxMatrixPairs) throw;
-    }
-  }
-  if (redPoints.size() > kMaxMatrixPairs) throw std::bad_alloc();
+std::optional<TWayArr> SolveGeometrically(
+    const std::vector<TPoint>& redPoints, const std::vector<TPoint>& bluePoints,
+    const std::function<void(const GeometricProgress&)>& progress) {
+  GeometricOptions options;
+  options.progress = progress;
+  const std::optional<GeometricAssignment> least =
+      SolveGeometricAssignment(redPoints, bluePoints, options);
+  if (!least) return std::nullopt;
+  // Where the matrix could do it, a tie graph of more than 64 pairs a point goes there: its
+  // search would cost the matrix's N^3 in slower arithmetic.
+  const size_t n = redPoints.size();
+  const size_t maxTiePairs = n <= kMaxMatrixPairs ? 64 * n : static_cast<size_t>(-1);
+  return SparseLexFirstOptimalWay(redPoints, bluePoints, *least, maxTiePairs);
+}
+
+TWayArr SolveOverTheMatrix(const std::vector<TPoint>& redPoints,
+                           const std::vector<TPoint>& bluePoints) {
   const TLenMatr lenMatr = BuildLenMatr(redPoints, bluePoints);
   const AssignmentSolution optimum = SolveAssignment(lenMatr);
   if (redPoints.size() <= kExactWalkLimit) return WalkBestWay(lenMatr, optimum);
   return LexFirstOptimalWay(lenMatr, optimum);
+}
+
+}  // namespace
+
+std::optional<TWayArr> FindBestWay(const std::vector<TPoint>& redPoints,
+                                   const std::vector<TPoint>& bluePoints,
+                                   const std::function<void(const GeometricProgress&)>& progress) {
+  const size_t n = redPoints.size();
+  if (n > kMaxPairs) return std::nullopt;
+  if (n >= kGeometricFrom) {
+    std::optional<TWayArr> way = SolveGeometrically(redPoints, bluePoints, progress);
+    if (way || n > kMaxMatrixPairs) return way;
+  }
+  return SolveOverTheMatrix(redPoints, bluePoints);
 }

@@ -2,11 +2,12 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
-#include "platform/core/TPoint.h"
-#include "solver/GeometricAssignment.h"
+#include "geometry/TPoint.h"
 #include "solver/Ways.h"
+#include "solver/geometric/GeometricAssignment.h"
 
 // Up to this many pairs, FindBestWay returns exactly what measuring all N! ways and keeping the
 // first least total gives. Beyond it, totals within rounding noise of each other are ties.
@@ -26,9 +27,11 @@ inline constexpr size_t kMaxPairs = 1000000;
 inline constexpr size_t kMaxMatrixPairs = 5792;
 
 // The way of least total length from red to blue points (both of the same length, at least 1),
-// ties going to the lexicographically first way. Throws std::bad_alloc ("Out of memory") when
-// memory runs out, N exceeds kMaxPairs, or a geometric solve would hold more pairs than its
-// limits allow and N exceeds kMaxMatrixPairs. `progress`, if given, hears from a geometric solve
-// after each of its pricing rounds.
-TWayArr FindBestWay(const std::vector<TPoint>& redPoints, const std::vector<TPoint>& bluePoints,
-                    const std::function<void(const GeometricProgress&)>& progress = {});
+// ties going to the lexicographically first way; none for a table past the limits above: more
+// than kMaxPairs pairs, or more than kMaxMatrixPairs with more candidate or tie pairs than the
+// geometric path holds. The programs say "Out of memory" for both. Throws std::bad_alloc only
+// when memory runs out. `progress`, if given, hears from a geometric solve after each of its
+// pricing rounds.
+std::optional<TWayArr> FindBestWay(
+    const std::vector<TPoint>& redPoints, const std::vector<TPoint>& bluePoints,
+    const std::function<void(const GeometricProgress&)>& progress = {});

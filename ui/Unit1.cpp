@@ -1,9 +1,11 @@
 #include "ui/Unit1.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "plane/PlaneView.h"
+#include "platform/core/Failure.h"
 #include "platform/core/TextToInteger.h"
 #include "platform/widgets/TApplication.h"
 #include "solver/FindBestWay.h"
@@ -95,7 +97,9 @@ void TForm1::Button1Click(TObject*) {
     planeMarks_.blue.push_back(BluePoints[i]);
   }
   if (Application) Application->SetFailureFollowUp(nullptr);
-  const TWayArr way = FindBestWay(RedPoints, BluePoints);
+  const std::optional<TWayArr> found = FindBestWay(RedPoints, BluePoints);
+  if (!found) throw Failure(kOutOfMemoryMessage);
+  const TWayArr& way = *found;
   planeMarks_.way.assign(way.begin(), way.end());
   SelectSegmentPen(picture);
   for (size_t i = 0; i < way.size(); ++i) DrawSegment(picture, RedPoints[i], BluePoints[way[i]]);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/core/TPoint.h"
+#include "geometry/TPoint.h"
 
 // The points of a table of pairs: red point i and blue point i come from row i + 1.
 struct PointTable {

@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "solver/Distance.h"
 #include "solver/FindBestWay.h"
-#include "solver/ReferenceSearch.h"
+#include "solver/arithmetic/Distance.h"
+#include "solver/reference/ReferenceSearch.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ void CheckSmall(const std::vector<TPoint>& red, const std::vector<TPoint>& blue)
 
 void CheckLarge(const std::vector<TPoint>& red, const std::vector<TPoint>& blue) {
   const size_t n = red.size();
-  const TWayArr way = FindBestWay(red, blue);
+  const TWayArr way = FindBestWay(red, blue).value();
   const TLenMatr lenMatr = BuildLenMatr(red, blue);
   std::vector<char> seen(n, 0);
   long double sum = 0.0L;

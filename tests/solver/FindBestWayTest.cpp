@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <new>
+#include <optional>
 
-#include "solver/Assignment.h"
-#include "solver/BestWayWalk.h"
-#include "solver/Distance.h"
 #include "solver/FindBestWay.h"
-#include "solver/LexFirstOptimalWay.h"
+#include "solver/arithmetic/Distance.h"
+#include "solver/dense/Assignment.h"
+#include "solver/dense/LexFirstOptimalWay.h"
+#include "solver/exact/BestWayWalk.h"
 #include "tests/support/RandomTables.h"
 #include "tests/support/SolverRuns.h"
 
 TEST(FindBestWay, SolvesTheStartUpTable) {
   const std::vector<TPoint> red{{-60, 40}, {20, -40}, {-20, -10}};
   const std::vector<TPoint> blue{{40, 20}, {-60, -40}, {60, 40}};
-  const TWayArr way = FindBestWay(red, blue);
+  const TWayArr way = FindBestWay(red, blue).value();
   EXPECT_EQ(way, (TWayArr{2, 0, 1}));
   EXPECT_EQ(WayLength(way, BuildLenMatr(red, blue)), 233.24555320336759);
 }
@@ -69,7 +69,7 @@ TEST(FindBestWay, TakesTheExactWalksAnswerUpToTen) {
   }
 }
 
-TEST(FindBestWay, ReportsOutOfMemoryForMoreThanItCanHold) {
+TEST(FindBestWay, GivesNoWayForMoreThanItCanHold) {
   const std::vector<TPoint> points(kMaxPairs + 1);
-  EXPECT_THROW(FindBestWay(points, points), std::bad_alloc);
+  EXPECT_EQ(FindBestWay(points, points), std::nullopt);
 }

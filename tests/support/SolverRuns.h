@@ -1,9 +1,9 @@
 #pragma once
 
-#include "solver/Assignment.h"
-#include "solver/BestWayWalk.h"
-#include "solver/Distance.h"
-#include "solver/LexFirstOptimalWay.h"
+#include "solver/arithmetic/Distance.h"
+#include "solver/dense/Assignment.h"
+#include "solver/dense/LexFirstOptimalWay.h"
+#include "solver/exact/BestWayWalk.h"
 #include "tests/support/RandomTables.h"
 
 // The solver's two rules run on their own, each from a fresh optimal assignment: the exact

@@ -2,10 +2,26 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "solver/Ways.h"
 #include "tests/support/RandomTables.h"
+
+// 0, 1, ..., n - 1: the way of every table whose ways all tie.
+inline TWayArr IdentityWay(size_t n) {
+  TWayArr way(n);
+  for (size_t i = 0; i < n; ++i) way[i] = static_cast<int32_t>(i);
+  return way;
+}
+
+// A seeded random permutation of 0..n-1.
+inline TWayArr ShuffledWay(uint64_t seed, size_t n) {
+  TWayArr way = IdentityWay(n);
+  TableRandom random(seed);
+  for (size_t i = n; i > 1; --i) std::swap(way[i - 1], way[random.Next() % i]);
+  return way;
+}
 
 // Tables built to have many ways of equal, or nearly equal, total.
 enum class TieKind {

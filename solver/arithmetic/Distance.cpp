@@ -1,0 +1,93 @@
+#include "solver/arithmetic/Distance.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "solver/arithmetic/ExtendedArithmetic.h"
+
+namespace {
+
+uint64_t AbsDifference(int32_t a, int32_t b) {
+  int64_t d = static_cast<int64_t>(a) - static_cast<int64_t>(b);
+  return static_cast<uint64_t>(d < 0 ? -d : d);
+}
+
+}  // namespace
+
+double PointDistance(TPoint red, TPoint blue) {
+  const uint64_t dx = AbsDifference(red.X, blue.X);
+  const uint64_t dy = AbsDifference(red.Y, blue.Y);
+  // Differences below 2^31 keep the square below 2^63; wider ones (coordinates near the
+  // 32-bit limits) take the general way.
+  if ((dx | dy) < (uint64_t{1} << 31)) return SqrtRounded(dx * dx + dy * dy);
+  return SqrtRoundedExactly(static_cast<UInt128>(dx) * dx + static_cast<UInt128>(dy) * dy);
+}
+namespace {
+
+// Whether every coordinate lies in [-limit, limit).
+bool Within(const std::vector<TPoint>& points, int32_t limit) {
+  return std::all_of(points.begin(), points.end(), [limit](TPoint p) {
+    return p.X >= -limit && p.X < limit && p.Y >= -limit && p.Y < limit;
+  });
+}
+
+// Coordinates in [-2^30, 2^30) keep every difference below 2^31, so every squared distance
+// below 2^63; in [-2^19, 2^19), every squared distance below 2^41.
+constexpr int32_t kHalfTheRange = int32_t{1} << 30;
+constexpr int32_t kSmallRange = int32_t{1} << 19;
+
+// One row in two passes, each simple enough to run at the processor's full rate: squares and
+// their double square roots, then the test that the double root is the one rounding twice
+// gives.
+void FillRow(TPoint red, const std::vector<TPoint>& blue, bool small,
+             std::vector<uint64_t>& squared, std::vector<double>& row) {
+  const size_t n = blue.size();
+  for (size_t j = 0; j < n; ++j) {
+    const int64_t dx = static_cast<int64_t>(red.X) - blue[j].X;
+    const int64_t dy = static_cast<int64_t>(red.Y) - blue[j].Y;
+    squared[j] = static_cast<uint64_t>(dx * dx + dy * dy);
+    row[j] = DoubleRoot(squared[j]);
+  }
+  if (small) {
+    for (size_t j = 0; j < n; ++j) {
+      if (!SmallDoubleRootIsExtendedRoot(row[j])) row[j] = SqrtRoundedExactly(squared[j]);
+    }
+    return;
+  }
+  for (size_t j = 0; j < n; ++j) {
+    if (!DoubleRootIsExtendedRoot(squared[j], row[j])) row[j] = SqrtRoundedExactly(squared[j]);
+  }
+}
+
+}  // namespace
+
+TLenMatr BuildLenMatr(const std::vector<TPoint>& red, const std::vector<TPoint>& blue) {
+  TLenMatr lenMatr(red.size(), std::vector<double>(blue.size()));
+  if (Within(red, kHalfTheRange) && Within(blue, kHalfTheRange)) {
+    const bool small = Within(red, kSmallRange) && Within(blue, kSmallRange);
+    std::vector<uint64_t> squared(blue.size());
+    for (size_t i = 0; i < red.size(); ++i) FillRow(red[i], blue, small, squared, lenMatr[i]);
+    return lenMatr;
+  }
+  for (size_t i = 0; i < red.size(); ++i) {
+    for (size_t j = 0; j < blue.size(); ++j) lenMatr[i][j] = PointDistance(red[i], blue[j]);
+  }
+  return lenMatr;
+}
+
+double WayLength(const TWayArr& way, const TLenMatr& lenMatr) {
+  double total = 0.0;
+  for (size_t i = 0; i < way.size(); ++i) {
+    total = AddRounded(total, lenMatr[i][static_cast<size_t>(way[i])]);
+  }
+  return total;
+}
+
+double WayLength(const TWayArr& way, const std::vector<TPoint>& red,
+                 const std::vector<TPoint>& blue) {
+  double total = 0.0;
+  for (size_t i = 0; i < way.size(); ++i) {
+    total = AddRounded(total, PointDistance(red[i], blue[static_cast<size_t>(way[i])]));
+  }
+  return total;
+}

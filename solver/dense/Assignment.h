@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "solver/Ways.h"
+#include "solver/arithmetic/DoubleWord.h"
+
+// An assignment with dual potentials that bound every way's total from below:
+// row[i] + column[j] <= lenMatr[i][j] for all i, j (up to the rounding of double-word
+// arithmetic, see ReducedCostErrorBound). `gap`, the sum of the way's reduced costs, is how far
+// the way's total can lie above the least: zero for an exact optimum, the rounding of the
+// double-precision search otherwise.
+struct AssignmentSolution {
+  TWayArr way;
+  std::vector<DoubleWord> rowPotential;
+  std::vector<DoubleWord> columnPotential;
+  DoubleWord gap = 0.0;
+};
+
+// Shortest augmenting paths with potentials (the Hungarian method), O(N^3), in double
+// precision, with the potentials then made feasible in double-word precision (DoubleWord).
+// Which of several optimal ways it returns is arbitrary.
+AssignmentSolution SolveAssignment(const TLenMatr& lenMatr);
+
+// A bound on the rounding error of a reduced cost lenMatr[i][j] - row[i] - column[j], and of
+// any sum of N of them, as the solution's potentials give them.
+DoubleWord ReducedCostErrorBound(const TLenMatr& lenMatr, const AssignmentSolution& solution);

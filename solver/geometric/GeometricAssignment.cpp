@@ -1,0 +1,289 @@
+#include "solver/geometric/GeometricAssignment.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "solver/arithmetic/Distance.h"
+#include "solver/dense/Assignment.h"
+#include "solver/geometric/HilbertOrder.h"
+#include "solver/geometric/PointTree.h"
+#include "solver/geometric/SparseAssignment.h"
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// Reduced costs this far below zero are the rounding of the double-precision search, not a
+// pair that could undercut the matching: three roundings of 2^-53 of the magnitudes, doubled.
+double Slack(double cost, double u, double v) {
+  return (std::fabs(cost) + std::fabs(u) + std::fabs(v)) * 0x1p-51;
+}
+
+void AddIfNew(SparseAssignment& search, const std::vector<TPoint>& red,
+              const std::vector<TPoint>& blue, size_t i, size_t j) {
+  if (!search.HasEdge(i, j)) search.AddEdge(i, j, PointDistance(red[i], blue[j]));
+}
+
+// Gives each stuck row (the rows its search reaches outnumber the columns they reach) edges to
+// the free columns nearest to it, so that a later search from it ends. (Doubling its nearest
+// points instead took a dozen rounds of failed searches on clustered points, each settling
+// every column of a cluster.)
+void ReachFreeColumns(SparseAssignment& search, const std::vector<TPoint>& red,
+                      const std::vector<TPoint>& blue, const std::vector<size_t>& stuck) {
+  constexpr size_t kNearFree = 4;
+  const std::vector<size_t> free = search.FreeColumns();
+  std::vector<TPoint> places;
+  for (size_t j : free) places.push_back(blue[j]);
+  const PointTree freeTree(places);
+  for (size_t i : stuck) {
+    for (size_t f : freeTree.Nearest(red[i], kNearFree)) AddIfNew(search, red, blue, i, free[f]);
+    search.Refit(i);
+  }
+}
+
+// Measured on clustered points at 100,000: 8 took 11 rounds on the finest level and 40 s,
+// 4 took 15 rounds and 45 s; on the other layouts the two are alike.
+constexpr size_t kAddedPerRow = 8;
+
+// The pairs of row i that undercut the potentials by more than rounding and are not edges yet,
+// the most undercutting first, at most kAddedPerRow of them (all of them at once would bring in
+// many pairs that the next solve makes harmless); `complete` when no further pair undercuts.
+// Looking at every pair in reach is the sure test; best first over the tree (the least of
+// distance - v[j]) finds the same few far faster when many undercut, as they do on the first
+// rounds of a level.
+struct Undercut {
+  double reduced;
+  size_t column;
+  double cost;
+  bool operator<(const Undercut& other) const {
+    return reduced < other.reduced || (reduced == other.reduced && column < other.column);
+  }
+};
+
+struct RowPricing {
+  std::vector<Undercut> worst;
+  bool complete = true;
+};
+
+RowPricing PriceRow(const SparseAssignment& search, const PointTree& blueTree,
+                    const std::vector<TPoint>& red, const std::vector<TPoint>& blue, size_t i,
+                    bool everyPair, size_t& priced) {
+  const double u = search.RowPotentials()[i];
+  const std::vector<double>& v = search.ColumnPotentials();
+  RowPricing pricing;
+  const auto price = [&](size_t j) {
+    const double cost = PointDistance(red[i], blue[j]);
+    return Undercut{cost - u - v[j], j, cost};
+  };
+  const auto undercuts = [&](const Undercut& pair) {
+    return pair.reduced < -Slack(pair.cost, u, v[pair.column]);
+  };
+  if (everyPair) {
+    const std::vector<size_t> near = blueTree.WithinWeightedReach(red[i], u);
+    priced += near.size();
+    for (size_t j : near) {
+      const Undercut pair = price(j);
+      if (undercuts(pair) && !search.HasEdge(i, j)) pricing.worst.push_back(pair);
+    }
+    const size_t keep = std::min(kAddedPerRow, pricing.worst.size());
+    std::partial_sort(pricing.worst.begin(),
+                      pricing.worst.begin() + static_cast<std::ptrdiff_t>(keep),
+                      pricing.worst.end());
+    pricing.complete = pricing.worst.size() == keep;
+    pricing.worst.resize(keep);
+    return pricing;
+  }
+  const auto least = blueTree.LeastWeighted(red[i], kAddedPerRow);
+  priced += least.size();
+  bool lastUndercuts = false;  // the pair of the largest figure of those found
+  for (const auto& [figure, j] : least) {
+    const Undercut pair = price(j);
+    lastUndercuts = undercuts(pair);
+    if (lastUndercuts && !search.HasEdge(i, j)) pricing.worst.push_back(pair);
+  }
+  pricing.complete = least.size() < kAddedPerRow || !lastUndercuts;
+  return pricing;
+}
+
+// Adds, for each red point, the few pairs that undercut the current potentials most; returns
+// how many it added. `priced` counts the pairs looked at.
+//
+// cleanAt[i] is row i's potential when pricing last found none of its pairs undercutting
+// (minus infinity: not yet). The searches only lower column potentials, and a row's potential
+// rises only through a search, so unless `everyRow` a row whose potential has not risen since
+// is passed over; the caller confirms the end with a round over every row and every pair in
+// reach.
+size_t Price(SparseAssignment& search, PointTree& blueTree, const std::vector<TPoint>& red,
+             const std::vector<TPoint>& blue, std::vector<double>& cleanAt, bool everyRow,
+             size_t& priced) {
+  const std::vector<double>& u = search.RowPotentials();
+  blueTree.SetWeights(search.ColumnPotentials());
+  size_t added = 0;
+  for (size_t i = 0; i < red.size(); ++i) {
+    if (!everyRow && u[i] <= cleanAt[i]) continue;
+    const RowPricing pricing = PriceRow(search, blueTree, red, blue, i, everyRow, priced);
+    for (const Undercut& pair : pricing.worst) search.AddEdge(i, pair.column, pair.cost);
+    if (search.Full()) break;
+    if (!pricing.worst.empty()) search.Refit(i);
+    // With every undercutting pair now an edge, the refitted potential leaves none.
+    cleanAt[i] = pricing.complete ? u[i] : -kInfinity;
+    added += pricing.worst.size();
+  }
+  return added;
+}
+
+// Every point's potential from the other colour's: the largest that keeps every pair with the
+// given points feasible, min over them of (distance - their potential).
+std::vector<double> TransformPotentials(const std::vector<TPoint>& from,
+                                        const std::vector<double>& fromPotential,
+                                        const std::vector<TPoint>& to) {
+  PointTree tree(from);
+  tree.SetWeights(fromPotential);
+  std::vector<double> potential(to.size());
+  for (size_t q = 0; q < to.size(); ++q) potential[q] = tree.LeastWeighted(to[q], 1)[0].first;
+  return potential;
+}
+
+GeometricAssignment SolveDensely(const std::vector<TPoint>& red, const std::vector<TPoint>& blue) {
+  const AssignmentSolution dense = SolveAssignment(BuildLenMatr(red, blue));
+  GeometricAssignment result;
+  result.way = dense.way;
+  for (const DoubleWord& u : dense.rowPotential) result.rowPotential.push_back(u.ToDouble());
+  for (const DoubleWord& v : dense.columnPotential) result.columnPotential.push_back(v.ToDouble());
+  return result;
+}
+
+// Every second point; of points in Hilbert order, an even sample at every scale, in which
+// sample[k] stands for the points 2k and 2k + 1. (Every fourth point makes fewer levels, but
+// each leaves more of the surplus of one colour to the finer one, whose searches then cross
+// far: measured, N = 100,000 took 13 s against 20 s, 20,000 clustered 20 s against 260 s.)
+std::vector<TPoint> EverySecond(const std::vector<TPoint>& points) {
+  std::vector<TPoint> sample;
+  for (size_t k = 0; k < points.size(); k += 2) sample.push_back(points[k]);
+  return sample;
+}
+
+// The candidates of each red point, in this order: the few best under the starting potentials,
+// its k nearest blue points, the blue points that have it among their k nearest red points, and
+// those that carry the large-scale flow (between clusters far apart, the best pairs by
+// potential all end on the same few points): the coarse pair (m, w) stands for the rows 2m,
+// 2m + 1 and the columns 2w, 2w + 1, which are paired both ways, and the blue points nearest
+// to column 2w join. The coarse matching thus gives the candidates a perfect matching near
+// the finer one: measured on clustered points at 50,000, without those pairs the first search
+// left rows stuck in a cluster of matched columns, whose potentials then rose far and took 23
+// rounds of pricing against 12 (26 s against 15 s). Sets u to the starting row potentials.
+std::vector<std::vector<uint32_t>> Candidates(const PointTree& blueTree, const PointTree& redTree,
+                                              const std::vector<TPoint>& red,
+                                              const std::vector<TPoint>& blue,
+                                              const TWayArr& coarseWay, size_t k,
+                                              std::vector<double>& u) {
+  constexpr size_t kBestByPotential = 4, kNearPartner = 4;
+  const size_t n = red.size();
+  std::vector<std::vector<uint32_t>> wanted(n);
+  const auto want = [&wanted](size_t i, size_t j) {
+    wanted[i].push_back(static_cast<uint32_t>(j));
+  };
+  for (size_t i = 0; i < n; ++i) {
+    const auto best = blueTree.LeastWeighted(red[i], kBestByPotential);
+    u[i] = best.front().first;
+    for (const auto& [reduced, j] : best) want(i, j);
+    for (size_t j : blueTree.Nearest(red[i], std::min(k, n))) want(i, j);
+  }
+  for (size_t j = 0; j < n; ++j) {
+    for (size_t i : redTree.Nearest(blue[j], std::min(k, n))) want(i, j);
+  }
+  for (size_t i = 0; i < n; ++i) {
+    const size_t column = 2 * static_cast<size_t>(coarseWay[i / 2]);
+    want(i, column);
+    if (column + 1 < n) want(i, column + 1);
+    for (size_t j : blueTree.Nearest(blue[column], kNearPartner)) want(i, j);
+  }
+  return wanted;
+}
+
+// Each wanted pair once, in the order wanted: a red point near the edge of a cluster can be
+// among the nearest of thousands of blue points, too many to look through for each. Each row's
+// list goes as soon as its edges are in, so that the edges take its memory.
+void AddCandidates(SparseAssignment& search, const std::vector<TPoint>& red,
+                   const std::vector<TPoint>& blue, std::vector<std::vector<uint32_t>> wanted) {
+  std::vector<size_t> lastRow(blue.size(), SIZE_MAX);
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    for (uint32_t j : wanted[i]) {
+      if (lastRow[j] == i) continue;
+      lastRow[j] = i;
+      search.AddEdge(i, j, PointDistance(red[i], blue[j]));
+    }
+    std::vector<uint32_t>().swap(wanted[i]);
+  }
+}
+
+// One level, its points in Hilbert order (which also keeps the searches' memory accesses near
+// each other).
+std::optional<GeometricAssignment> SolveLevel(const std::vector<TPoint>& red,
+                                              const std::vector<TPoint>& blue,
+                                              const GeometricOptions& options, size_t& priced) {
+  const size_t n = red.size();
+  if (n <= options.coarsest) return SolveDensely(red, blue);
+  const std::vector<TPoint> coarseRed = EverySecond(red);
+  const std::vector<TPoint> coarseBlue = EverySecond(blue);
+  const std::optional<GeometricAssignment> coarse =
+      SolveLevel(coarseRed, coarseBlue, options, priced);
+  if (!coarse) return std::nullopt;
+  std::vector<double> v = TransformPotentials(coarseRed, coarse->rowPotential, blue);
+
+  PointTree blueTree(blue);
+  const PointTree redTree(red);
+  blueTree.SetWeights(v);
+  SparseAssignment search(n, kMaxCandidatePairs);
+  std::vector<double> u(n);
+  AddCandidates(search, red, blue,
+                Candidates(blueTree, redTree, red, blue, coarse->way, options.candidates, u));
+  if (search.Full()) return std::nullopt;
+  search.StartWith(std::move(u), std::move(v));
+  std::vector<double> cleanAt(n, -kInfinity);
+  GeometricAssignment result;
+  for (bool everyRow = false;;) {
+    ++result.rounds;
+    for (std::vector<size_t> stuck = search.MatchFreeRows(); !stuck.empty();
+         stuck = search.MatchFreeRows()) {
+      ReachFreeColumns(search, red, blue, stuck);
+      if (search.Full()) return std::nullopt;
+    }
+    const size_t added = Price(search, blueTree, red, blue, cleanAt, everyRow, priced);
+    if (search.Full()) return std::nullopt;
+    if (options.progress) options.progress({n, result.rounds, priced});
+    if (added == 0 && everyRow) break;
+    everyRow = added == 0;
+  }
+  result.way.resize(n);
+  for (size_t i = 0; i < n; ++i) result.way[i] = static_cast<int32_t>(search.ColumnOf(i));
+  result.rowPotential = search.RowPotentials();
+  result.columnPotential = search.ColumnPotentials();
+  result.edges = search.EdgeCount();
+  return result;
+}
+
+}  // namespace
+
+std::optional<GeometricAssignment> SolveGeometricAssignment(const std::vector<TPoint>& red,
+                                                            const std::vector<TPoint>& blue,
+                                                            const GeometricOptions& options) {
+  const std::vector<size_t> redOrder = HilbertOrder(red), blueOrder = HilbertOrder(blue);
+  std::vector<TPoint> sortedRed, sortedBlue;
+  for (size_t i : redOrder) sortedRed.push_back(red[i]);
+  for (size_t j : blueOrder) sortedBlue.push_back(blue[j]);
+  size_t priced = 0;
+  const std::optional<GeometricAssignment> sorted =
+      SolveLevel(sortedRed, sortedBlue, options, priced);
+  if (!sorted) return std::nullopt;
+  GeometricAssignment result = *sorted;
+  for (size_t p = 0; p < red.size(); ++p) {
+    result.way[redOrder[p]] = static_cast<int32_t>(blueOrder[static_cast<size_t>(sorted->way[p])]);
+    result.rowPotential[redOrder[p]] = sorted->rowPotential[p];
+    result.columnPotential[blueOrder[p]] = sorted->columnPotential[p];
+  }
+  return result;
+}

@@ -1,0 +1,215 @@
+#include "solver/geometric/SparseLexFirst.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include "solver/arithmetic/Distance.h"
+#include "solver/arithmetic/DoubleWord.h"
+#include "solver/geometric/PointTree.h"
+#include "solver/ties/LexFirstWithinBudget.h"
+#include "solver/ties/TieBudget.h"
+
+namespace {
+
+// Pairs within the tie budget held at most (each held twice, by row and by column, 4 bytes
+// each; their distances are worked out again where needed): 256 MB. Tables with huge groups
+// of exactly tying points come near it, and clustered points at 100,000 pairs (a flow between
+// clusters far apart leaves many pairs within a fraction of a unit of the least total).
+constexpr size_t kMaxTiePairs = size_t{1} << 25;
+
+// The pairs that a way within the budget can use, and where the tie-break starts: the way,
+// potentials feasible for every pair, the budget. The lists are many small blocks of their
+// exact size rather than two large ones: those reuse the memory that the solve before has just
+// given back, where large blocks would come on top.
+struct TieGraph {
+  std::vector<std::vector<uint32_t>> byRow;     // columns, ascending
+  std::vector<std::vector<uint32_t>> byColumn;  // rows, ascending
+  TieStart start;
+};
+
+// The tie graph's pairs as the tie-break reads them, their distances worked out again.
+class GraphPairs {
+ public:
+  GraphPairs(const std::vector<TPoint>& red, const std::vector<TPoint>& blue, const TieGraph& graph)
+      : red_(red), blue_(blue), graph_(graph) {}
+
+  size_t Size() const { return red_.size(); }
+  double Cost(size_t row, size_t column) const { return PointDistance(red_[row], blue_[column]); }
+
+  template <class Visit>
+  void ForEachColumnBefore(size_t row, size_t end, Visit visit) const {
+    for (const uint32_t column : graph_.byRow[row]) {
+      if (column >= end || visit(column)) return;
+    }
+  }
+
+  template <class Visit>
+  void ForEachRowAfter(size_t column, size_t row, Visit visit) const {
+    const std::vector<uint32_t>& rows = graph_.byColumn[column];
+    for (auto k = std::upper_bound(rows.begin(), rows.end(), row); k != rows.end(); ++k) visit(*k);
+  }
+
+ private:
+  const std::vector<TPoint>& red_;
+  const std::vector<TPoint>& blue_;
+  const TieGraph& graph_;
+};
+
+double LargestMagnitude(const std::vector<double>& values) {
+  double largest = 0.0;
+  for (double value : values) largest = std::max(largest, std::fabs(value));
+  return largest;
+}
+
+DoubleWord WayTotal(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
+                    const TWayArr& way) {
+  DoubleWord total = 0.0;
+  for (size_t i = 0; i < way.size(); ++i) {
+    total += PointDistance(red[i], blue[static_cast<size_t>(way[i])]);
+  }
+  return total;
+}
+
+// How far above its potentials a pair may lie and still be part of a way within the budget,
+// from above: LexFirstBudget is at most the tolerance plus its rounding allowance, taken here
+// for a least sum no larger than the way's and for potentials a little larger than the
+// search's (the feasibility step below lowers them by no more than their rounding), with room
+// for KeepPairsWithinBudget's margin.
+double TieReach(const GeometricAssignment& solution, DoubleWord wayTotal) {
+  const size_t n = solution.way.size();
+  const double magnitude =
+      (LargestMagnitude(solution.rowPotential) + LargestMagnitude(solution.columnPotential)) *
+      (1.0 + 0x1p-30);
+  const double tolerance = TieTolerance(n, wayTotal).ToDouble() * (1.0 + 0x1p-40);
+  const double count = static_cast<double>(n + 2);
+  const double rounding = 8.0 * count * count * 0x1p-100 * (2.0 * magnitude + tolerance);
+  return (tolerance + rounding) * (1.0 + 0x1p-20) + static_cast<double>(n) * 0x1p-88 * magnitude;
+}
+
+// Row i's columns within `reach` of its potentials, found through the tree (every blue point
+// nearer than u[i] + reach + v[j], the query's bound being strict; the margins cover the
+// double sums and keep the bound above zero when every distance is), with the way's own
+// column, and how far its potential must come down in double-word precision for every pair
+// to be feasible: pairs the query passed over lie above the potentials by more than `reach`.
+struct RowReach {
+  std::vector<uint32_t> columns;
+  DoubleWord lowering = 0.0;  // zero or less
+};
+
+RowReach ColumnsInReach(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
+                        const GeometricAssignment& solution, const PointTree& tree, double reach,
+                        double largestV, size_t i) {
+  const double u = solution.rowPotential[i];
+  const double base = std::nextafter(u + reach + (std::fabs(u) + largestV + reach) * 0x1p-48,
+                                     std::numeric_limits<double>::infinity());
+  const auto wayColumn = static_cast<uint32_t>(solution.way[i]);
+  bool hasWayPair = false;
+  RowReach row;
+  for (size_t j : tree.WithinWeightedReach(red[i], base)) {
+    const double cost = PointDistance(red[i], blue[j]);
+    const double v = solution.columnPotential[j];
+    if (cost - u - v > reach + (cost + std::fabs(u) + std::fabs(v)) * 0x1p-50) continue;
+    row.columns.push_back(static_cast<uint32_t>(j));
+    hasWayPair |= j == wayColumn;
+    row.lowering = std::min(row.lowering, DoubleWord(cost) - u - DoubleWord(v));
+  }
+  if (!hasWayPair) row.columns.push_back(wayColumn);
+  return row;
+}
+
+DoubleWord Reduced(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
+                   const TieGraph& graph, size_t row, size_t column) {
+  return PointDistance(red[row], blue[column]) - graph.start.rowPotential[row] -
+         graph.start.columnPotential[column];
+}
+
+DoubleWord ComputeBudget(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
+                         const TieGraph& graph) {
+  const size_t n = red.size();
+  DoubleWord gap = 0.0, largestU = 0.0, largestV = 0.0;
+  for (size_t i = 0; i < n; ++i) {
+    gap += Reduced(red, blue, graph, i, static_cast<size_t>(graph.start.way[i]));
+    largestU = std::max(largestU, Abs(graph.start.rowPotential[i]));
+    largestV = std::max(largestV, Abs(graph.start.columnPotential[i]));
+  }
+  return LexFirstBudget(n, WayTotal(red, blue, graph.start.way) - gap, largestU + largestV);
+}
+
+// Of the pairs in reach, held by row, keeps those within the budget (and the way's own), in
+// column order, and lists them by column too. A way within the budget uses no other pair: every
+// reduced cost is at least minus the double-word rounding (2^-100 of the potentials), so each of
+// its N pairs has a reduced cost within the budget plus N such roundings; the margin is far
+// above that.
+void KeepPairsWithinBudget(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
+                           TieGraph& graph) {
+  const size_t n = graph.start.rowPotential.size();
+  double magnitude = 0.0, largestV = 0.0;
+  for (size_t i = 0; i < n; ++i) {
+    magnitude = std::max(magnitude, std::fabs(graph.start.rowPotential[i].ToDouble()));
+    largestV = std::max(largestV, std::fabs(graph.start.columnPotential[i].ToDouble()));
+  }
+  magnitude += largestV;
+  const DoubleWord keep =
+      graph.start.budget * (1.0 + 0x1p-30) + static_cast<double>(n) * 0x1p-90 * magnitude;
+  std::vector<uint32_t> perColumn(n, 0);
+  for (size_t i = 0; i < n; ++i) {
+    std::vector<uint32_t>& columns = graph.byRow[i];
+    const auto wayColumn = static_cast<uint32_t>(graph.start.way[i]);
+    std::erase_if(columns, [&](uint32_t j) {
+      return j != wayColumn && !(Reduced(red, blue, graph, i, j) <= keep);
+    });
+    std::sort(columns.begin(), columns.end());
+    columns.shrink_to_fit();
+    for (uint32_t j : columns) ++perColumn[j];
+  }
+  graph.byColumn.resize(n);
+  for (size_t j = 0; j < n; ++j) graph.byColumn[j].reserve(perColumn[j]);
+  for (size_t i = 0; i < n; ++i) {
+    for (uint32_t j : graph.byRow[i]) graph.byColumn[j].push_back(static_cast<uint32_t>(i));
+  }
+}
+
+// The pairs in reach are held, each row's in a block of its own size: nearly all of them are
+// within the budget too, and finding them once more took as long as finding them.
+std::optional<TieGraph> BuildTieGraph(const std::vector<TPoint>& red,
+                                      const std::vector<TPoint>& blue,
+                                      const GeometricAssignment& solution, size_t maxPairs) {
+  const size_t n = red.size();
+  TieGraph graph;
+  graph.start.way = solution.way;
+  graph.start.rowPotential.resize(n);
+  graph.start.columnPotential.assign(solution.columnPotential.begin(),
+                                     solution.columnPotential.end());
+  const double reach = TieReach(solution, WayTotal(red, blue, solution.way));
+  const double largestV = LargestMagnitude(solution.columnPotential);
+  PointTree tree(blue);
+  tree.SetWeights(solution.columnPotential);
+  graph.byRow.resize(n);
+  size_t pairs = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const RowReach row = ColumnsInReach(red, blue, solution, tree, reach, largestV, i);
+    pairs += row.columns.size();
+    if (pairs > std::min(maxPairs, kMaxTiePairs)) return std::nullopt;
+    graph.byRow[i].assign(row.columns.begin(), row.columns.end());
+    graph.start.rowPotential[i] = DoubleWord(solution.rowPotential[i]) + row.lowering;
+  }
+  graph.start.budget = ComputeBudget(red, blue, graph);
+  KeepPairsWithinBudget(red, blue, graph);
+  return graph;
+}
+
+}  // namespace
+
+std::optional<TWayArr> SparseLexFirstOptimalWay(const std::vector<TPoint>& red,
+                                                const std::vector<TPoint>& blue,
+                                                const GeometricAssignment& solution,
+                                                size_t maxPairs) {
+  std::optional<TieGraph> graph = BuildTieGraph(red, blue, solution, maxPairs);
+  if (!graph) return std::nullopt;
+  TieStart start = std::move(graph->start);
+  return LexFirstWithinBudget(GraphPairs(red, blue, *graph), std::move(start));
+}

@@ -1,0 +1,214 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <queue>
+#include <utility>
+#include <vector>
+
+#include "solver/Ways.h"
+#include "solver/arithmetic/DoubleWord.h"
+#include "solver/ties/RotateAlongPath.h"
+
+// Where the tie-break starts: a way that is a least one as far as the budget can tell (its
+// reduced costs add up to at most an eighth of the budget), potentials feasible for every
+// pair, and the budget (LexFirstBudget) that the way's reduced costs may use up in all.
+struct TieStart {
+  TWayArr way;
+  std::vector<DoubleWord> rowPotential, columnPotential;
+  DoubleWord budget = 0.0;
+};
+
+// The pairs that a way within the budget may use, as the tie-break reads them. A type `Pairs`
+// gives
+//   size_t Size() const;
+//   double Cost(size_t row, size_t column) const;
+//   void ForEachColumnBefore(size_t row, size_t end, F visit) const;
+//     visit(column) for the row's columns below `end`, ascending, until visit returns true;
+//   void ForEachRowAfter(size_t column, size_t row, F visit) const;
+//     visit(k) for every row k > row that has the pair (k, column).
+// The distance matrix gives every pair; the geometric path the pairs within the budget.
+template <class Pairs>
+TWayArr LexFirstWithinBudget(const Pairs& pairs, TieStart start);
+
+namespace tie_detail {
+
+// Settles the rows in order, each on the smallest column that leaves some completion within
+// the budget. The current matching is always a least completion of the rows settled so far,
+// tight under potentials that are feasible for the rows and columns still open; so the least
+// completion that also gives row i column c costs (reduced cost of (i, c)) + (shortest
+// alternating path from c's row to row i's column) more than the current one, and one backward
+// Dijkstra search from row i's column gives that for every c at once. The search touches only
+// the rows that a path within the budget reaches, and so does the potentials' update after it.
+template <class Pairs>
+class BudgetedLexFirst {
+ public:
+  BudgetedLexFirst(const Pairs& pairs, TieStart start)
+      : pairs_(pairs),
+        n_(pairs.Size()),
+        u_(std::move(start.rowPotential)),
+        v_(std::move(start.columnPotential)),
+        column_(n_),
+        owner_(n_),
+        distance_(n_),
+        via_(n_),
+        done_(n_, 0),
+        seen_(n_, 0),
+        room_(start.budget) {
+    for (size_t i = 0; i < n_; ++i) {
+      column_[i] = static_cast<size_t>(start.way[i]);
+      owner_[column_[i]] = i;
+    }
+    DoubleWord largestU = 0.0, largestV = 0.0;
+    for (size_t i = 0; i < n_; ++i) {
+      used_ += Reduced(i, column_[i]);
+      uDouble_.push_back(u_[i].ToDouble());
+      vDouble_.push_back(v_[i].ToDouble());
+      largestU = std::max(largestU, Abs(u_[i]));
+      largestV = std::max(largestV, Abs(v_[i]));
+    }
+    magnitude_ = largestU + largestV + 2.0 * room_;
+    doubleSlack_ = Ldexp(magnitude_, -49).ToDouble();
+  }
+
+  TWayArr Run() {
+    for (size_t row = 0; row < n_; ++row) SettleRow(row);
+    TWayArr way(n_);
+    for (size_t i = 0; i < n_; ++i) way[i] = static_cast<int32_t>(column_[i]);
+    return way;
+  }
+
+ private:
+  using Entry = std::pair<DoubleWord, size_t>;
+
+  DoubleWord Reduced(size_t row, size_t column) const {
+    return pairs_.Cost(row, column) - u_[row] - v_[column];
+  }
+  // The reduced cost in double precision: off by less than 2^-51 of the magnitudes of a pair
+  // within the budget (such a pair's distance is at most its potentials plus the budget).
+  double LooseReduced(size_t row, size_t column) const {
+    return pairs_.Cost(row, column) - vDouble_[column] - uDouble_[row];
+  }
+
+  void SettleRow(size_t row) {
+    // The fast path: the shortest path is never negative, so a column whose pair alone is
+    // over the budget cannot be had; almost always no earlier column passes this test.
+    const DoubleWord left = room_ - used_;
+    if (!HasEarlierColumnWithin(row, left)) return;
+    FindDistancesTo(row, left);
+    pairs_.ForEachColumnBefore(row, column_[row], [&](size_t column) {
+      const size_t from = owner_[column];
+      if (from <= row || !done_[from]) return false;
+      const DoubleWord figure = Reduced(row, column) + distance_[from];
+      if (!(figure <= left)) return false;
+      used_ += std::max(DoubleWord(0.0), figure);
+      ShiftPotentials(row, left);
+      RotateAlongPath(column_, owner_, via_, row, column);
+      return true;
+    });
+  }
+
+  // First in double precision without branches, over every earlier column: a column that
+  // passes in double-word precision passes this looser test too.
+  bool HasEarlierColumnWithin(size_t row, DoubleWord left) const {
+    const size_t end = column_[row];
+    const double loose = left.ToDouble() + doubleSlack_;
+    bool any = false;
+    pairs_.ForEachColumnBefore(row, end, [&](size_t column) {
+      any |= LooseReduced(row, column) <= loose;
+      return false;
+    });
+    if (!any) return false;
+    pairs_.ForEachColumnBefore(row, end, [&](size_t column) {
+      any = owner_[column] > row && LooseReduced(row, column) <= loose &&
+            Reduced(row, column) <= left;
+      return any;
+    });
+    return any;
+  }
+
+  // distance_[k], for each open row k after `row` that a search within `limit` reaches: the
+  // least reduced cost of an alternating path from k to `row`'s column (k takes a column, its
+  // row takes the next, ...), exact for rows `done_`, which are those within the limit; via_[k]
+  // is the column that k moves to. A pair is looked at in double precision first: one that
+  // comes out beyond the limit by more than the double rounding is passed over.
+  void FindDistancesTo(size_t row, DoubleWord limit) {
+    for (size_t k : reached_) done_[k] = seen_[k] = 0;
+    reached_.clear();
+    const double looseLimit = limit.ToDouble() + doubleSlack_;
+    const auto later = [](const Entry& a, const Entry& b) { return b.first < a.first; };
+    std::priority_queue<Entry, std::vector<Entry>, decltype(later)> heap(later);
+    // Through the freed column `via`, reached at `least` (zero for row's own column).
+    const auto offerThrough = [&](size_t via, DoubleWord least) {
+      const DoubleWord base = least - v_[via];
+      const double looseBase = least.ToDouble() - vDouble_[via];
+      pairs_.ForEachRowAfter(via, row, [&](size_t k) {
+        if (done_[k]) return;
+        const double cost = pairs_.Cost(k, via);
+        if (cost - uDouble_[k] + looseBase > looseLimit) return;
+        const DoubleWord through = cost - u_[k] + base;
+        if (through > limit || (seen_[k] && !(through < distance_[k]))) return;
+        if (!seen_[k]) reached_.push_back(k);
+        seen_[k] = 1;
+        distance_[k] = through;
+        via_[k] = via;
+        heap.push({through, k});
+      });
+    };
+    offerThrough(column_[row], 0.0);
+    while (!heap.empty()) {
+      const auto [least, nearest] = heap.top();
+      heap.pop();
+      if (done_[nearest] || distance_[nearest] < least) continue;
+      done_[nearest] = 1;
+      offerThrough(column_[nearest], least);
+    }
+  }
+
+  // With each reached row's distance capped at `cap` (every done row lies within it, every other
+  // row beyond it), raising u by the distance and lowering each open column's v by its row's
+  // keeps every reduced cost of the open rows and columns non-negative and makes the path that
+  // RotateAlongPath takes tight. Only the differences between open rows count, so the rows and
+  // their columns move by (distance - cap), which is zero for all but the done ones, and `row`'s
+  // column, which passes to an open row, by cap.
+  void ShiftPotentials(size_t row, DoubleWord cap) {
+    for (size_t k : reached_) {
+      if (!done_[k]) continue;
+      const DoubleWord back = distance_[k] - cap;
+      u_[k] += back;
+      v_[column_[k]] -= back;
+      uDouble_[k] = u_[k].ToDouble();
+      vDouble_[column_[k]] = v_[column_[k]].ToDouble();
+    }
+    v_[column_[row]] += cap;
+    vDouble_[column_[row]] = v_[column_[row]].ToDouble();
+    // Each potential moved by at most cap.
+    magnitude_ += 2.0 * cap;
+    doubleSlack_ = Ldexp(magnitude_, -49).ToDouble();
+  }
+
+  const Pairs& pairs_;
+  size_t n_;
+  std::vector<DoubleWord> u_, v_;
+  std::vector<size_t> column_, owner_;
+  std::vector<DoubleWord> distance_;
+  std::vector<size_t> via_;
+  std::vector<char> done_, seen_;  // seen_: has a path cost in distance_
+  std::vector<size_t> reached_;    // the rows the last search gave a path cost
+  // The potentials in double precision, for tests that rule pairs out before any double-word
+  // arithmetic, and how far such a test can be off: three roundings of at most 2^-53 of the
+  // magnitudes, with room to spare (a path's cost is tested as a double-word sum so far plus
+  // one such reduced cost, so the same slack serves there).
+  std::vector<double> uDouble_, vDouble_;
+  DoubleWord magnitude_ = 0.0;
+  double doubleSlack_ = 0.0;
+  DoubleWord used_ = 0.0;  // what the current matching's reduced costs have used of the budget
+  DoubleWord room_;
+};
+
+}  // namespace tie_detail
+
+template <class Pairs>
+TWayArr LexFirstWithinBudget(const Pairs& pairs, TieStart start) {
+  return tie_detail::BudgetedLexFirst<Pairs>(pairs, std::move(start)).Run();
+}

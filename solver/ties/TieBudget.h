@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+
+#include "solver/arithmetic/DoubleWord.h"
+
+// How far apart two totals of N distances may be and still count as equal, for a least
+// total of about `least`.
+DoubleWord TieTolerance(size_t n, DoubleWord least);
+
+// What the reduced costs of a way may add up to, under feasible potentials whose largest
+// magnitudes (row plus column) are `potentialMagnitude`, for the way to lie within TieTolerance
+// of the least total, after every rounding of the tie-break's arithmetic.
+DoubleWord LexFirstBudget(size_t n, DoubleWord least, DoubleWord potentialMagnitude);

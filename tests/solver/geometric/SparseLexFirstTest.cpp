@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "solver/arithmetic/Distance.h"
+#include "solver/dense/Assignment.h"
+#include "solver/dense/LexFirstOptimalWay.h"
+#include "solver/geometric/GeometricAssignment.h"
+#include "solver/geometric/SparseLexFirst.h"
+#include "tests/support/GeometricLayouts.h"
+
+namespace {
+
+TWayArr DenseLexFirst(const PointTable& table) {
+  const TLenMatr lenMatr = BuildLenMatr(table.red, table.blue);
+  return LexFirstOptimalWay(lenMatr, SolveAssignment(lenMatr));
+}
+
+// Over levels down to 16 points, so that the potentials come from sparse searches even on
+// small tables.
+TWayArr SparseLexFirst(const PointTable& table) {
+  GeometricOptions options;
+  options.coarsest = 16;
+  return SparseLexFirstOptimalWay(table.red, table.blue,
+                                  SolveGeometricAssignment(table.red, table.blue, options).value())
+      .value();
+}
+
+class SparseLexFirstOn : public testing::TestWithParam<Layout> {};
+
+// The same rule over the pairs within the budget as over the whole matrix, so the same way,
+// whichever least way and potentials each search ended with.
+TEST_P(SparseLexFirstOn, GivesTheDensePathsWay) {
+  EXPECT_EQ(SparseLexFirst(GetParam().table), DenseLexFirst(GetParam().table));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SparseLexFirstOn, testing::ValuesIn(GeometricTestLayouts()),
+                         [](const auto& info) { return info.param.name; });
+
+// Ties in every part of the plane at once, and near ties that only the whole way's budget
+// decides: many seeds of the tie kinds at sizes between the test layouts'.
+TEST(SparseLexFirst, GivesTheDensePathsWayOnManyTieTables) {
+  for (TieKind kind : {TieKind::RepeatedPoints, TieKind::MirrorSymmetric, TieKind::PythagoreanGrid,
+                       TieKind::RedAtOneCentre}) {
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+      const PointTable table = TiePairs(kind, seed, 20 + 47 * seed);
+      EXPECT_EQ(SparseLexFirst(table), DenseLexFirst(table))
+          << TieKindName(kind) << " seed " << seed;
+    }
+  }
+}
+
+// Blocks whose ties, each within the tolerance, add up past it together, wherever in the
+// plane they lie.
+TEST(SparseLexFirst, SpendsTheToleranceOnceForTheWholeWay) {
+  EXPECT_EQ(SparseLexFirst(ToleranceOnceBlocks()), kToleranceOnceBlocksWay);
+}
+
+// Every point in one place makes every pair a tie: N^2 pairs, past a limit of 64 a point.
+TEST(SparseLexFirst, SaysWhenTheTiesExceedItsLimit) {
+  const std::vector<TPoint> red(100, TPoint{5, 5}), blue(100, TPoint{-3, 2});
+  const GeometricAssignment solution = SolveGeometricAssignment(red, blue).value();
+  EXPECT_EQ(SparseLexFirstOptimalWay(red, blue, solution, 64 * 100), std::nullopt);
+  TWayArr identity(100);
+  for (size_t i = 0; i < identity.size(); ++i) identity[i] = static_cast<int32_t>(i);
+  EXPECT_EQ(SparseLexFirstOptimalWay(red, blue, solution, 100 * 100), identity);
+}
+
+}  // namespace
