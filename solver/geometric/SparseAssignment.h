@@ -12,7 +12,9 @@
 // feasible on every edge (u[i] + v[j] <= cost, up to rounding) and tight on the matched ones,
 // so a perfect matching found is a least one over the edges; edges can be added between
 // searches (Refit), which is how a pricing loop brings in the pairs that the potentials show
-// could undercut it.
+// could undercut it. The same method as the matrix path's AugmentingPaths, not the same code:
+// that one scans every column of a row without branches, which a row of a dozen edges among
+// a million columns cannot afford, and this one's heap would slow the matrix's dense rows.
 class SparseAssignment {
  public:
   // Holds up to `maxEdges` edges; an edge past them is not added, and the search is Full.

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <vector>
+
+#include "solver/geometric/SparseAssignment.h"
+#include "tests/support/RandomTables.h"
+
+namespace {
+
+constexpr size_t kFree = SparseAssignment::kFree;
+constexpr double kNoEdge = std::numeric_limits<double>::infinity();
+using Costs = std::vector<std::vector<double>>;  // kNoEdge where there is no edge
+
+// The least total over the edges, by trying every permutation.
+double LeastTotal(const Costs& costs) {
+  std::vector<size_t> columns(costs.size());
+  std::iota(columns.begin(), columns.end(), 0);
+  double least = kNoEdge;
+  do {
+    double total = 0.0;
+    for (size_t i = 0; i < costs.size(); ++i) total += costs[i][columns[i]];
+    least = std::min(least, total);
+  } while (std::next_permutation(columns.begin(), columns.end()));
+  return least;
+}
+
+// Each row has its own column and three more at random, costs 0..99.
+Costs RandomCosts(uint64_t seed, size_t n) {
+  TableRandom random(seed);
+  Costs costs(n, std::vector<double>(n, kNoEdge));
+  for (size_t i = 0; i < n; ++i) {
+    costs[i][i] = random.Between(0, 99);
+    for (int k = 0; k < 3; ++k) costs[i][random.Next() % n] = random.Between(0, 99);
+  }
+  return costs;
+}
+
+void AddEdges(SparseAssignment& search, const Costs& costs) {
+  for (size_t i = 0; i < costs.size(); ++i) {
+    for (size_t j = 0; j < costs.size(); ++j) {
+      if (costs[i][j] != kNoEdge) search.AddEdge(i, j, costs[i][j]);
+    }
+  }
+}
+
+TEST(SparseAssignment, FindsALeastMatchingOverItsEdgesWithFeasiblePotentials) {
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    const Costs costs = RandomCosts(seed, 7);
+    SparseAssignment search(7, 64);
+    AddEdges(search, costs);
+    search.StartWith(std::vector<double>(7, 0.0), std::vector<double>(7, 0.0));
+    ASSERT_TRUE(search.MatchFreeRows().empty()) << "seed " << seed;
+    double total = 0.0;
+    for (size_t i = 0; i < 7; ++i) {
+      const size_t j = search.ColumnOf(i);
+      ASSERT_NE(j, kFree);
+      total += costs[i][j];
+      const double tight = costs[i][j] - search.RowPotentials()[i] - search.ColumnPotentials()[j];
+      EXPECT_NEAR(tight, 0.0, 1e-9) << "seed " << seed << ": a matched pair is tight";
+      for (size_t c = 0; c < 7; ++c) {
+        if (costs[i][c] == kNoEdge) continue;
+        EXPECT_GE(costs[i][c] - search.RowPotentials()[i] - search.ColumnPotentials()[c], -1e-9)
+            << "seed " << seed << ": every edge is feasible";
+      }
+    }
+    EXPECT_EQ(total, LeastTotal(costs)) << "seed " << seed;
+  }
+}
+
+TEST(SparseAssignment, LeavesFreeTheRowsThatReachNoFreeColumn) {
+  SparseAssignment search(3, 8);
+  search.AddEdge(0, 0, 1.0);
+  search.AddEdge(1, 0, 2.0);
+  search.AddEdge(2, 2, 1.0);
+  search.StartWith(std::vector<double>(3, 0.0), std::vector<double>(3, 0.0));
+  const std::vector<size_t> stuck = search.MatchFreeRows();
+  ASSERT_EQ(stuck.size(), 1u) << "rows 0 and 1 share their one column";
+  const size_t other = 1 - stuck[0];
+  EXPECT_EQ(search.ColumnOf(stuck[0]), kFree);
+  EXPECT_EQ(search.ColumnOf(other), 0u);
+  EXPECT_EQ(search.ColumnOf(2), 2u);
+  EXPECT_EQ(search.FreeColumns(), (std::vector<size_t>{1}));
+}
+
+// An edge added below a row's potential: the refit lowers the potential to make it feasible,
+// frees the row whose pair is no longer tight, and the next search takes the cheaper way.
+TEST(SparseAssignment, RefitsARowForANewEdgeAndTheSearchThenUsesIt) {
+  SparseAssignment search(2, 8);
+  search.AddEdge(0, 0, 5.0);
+  search.AddEdge(1, 1, 5.0);
+  search.AddEdge(1, 0, 6.0);
+  search.StartWith({5.0, 5.0}, {0.0, 0.0});
+  ASSERT_EQ(search.ColumnOf(0), 0u);
+  search.AddEdge(0, 1, 2.0);
+  search.Refit(0);
+  EXPECT_EQ(search.RowPotentials()[0], 2.0);
+  EXPECT_EQ(search.ColumnOf(0), kFree);
+  EXPECT_TRUE(search.MatchFreeRows().empty());
+  EXPECT_EQ(search.ColumnOf(0), 1u);
+  EXPECT_EQ(search.ColumnOf(1), 0u);
+}
+
+TEST(SparseAssignment, HoldsNoEdgePastItsLimitAndSaysSo) {
+  SparseAssignment search(2, 2);
+  search.AddEdge(0, 0, 1.0);
+  search.AddEdge(1, 1, 1.0);
+  EXPECT_FALSE(search.Full());
+  search.AddEdge(0, 1, 1.0);
+  EXPECT_TRUE(search.Full());
+  EXPECT_EQ(search.EdgeCount(), 2u);
+  EXPECT_FALSE(search.HasEdge(0, 1));
+}
+
+}  // namespace
