@@ -2,10 +2,6 @@
 
 #include "plane/DrawSolution.h"
 
-bool CanDrawPictures() {
-  return true;
-}
-
 void WritePicture(const PointTable& table, const TWayArr& way, const std::string& path) {
   TPicture picture;
   DrawSolution(picture, table.red, table.blue, way);

@@ -56,7 +56,7 @@ std::string FormatTotal(double total) {
 
 // The answer: the pairs on one line, the total on the next.
 std::string Solve(std::istream& input, const std::optional<std::string>& picturePath,
-                  ProgressLine* progress) {
+                  const PictureOutput& pictures, ProgressLine* progress) {
   const PointTable table = ReadPointTable(input);
   std::function<void(const GeometricProgress&)> report;
   if (progress) report = [progress](const GeometricProgress& p) { progress->Report(p); };
@@ -64,13 +64,13 @@ std::string Solve(std::istream& input, const std::optional<std::string>& picture
   if (!found) throw Failure(kOutOfMemoryMessage);
   const TWayArr& way = *found;
   if (progress) progress->Finish();
-  if (picturePath) WritePicture(table, way, *picturePath);
+  if (picturePath) pictures.write(table, way, *picturePath);
   const double total = WayLength(way, table.red, table.blue);
   return PairText(way) + '\n' + FormatTotal(total) + '\n';
 }
 
 std::string SolveFile(const std::string& fileName, const std::optional<std::string>& picturePath,
-                      ProgressLine* progress) {
+                      const PictureOutput& pictures, ProgressLine* progress) {
   const std::filesystem::path path = PathFromUtf8(fileName);
   std::error_code error;
   // A folder opens as a file on some systems, and only its reading would fail.
@@ -79,7 +79,7 @@ std::string SolveFile(const std::string& fileName, const std::optional<std::stri
     throw Failure("Cannot write file " + *picturePath + ": it is the input");
   std::ifstream file(path, std::ios::binary);
   if (!file) throw Failure("Cannot open file " + fileName);
-  return Solve(file, picturePath, progress);
+  return Solve(file, picturePath, pictures, progress);
 }
 
 // Whether the answer went out whole; a full disk or a closed output says why on errno.
@@ -93,7 +93,7 @@ bool WriteAnswer(std::ostream& output, const std::string& answer) {
 
 int RunSolveCommand(const std::vector<std::string>& arguments, std::istream& standardInput,
                     std::ostream& standardOutput, std::ostream& standardError,
-                    const ProgressTerminal& terminal) {
+                    const ProgressTerminal& terminal, const PictureOutput& pictures) {
   std::string fileName;
   std::optional<std::string> picturePath;
   bool quiet = false;
@@ -121,7 +121,7 @@ int RunSolveCommand(const std::vector<std::string>& arguments, std::istream& sta
     }
     fileName = argument;
   }
-  if (picturePath && !CanDrawPictures()) {
+  if (picturePath && !pictures.write) {
     standardError << "redblue-solve: " << kCannotDrawMessage << '\n';
     return 2;
   }
@@ -131,8 +131,9 @@ int RunSolveCommand(const std::vector<std::string>& arguments, std::istream& sta
   }
   ProgressLine* line = progress ? &*progress : nullptr;
   try {
-    const std::string answer = fileName.empty() ? Solve(standardInput, picturePath, line)
-                                                : SolveFile(fileName, picturePath, line);
+    if (picturePath && pictures.prepare) pictures.prepare();
+    const std::string answer = fileName.empty() ? Solve(standardInput, picturePath, pictures, line)
+                                                : SolveFile(fileName, picturePath, pictures, line);
     if (WriteAnswer(standardOutput, answer)) return 0;
     const std::string reason = errno ? std::string(": ") + std::strerror(errno) : "";
     standardError << "redblue-solve: write error" << reason << '\n';

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/PictureOutput.h"
+
 // Where standard error goes, for the progress of long solves: shown only on a terminal.
 struct ProgressTerminal {
   bool standardErrorIsTerminal = false;
@@ -12,7 +14,8 @@ struct ProgressTerminal {
   int columns = 80;                        // the terminal's width
 };
 
-// The whole command line tool behind main(): returns the exit status.
+// The whole command line tool behind main(): returns the exit status. `pictures` draws for
+// --picture; without it the build cannot draw.
 int RunSolveCommand(const std::vector<std::string>& arguments, std::istream& standardInput,
                     std::ostream& standardOutput, std::ostream& standardError,
-                    const ProgressTerminal& terminal = {});
+                    const ProgressTerminal& terminal = {}, const PictureOutput& pictures = {});

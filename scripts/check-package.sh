@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the Debian package: its control fields and file list, lintian, the desktop entry's and
 # the metainfo's validators and the manual page; then unpacks it into a scratch root (dpkg -x),
-# runs redblue-solve from there on the start-up table, and starts the desktop entry's Exec in
+# runs redblue-solve from there on the start-up table (linking no GUI library, and drawing its
+# picture through the module it loads for --picture), and starts the desktop entry's Exec in
 # its Path on a virtual X display: the window must open with the plane drawn and no error box.
 # Usage: scripts/check-package.sh [DEB]   (default: the one in build/package)
 set -euo pipefail
@@ -24,6 +25,7 @@ for file in usr/bin/redblue usr/bin/redblue-solve usr/share/applications/redblue
   usr/share/redblue/1.bmp usr/share/metainfo/io.github.redblue.metainfo.xml \
   usr/share/man/man1/redblue.1.gz usr/share/man/man1/redblue-solve.1.gz \
   usr/share/doc/redblue/copyright usr/share/doc/redblue/changelog.gz \
+  "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/redblue/libredblue-picture.so" \
   usr/share/icons/hicolor/{32x32,48x48,64x64,128x128,256x256}/apps/redblue.png; do
   grep -qx "./$file" "$work/files" || fail "the package lacks /$file"
 done
@@ -46,6 +48,12 @@ done
 
 solved=$("$root/usr/bin/redblue-solve" assets/startup-table.txt)
 [ "$solved" = $'1-3;2-1;3-2;\n233.24555320336759' ] || fail "redblue-solve printed: $solved"
+! ldd "$root/usr/bin/redblue-solve" | grep -E 'libQt|libX11|libxcb|libGL' ||
+  fail "redblue-solve links a GUI library"
+table=$PWD/assets/startup-table.txt
+(cd "$root/usr/share/redblue" && "$root/usr/bin/redblue-solve" --picture "$work/plane.png" "$table") \
+  >/dev/null 2>"$work/picture.log" || fail "redblue-solve --picture: $(cat "$work/picture.log")"
+[ "$(identify -format '%w %h' "$work/plane.png")" = "401 401" ] || fail "the picture's size"
 
 entry="$root/usr/share/applications/redblue.desktop"
 exec_line=$(sed -n 's/^Exec=//p' "$entry") path_line=$(sed -n 's/^Path=//p' "$entry")

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/PictureOutput.h"
 #include "cli/SolveCommand.h"
 #include "platform/gui/HeadlessGui.h"
 #include "tests/support/BackgroundDirectory.h"
@@ -16,13 +17,16 @@ namespace {
 
 constexpr uint32_t kGreen = 0xFF008000u, kBlue = 0xFF0000FFu, kBlack = 0xFF000000u;
 
+// Drawing in this process, with the toolkit that main() sets up.
+const PictureOutput kInProcess{nullptr, WritePicture};
+
 // redblue-solve --picture in a folder of its own holding a white 1.bmp.
 TEST(PictureCommand, WritesThePictureAsPngOrBmpByItsName) {
   BackgroundDirectory directory("cli-picture");
   for (const std::string name : {"plane.png", "plane.bmp", "PLANE.BMP"}) {
     std::istringstream in("-60 40 40 20\n20 -40 -60 -40\n-20 -10 60 40\n");
     std::ostringstream out, err;
-    EXPECT_EQ(RunSolveCommand({"--picture", name}, in, out, err), 0) << err.str();
+    EXPECT_EQ(RunSolveCommand({"--picture", name}, in, out, err, {}, kInProcess), 0) << err.str();
     EXPECT_EQ(out.str(), "1-3;2-1;3-2;\n233.24555320336759\n");
     const PixelBuffer picture = ReadPictureFile(name);
     std::string signature(2, '\0');
@@ -41,7 +45,7 @@ TEST(PictureCommand, ReportsAMissingBackground) {
   BackgroundDirectory::RemoveBackground();
   std::istringstream in("1 2 3 4\n");
   std::ostringstream out, err;
-  EXPECT_EQ(RunSolveCommand({"--picture", "plane.png"}, in, out, err), 1);
+  EXPECT_EQ(RunSolveCommand({"--picture", "plane.png"}, in, out, err, {}, kInProcess), 1);
   EXPECT_EQ(err.str(), "redblue-solve: Cannot open file 1.bmp.\n");
 }
 
@@ -77,7 +81,7 @@ TEST(PictureCommand, APictureThatCannotBeWrittenFailsAndLeavesWhatWasThere) {
   for (const Case& c : cases) {
     std::istringstream in("1 2 3 4\n");
     std::ostringstream out, err;
-    EXPECT_EQ(RunSolveCommand(c.arguments, in, out, err), 1) << c.what;
+    EXPECT_EQ(RunSolveCommand(c.arguments, in, out, err, {}, kInProcess), 1) << c.what;
     EXPECT_EQ(err.str(), "redblue-solve: " + std::string(c.message) + "\n") << c.what;
     EXPECT_EQ(out.str(), "") << c.what;
   }

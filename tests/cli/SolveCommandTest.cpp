@@ -12,6 +12,7 @@
 
 #include "cli/PictureOutput.h"
 #include "cli/SolveCommand.h"
+#include "platform/core/Failure.h"
 #include "platform/core/Utf8.h"
 #include "tests/support/ProcessId.h"
 #include "tests/support/RandomTables.h"
@@ -207,13 +208,26 @@ TEST(SolveCommand, TheProgressLineFitsTheTerminal) {
   }
 }
 
-// A build without Qt says so at once, before it reads anything.
+// A build without a toolkit says so at once, before it reads anything.
 TEST(SolveCommand, SaysWhenThisBuildCannotDraw) {
-  if (CanDrawPictures()) GTEST_SKIP() << "this build draws pictures";
   const Outcome run = Solve({"--picture", "plane.png"}, kStartUpTable);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, std::string("redblue-solve: ") + kCannotDrawMessage + "\n");
+}
+
+// Drawing that cannot start (the picture module missing) is found before the table is read.
+TEST(SolveCommand, FailsBeforeReadingWhenThePictureCannotBeDrawn) {
+  PictureOutput pictures;
+  pictures.prepare = [] { throw Failure("Cannot find the picture module"); };
+  pictures.write = [](const PointTable&, const TWayArr&, const std::string&) {
+    ADD_FAILURE() << "nothing is drawn";
+  };
+  std::istringstream in("not a table\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(RunSolveCommand({"--picture", "plane.png"}, in, out, err, {}, pictures), 1);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "redblue-solve: Cannot find the picture module.\n");
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "geometry/TPoint.h"
+
+// The picture module's one entry point, a C function, so that no exception and no library
+// type crosses between the program and the module: the module draws and writes the picture of
+// `pairs` points (red[i] paired with blue[way[i]]) to `path` (UTF-8) and returns 0, or calls
+// `fail` with the failure's message (UTF-8) and returns 1.
+struct PictureRequest {
+  const TPoint* red;
+  const TPoint* blue;
+  const int32_t* way;
+  size_t pairs;
+  const char* path;
+};
+
+using PictureFailure = void(void* context, const char* message);
+using WritePictureFunction = int(const PictureRequest* request, PictureFailure* fail,
+                                 void* context);
+
+inline constexpr const char* kWritePictureSymbol = "RedblueWritePicture";
+inline constexpr const char* kPictureModuleName = "libredblue-picture.so";
