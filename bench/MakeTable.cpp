@@ -3,12 +3,14 @@
 #include <string>
 
 #include "tests/support/GeometricLayouts.h"
+#include "tests/support/TieTables.h"
 
 // Writes a seeded table in redblue-solve's format, for the large benchmarks:
-//   make_table uniform|wide|circles|clusters N SEED
+//   make_table uniform|wide|circles|clusters|TIE_SHAPE N SEED
+// (the tie shapes: equal, redspot, bluespot, corners, line, lattice, repeated, tinyrange)
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::fprintf(stderr, "usage: make_table uniform|wide|circles|clusters N SEED\n");
+    std::fprintf(stderr, "usage: make_table uniform|wide|circles|clusters|TIE_SHAPE N SEED\n");
     return 2;
   }
   const std::string layout = argv[1];
@@ -23,6 +25,8 @@ int main(int argc, char** argv) {
     table = Circles(seed, n);
   } else if (layout == "clusters") {
     table = SeparatedClusters(seed, n);
+  } else if (IsTieShape(layout)) {
+    table = TieShape(layout, seed, n);
   } else {
     std::fprintf(stderr, "make_table: unknown layout '%s'\n", layout.c_str());
     return 2;

@@ -2,13 +2,15 @@
 """Times redblue-solve against scipy.optimize.linear_sum_assignment on large tables.
 
 Each table is written by bench/make_table (layouts uniform: -200..200, wide: -10^6..10^6,
-circles, clusters; seed 1). redblue-solve runs on the file as a user would run it (reading,
+circles, clusters, and the tie shapes equal, redspot, bluespot, corners, line, lattice,
+repeated, tinyrange; seed 1). redblue-solve runs on the file as a user would run it (reading,
 solving, tie-break, printing), with its peak resident memory; scipy gets the distance matrix
 (timed apart) and the assignment, on tables small enough for the matrix (N <= 10,000). The
 totals of the two are compared.
 Needs python3-scipy and the default preset's build (build/default).
 
 Usage: bench/compare_scipy_large.py [--sizes 5000,100000] [--layouts uniform,wide,...]
+       bench/compare_scipy_large.py --sizes 1000,3000 --ties   (every tie shape)
                                     [--build build/default]
 """
 import argparse
@@ -59,12 +61,15 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--sizes", default="5000,100000")
     parser.add_argument("--layouts", default="uniform,wide,circles,clusters")
+    parser.add_argument("--ties", action="store_true", help="the tie shapes as the layouts")
     parser.add_argument("--build", default="build/default")
     parser.add_argument("--scipy", help=argparse.SUPPRESS)
     arguments = parser.parse_args()
     if arguments.scipy:
         print(*scipy_times(arguments.scipy))
         return
+    if arguments.ties:
+        arguments.layouts = "equal,redspot,bluespot,corners,line,lattice,repeated,tinyrange"
     solver = os.path.join(arguments.build, "cli", "redblue-solve")
     make_table = os.path.join(arguments.build, "bench", "make_table")
     print("| layout | N | redblue-solve | peak memory | scipy (matrix + assignment) | ratio |"
@@ -81,7 +86,7 @@ def main():
                 if n <= SCIPY_LIMIT:
                     matrix, assignment, scipy_total = run_scipy(path)
                     ratio = seconds / (matrix + assignment)
-                    agree = abs(total - scipy_total) / scipy_total
+                    agree = abs(total - scipy_total) / max(scipy_total, 1e-300)
                     row += (f" {matrix:.2f} + {assignment:.2f} s | {ratio:.3f} |"
                             f" differ by {agree:.1e} |")
                 else:

@@ -5,6 +5,7 @@
 #include "solver/dense/LexFirstOptimalWay.h"
 #include "solver/exact/BestWayWalk.h"
 #include "solver/geometric/SparseLexFirst.h"
+#include "solver/grouped/GroupedLexFirst.h"
 
 namespace {
 
@@ -38,6 +39,10 @@ std::optional<TWayArr> FindBestWay(const std::vector<TPoint>& redPoints,
                                    const std::function<void(const GeometricProgress&)>& progress) {
   const size_t n = redPoints.size();
   if (n > kMaxPairs) return std::nullopt;
+  if (n >= kByPlaceFrom) {
+    std::optional<TWayArr> way = LexFirstWayByPlace(redPoints, bluePoints);
+    if (way) return way;
+  }
   if (n >= kGeometricFrom) {
     std::optional<TWayArr> way = SolveGeometrically(redPoints, bluePoints, progress);
     if (way || n > kMaxMatrixPairs) return way;

@@ -18,6 +18,10 @@ inline constexpr size_t kExactWalkLimit = 10;
 // two about even at 500 and the geometric one ahead from 700 on, uniform or on circles.
 inline constexpr size_t kGeometricFrom = 700;
 
+// From this many pairs on, a table whose points mostly share places (WorthSolvingByPlace) is
+// solved by place; the window's tables (up to 100 pairs) never are.
+inline constexpr size_t kByPlaceFrom = 101;
+
 // The most pairs taken: about a kilobyte each on most tables, so about 1 GB.
 inline constexpr size_t kMaxPairs = 1000000;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <queue>
 #include <utility>
 #include <vector>
@@ -94,23 +95,18 @@ class BudgetedLexFirst {
     // The fast path: the shortest path is never negative, so a column whose pair alone is
     // over the budget cannot be had; almost always no earlier column passes this test.
     const DoubleWord left = room_ - used_;
-    if (!HasEarlierColumnWithin(row, left)) return;
-    FindDistancesTo(row, left);
-    pairs_.ForEachColumnBefore(row, column_[row], [&](size_t column) {
-      const size_t from = owner_[column];
-      if (from <= row || !done_[from]) return false;
-      const DoubleWord figure = Reduced(row, column) + distance_[from];
-      if (!(figure <= left)) return false;
-      used_ += std::max(DoubleWord(0.0), figure);
-      ShiftPotentials(row, left);
-      RotateAlongPath(column_, owner_, via_, row, column);
-      return true;
-    });
+    if (!FindCandidates(row, left)) return;
+    const std::optional<Move> move = SearchFirstCandidate(row, left);
+    if (!move) return;
+    used_ += std::max(DoubleWord(0.0), move->figure);
+    ShiftPotentials(row, move->cap);
+    RotateAlongPath(column_, owner_, via_, row, move->column);
   }
 
-  // First in double precision without branches, over every earlier column: a column that
-  // passes in double-word precision passes this looser test too.
-  bool HasEarlierColumnWithin(size_t row, DoubleWord left) const {
+  // The earlier columns of later rows whose pair alone fits in what is `left`, ascending, into
+  // candidates_. First in double precision without branches, over every earlier column: a
+  // column that passes in double-word precision passes this looser test too.
+  bool FindCandidates(size_t row, DoubleWord left) {
     const size_t end = column_[row];
     const double loose = left.ToDouble() + doubleSlack_;
     bool any = false;
@@ -119,34 +115,50 @@ class BudgetedLexFirst {
       return false;
     });
     if (!any) return false;
+    candidates_.clear();
     pairs_.ForEachColumnBefore(row, end, [&](size_t column) {
-      any = owner_[column] > row && LooseReduced(row, column) <= loose &&
-            Reduced(row, column) <= left;
-      return any;
+      if (owner_[column] <= row || LooseReduced(row, column) > loose) return false;
+      const DoubleWord reduced = Reduced(row, column);
+      if (reduced <= left) candidates_.push_back({column, reduced});
+      return false;
     });
-    return any;
+    return !candidates_.empty();
   }
 
-  // distance_[k], for each open row k after `row` that a search within `limit` reaches: the
-  // least reduced cost of an alternating path from k to `row`'s column (k takes a column, its
-  // row takes the next, ...), exact for rows `done_`, which are those within the limit; via_[k]
-  // is the column that k moves to. A pair is looked at in double precision first: one that
-  // comes out beyond the limit by more than the double rounding is passed over.
-  void FindDistancesTo(size_t row, DoubleWord limit) {
+  struct Move {
+    size_t column;
+    DoubleWord figure;  // what the move adds to the way's reduced costs
+    DoubleWord cap;     // every row done lies within it, every other one beyond it
+  };
+
+  // One backward Dijkstra search from `row`'s column over the later rows within `limit`:
+  // distance_[k] is the least reduced cost of an alternating path from k to that column (k
+  // takes a column, its row takes the next, ...), exact for the rows `done_`; via_[k] is the
+  // column k moves to. A candidate column is had for its pair plus its row's distance; the
+  // search stops as soon as the first candidate that can be had is known, which is once every
+  // earlier one is ruled out (its row done and too far, or the search past what it could
+  // afford). Of rows at one distance, the one of the smaller column is taken first, so that
+  // where everything ties the first candidate's row comes first. A pair is looked at in double
+  // precision first: one that comes out beyond the limit by more than its rounding is passed
+  // over.
+  std::optional<Move> SearchFirstCandidate(size_t row, DoubleWord limit) {
     for (size_t k : reached_) done_[k] = seen_[k] = 0;
     reached_.clear();
     const double looseLimit = limit.ToDouble() + doubleSlack_;
-    const auto later = [](const Entry& a, const Entry& b) { return b.first < a.first; };
+    const auto later = [this](const Entry& a, const Entry& b) {
+      return b.first < a.first || (b.first == a.first && column_[b.second] < column_[a.second]);
+    };
     std::priority_queue<Entry, std::vector<Entry>, decltype(later)> heap(later);
     // Through the freed column `via`, reached at `least` (zero for row's own column).
+    // A reduced cost below zero is rounding; taken as zero, it cannot make a row look nearer
+    // than one taken before it, which would let the rounding grow from step to step.
     const auto offerThrough = [&](size_t via, DoubleWord least) {
-      const DoubleWord base = least - v_[via];
       const double looseBase = least.ToDouble() - vDouble_[via];
       pairs_.ForEachRowAfter(via, row, [&](size_t k) {
         if (done_[k]) return;
         const double cost = pairs_.Cost(k, via);
         if (cost - uDouble_[k] + looseBase > looseLimit) return;
-        const DoubleWord through = cost - u_[k] + base;
+        const DoubleWord through = least + std::max(DoubleWord(0.0), cost - u_[k] - v_[via]);
         if (through > limit || (seen_[k] && !(through < distance_[k]))) return;
         if (!seen_[k]) reached_.push_back(k);
         seen_[k] = 1;
@@ -155,14 +167,35 @@ class BudgetedLexFirst {
         heap.push({through, k});
       });
     };
+    // The first candidate that can be had, once known; `frontier` bounds the rows not done.
+    size_t next = 0;
+    const auto firstHad = [&](DoubleWord frontier) -> std::optional<Move> {
+      for (; next < candidates_.size(); ++next) {
+        const auto& [column, reduced] = candidates_[next];
+        const size_t from = owner_[column];
+        if (!done_[from]) {
+          if (reduced + frontier > limit) continue;
+          return std::nullopt;
+        }
+        const DoubleWord figure = reduced + distance_[from];
+        if (figure <= limit) return Move{column, figure, frontier};
+      }
+      return std::nullopt;
+    };
     offerThrough(column_[row], 0.0);
     while (!heap.empty()) {
       const auto [least, nearest] = heap.top();
       heap.pop();
       if (done_[nearest] || distance_[nearest] < least) continue;
       done_[nearest] = 1;
+      if (std::optional<Move> move = firstHad(least)) return move;
+      if (next == candidates_.size()) return std::nullopt;
       offerThrough(column_[nearest], least);
     }
+    // Every row within the limit is done; the others lie beyond it.
+    std::optional<Move> move = firstHad(DoubleWord::Infinity());
+    if (move) move->cap = limit;
+    return move;
   }
 
   // With each reached row's distance capped at `cap` (every done row lies within it, every other
@@ -195,6 +228,7 @@ class BudgetedLexFirst {
   std::vector<size_t> via_;
   std::vector<char> done_, seen_;  // seen_: has a path cost in distance_
   std::vector<size_t> reached_;    // the rows the last search gave a path cost
+  std::vector<std::pair<size_t, DoubleWord>> candidates_;  // column, reduced cost
   // The potentials in double precision, for tests that rule pairs out before any double-word
   // arithmetic, and how far such a test can be off: three roundings of at most 2^-53 of the
   // magnitudes, with room to spare (a path's cost is tested as a double-word sum so far plus

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -78,6 +79,55 @@ inline PointTable TiePairs(TieKind kind, uint64_t seed, size_t n) {
     pairs.blue.push_back(blue);
   }
   return pairs;
+}
+
+// The tables of large N that are full of exact ties, by name: "equal" (every point in one
+// place), "redspot" and "bluespot" (one colour in one place, the other spread over -200..200),
+// "corners" (the four corners of a square), "line" (one line, x in -200..200), "lattice" (a
+// 7 x 7 lattice of step 10), "repeated" (20 places, each taken many times) and "tinyrange"
+// (integers in -2..2).
+inline std::vector<std::string> TieShapeNames() {
+  return {"equal", "redspot", "bluespot", "corners", "line", "lattice", "repeated", "tinyrange"};
+}
+
+inline bool IsTieShape(const std::string& name) {
+  const std::vector<std::string> names = TieShapeNames();
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+inline PointTable TieShape(const std::string& name, uint64_t seed, size_t n) {
+  TableRandom random(seed);
+  const auto anywhere = [&] {
+    return TPoint{random.Between(-200, 200), random.Between(-200, 200)};
+  };
+  std::vector<TPoint> places;
+  for (int k = 0; k < 20; ++k) places.push_back(anywhere());
+  const auto point = [&]() -> TPoint {
+    if (name == "corners")
+      return {random.Between(0, 1) * 200 - 100, random.Between(0, 1) * 200 - 100};
+    if (name == "line") return {random.Between(-200, 200), 0};
+    if (name == "lattice") return {random.Between(-3, 3) * 10, random.Between(-3, 3) * 10};
+    if (name == "repeated") return places[random.Next() % places.size()];
+    if (name == "tinyrange") return {random.Between(-2, 2), random.Between(-2, 2)};
+    return anywhere();
+  };
+  PointTable table;
+  for (size_t i = 0; i < n; ++i) {
+    if (name == "equal") {
+      table.red.push_back({7, -3});
+      table.blue.push_back({7, -3});
+    } else if (name == "redspot") {
+      table.red.push_back({0, 0});
+      table.blue.push_back(anywhere());
+    } else if (name == "bluespot") {
+      table.red.push_back(anywhere());
+      table.blue.push_back({0, 0});
+    } else {
+      table.red.push_back(point());
+      table.blue.push_back(point());
+    }
+  }
+  return table;
 }
 
 // Two-by-two blocks far apart: in each, the plain pairing (the block's first row to its first

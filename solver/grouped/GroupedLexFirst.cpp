@@ -1,0 +1,241 @@
+#include "solver/grouped/GroupedLexFirst.h"
+
+#include <algorithm>
+#include <queue>
+#include <set>
+#include <utility>
+
+#include "solver/arithmetic/Distance.h"
+#include "solver/grouped/PointGroups.h"
+#include "solver/grouped/Transportation.h"
+#include "solver/ties/TieBudget.h"
+
+namespace {
+
+constexpr uint32_t kNone = static_cast<uint32_t>(-1);
+
+Transportation PlaceProblem(const PointGroups& red, const PointGroups& blue) {
+  Transportation problem;
+  problem.reds = red.places.size();
+  problem.blues = blue.places.size();
+  problem.cost.reserve(problem.reds * problem.blues);
+  for (const TPoint& from : red.places) {
+    for (const TPoint& to : blue.places) problem.cost.push_back(PointDistance(from, to));
+  }
+  for (const auto& members : red.members)
+    problem.supply.push_back(static_cast<int32_t>(members.size()));
+  for (const auto& members : blue.members)
+    problem.demand.push_back(static_cast<int32_t>(members.size()));
+  return problem;
+}
+
+DoubleWord Largest(const std::vector<DoubleWord>& values) {
+  DoubleWord largest = 0.0;
+  for (const DoubleWord& value : values) largest = std::max(largest, Abs(value));
+  return largest;
+}
+
+// Settles the rows in order as the point paths do, over places: the flow is always a least
+// one for the rows still open, tight under potentials feasible for every pair. A row of red
+// place r can take a place s that r sends flow to at no cost (one of the rows it swaps with is
+// at its own place); a place that r sends none to costs its reduced cost plus the shortest
+// change of flow that frees a unit of it for r, which one backward Dijkstra search over the
+// places (a blue place reaches a red place that sends it flow at no cost, a red place reaches
+// any blue place at its reduced cost) gives for every place at once. Places are nodes: red r
+// is r, blue s is reds + s.
+class PlaceLexFirst {
+ public:
+  PlaceLexFirst(const PointGroups& red, const PointGroups& blue, const Transportation& problem,
+                TransportationSolution solution, DoubleWord budget)
+      : red_(red),
+        blue_(blue),
+        p_(problem),
+        reds_(problem.reds),
+        flow_(std::move(solution.flow)),
+        u_(std::move(solution.rowPotential)),
+        v_(std::move(solution.columnPotential)),
+        nextFree_(problem.blues, 0),
+        distance_(problem.reds + problem.blues),
+        via_(problem.reds + problem.blues),
+        done_(problem.reds + problem.blues, 0),
+        seen_(problem.reds + problem.blues, 0),
+        used_(solution.gap),
+        room_(budget) {
+    for (const DoubleWord& u : u_) uDouble_.push_back(u.ToDouble());
+    for (const DoubleWord& v : v_) vDouble_.push_back(v.ToDouble());
+    magnitude_ = Largest(u_) + Largest(v_) + 2.0 * room_;
+    doubleSlack_ = Ldexp(magnitude_, -49).ToDouble();
+    for (size_t s = 0; s < p_.blues; ++s) byFirstFree_.insert({blue_.members[s][0], s});
+  }
+
+  TWayArr Run() {
+    TWayArr way(red_.groupOf.size());
+    for (size_t row = 0; row < way.size(); ++row) {
+      const size_t r = red_.groupOf[row];
+      const size_t s = ChoosePlace(r);
+      way[row] = static_cast<int32_t>(blue_.members[s][nextFree_[s]]);
+      --Flow(r, s);
+      byFirstFree_.erase({blue_.members[s][nextFree_[s]], s});
+      if (++nextFree_[s] < blue_.members[s].size()) {
+        byFirstFree_.insert({blue_.members[s][nextFree_[s]], s});
+      }
+    }
+    return way;
+  }
+
+ private:
+  using Entry = std::pair<DoubleWord, uint32_t>;
+
+  int32_t& Flow(size_t r, size_t s) { return flow_[r * p_.blues + s]; }
+  DoubleWord Reduced(size_t r, size_t s) const { return p_.Cost(r, s) - u_[r] - v_[s]; }
+  // A reduced cost below zero is rounding; taken as zero in a search, it cannot make a place
+  // look nearer than one taken before it, which would let the rounding grow step by step.
+  static DoubleWord NonNegative(DoubleWord reduced) { return std::max(DoubleWord(0.0), reduced); }
+  double LooseReduced(size_t r, size_t s) const {
+    return p_.Cost(r, s) - vDouble_[s] - uDouble_[r];
+  }
+
+  // The place of the smallest free column that some completion within the budget allows.
+  size_t ChoosePlace(size_t r) {
+    const DoubleWord left = room_ - used_;
+    const double looseLeft = left.ToDouble() + doubleSlack_;
+    size_t free = kNone;
+    candidates_.clear();
+    for (const auto& [first, s] : byFirstFree_) {
+      if (Flow(r, s) > 0) {
+        free = s;
+        break;
+      }
+      if (LooseReduced(r, s) <= looseLeft && Reduced(r, s) <= left) candidates_.push_back(s);
+    }
+    if (candidates_.empty()) return free;
+    FindDistancesTo(r, left);
+    for (size_t s : candidates_) {
+      if (!done_[reds_ + s]) continue;
+      const DoubleWord figure = Reduced(r, s) + distance_[reds_ + s];
+      if (!(figure <= left)) continue;
+      used_ += std::max(DoubleWord(0.0), figure);
+      ShiftPotentials(left);
+      MoveFlowFor(r, s);
+      return s;
+    }
+    return free;
+  }
+
+  // distance_ of each place a search within `limit` reaches: the least reduced cost of a change
+  // of flow that takes one unit from it to red place r; exact for the places `done_`, which
+  // are those within the limit; via_ is the place it goes on to.
+  void FindDistancesTo(size_t r, DoubleWord limit) {
+    for (uint32_t node : reached_) done_[node] = seen_[node] = 0;
+    reached_.clear();
+    const double looseLimit = limit.ToDouble() + doubleSlack_;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> heap;
+    const auto offer = [&](uint32_t node, DoubleWord cost, uint32_t via) {
+      if (cost > limit || (seen_[node] && !(cost < distance_[node]))) return;
+      if (!seen_[node]) reached_.push_back(node);
+      seen_[node] = 1;
+      distance_[node] = cost;
+      via_[node] = via;
+      heap.push({cost, node});
+    };
+    offer(static_cast<uint32_t>(r), 0.0, kNone);
+    while (!heap.empty()) {
+      const auto [least, node] = heap.top();
+      heap.pop();
+      if (done_[node] || distance_[node] < least) continue;
+      done_[node] = 1;
+      if (node < reds_) {
+        for (size_t s = 0; s < p_.blues; ++s) {
+          if (Flow(node, s) > 0 && !done_[reds_ + s]) offer(reds_ + s, least, node);
+        }
+        continue;
+      }
+      const size_t s = node - reds_;
+      const double looseBase = least.ToDouble() - vDouble_[s];
+      for (size_t x = 0; x < reds_; ++x) {
+        if (done_[x]) continue;
+        const double cost = p_.Cost(x, s);
+        if (cost - uDouble_[x] + looseBase > looseLimit) continue;
+        offer(static_cast<uint32_t>(x), least + NonNegative(Reduced(x, s)),
+              static_cast<uint32_t>(s));
+      }
+    }
+  }
+
+  // As the point paths' shift: only the differences between open places count, so the done
+  // places move by (distance - cap) and the others stay.
+  void ShiftPotentials(DoubleWord cap) {
+    for (uint32_t node : reached_) {
+      if (!done_[node]) continue;
+      const DoubleWord back = distance_[node] - cap;
+      if (node < reds_) {
+        u_[node] += back;
+        uDouble_[node] = u_[node].ToDouble();
+      } else {
+        v_[node - reds_] -= back;
+        vDouble_[node - reds_] = v_[node - reds_].ToDouble();
+      }
+    }
+    magnitude_ += 2.0 * cap;
+    doubleSlack_ = Ldexp(magnitude_, -49).ToDouble();
+  }
+
+  // One unit more from r to s, and the change of flow the search found that frees it: s takes
+  // a unit less from the place it reached, that one a unit more from the next, ..., back to r.
+  void MoveFlowFor(size_t r, size_t s) {
+    ++Flow(r, s);
+    for (size_t blue = s;;) {
+      const size_t from = via_[reds_ + blue];
+      --Flow(from, blue);
+      if (from == r) return;
+      blue = via_[from];
+      ++Flow(from, blue);
+    }
+  }
+
+  const PointGroups& red_;
+  const PointGroups& blue_;
+  const Transportation& p_;
+  uint32_t reds_;
+  std::vector<int32_t> flow_;
+  std::vector<DoubleWord> u_, v_;
+  std::vector<double> uDouble_, vDouble_;
+  std::vector<size_t> nextFree_;                       // in each blue place's members
+  std::set<std::pair<uint32_t, size_t>> byFirstFree_;  // (smallest free column, place)
+  std::vector<size_t> candidates_;
+  std::vector<DoubleWord> distance_;
+  std::vector<uint32_t> via_;
+  std::vector<char> done_, seen_;
+  std::vector<uint32_t> reached_;
+  DoubleWord magnitude_ = 0.0;
+  double doubleSlack_ = 0.0;
+  DoubleWord used_;
+  DoubleWord room_;
+};
+
+}  // namespace
+
+bool WorthSolvingByPlace(size_t redPlaces, size_t bluePlaces, size_t pairs) {
+  return redPlaces + bluePlaces <= pairs && redPlaces * bluePlaces <= kMaxPlacePairs;
+}
+
+std::optional<TWayArr> LexFirstWayByPlace(const std::vector<TPoint>& red,
+                                          const std::vector<TPoint>& blue, bool always) {
+  const PointGroups redPlaces = GroupByPlace(red), bluePlaces = GroupByPlace(blue);
+  if (!always &&
+      !WorthSolvingByPlace(redPlaces.places.size(), bluePlaces.places.size(), red.size())) {
+    return std::nullopt;
+  }
+  const Transportation problem = PlaceProblem(redPlaces, bluePlaces);
+  TransportationSolution solution = SolveTransportation(problem);
+  DoubleWord total = 0.0;
+  for (size_t k = 0; k < solution.flow.size(); ++k) {
+    if (solution.flow[k] > 0) total += DoubleWord(problem.cost[k]) * solution.flow[k];
+  }
+  const DoubleWord budget =
+      LexFirstBudget(red.size(), total - solution.gap,
+                     Largest(solution.rowPotential) + Largest(solution.columnPotential));
+  // The tie rule needs a flow least to within an eighth of its budget, as the point paths do.
+  if (solution.gap > Ldexp(budget, -3)) return std::nullopt;
+  return PlaceLexFirst(redPlaces, bluePlaces, problem, std::move(solution), budget).Run();
+}

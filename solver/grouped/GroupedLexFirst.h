@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "geometry/TPoint.h"
+#include "solver/Ways.h"
+
+// Tables of this many pairs of places at most are solved by place (32 bytes a pair).
+inline constexpr size_t kMaxPlacePairs = size_t{1} << 22;
+
+// Whether solving by place pays: at least half of the points share a place with another of
+// their colour, and the pairs of places are within kMaxPlacePairs.
+bool WorthSolvingByPlace(size_t redPlaces, size_t bluePlaces, size_t pairs);
+
+// The way FindBestWay gives for N of 11 and more (the lexicographically first within the tie
+// tolerance of the least total), found over the places instead of the points: points that
+// share a place are interchangeable, so the least ways are a least flow between places, and
+// row by row the first column is the smallest free one of a place that some completion within
+// the budget can send the row to. Each row costs a look at the places in the order of their
+// smallest free column, and a shortest-path search over the places only where a place before
+// the first free one needs a change of flow. None where it does not pay (unless `always`), or
+// where the flow's own rounding is too large against the budget for this to tell ties apart:
+// the point paths then decide.
+std::optional<TWayArr> LexFirstWayByPlace(const std::vector<TPoint>& red,
+                                          const std::vector<TPoint>& blue, bool always = false);

@@ -1,0 +1,30 @@
+#include "solver/grouped/PointGroups.h"
+
+#include <unordered_map>
+
+namespace {
+
+uint64_t Key(TPoint point) {
+  return (static_cast<uint64_t>(static_cast<uint32_t>(point.X)) << 32) |
+         static_cast<uint32_t>(point.Y);
+}
+
+}  // namespace
+
+PointGroups GroupByPlace(const std::vector<TPoint>& points) {
+  PointGroups groups;
+  std::unordered_map<uint64_t, uint32_t> groupAt;
+  groupAt.reserve(points.size());
+  groups.groupOf.reserve(points.size());
+  for (size_t i = 0; i < points.size(); ++i) {
+    const auto [at, added] =
+        groupAt.try_emplace(Key(points[i]), static_cast<uint32_t>(groups.places.size()));
+    if (added) {
+      groups.places.push_back(points[i]);
+      groups.members.emplace_back();
+    }
+    groups.members[at->second].push_back(static_cast<uint32_t>(i));
+    groups.groupOf.push_back(at->second);
+  }
+  return groups;
+}

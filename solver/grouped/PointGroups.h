@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "geometry/TPoint.h"
+
+// Points that share a place, as one group each: groups are numbered in the order of their
+// first point, and each lists its points in ascending order.
+struct PointGroups {
+  std::vector<TPoint> places;
+  std::vector<std::vector<uint32_t>> members;
+  std::vector<uint32_t> groupOf;  // for each point
+};
+
+PointGroups GroupByPlace(const std::vector<TPoint>& points);
