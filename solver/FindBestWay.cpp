@@ -5,7 +5,7 @@
 #include "solver/dense/LexFirstOptimalWay.h"
 #include "solver/exact/BestWayWalk.h"
 #include "solver/geometric/SparseLexFirst.h"
-#include "solver/grouped/GroupedLexFirst.h"
+#include "solver/places/LexFirstByPlace.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "solver/grouped/Transportation.h"
+#include "solver/places/Transportation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "solver/grouped/PointGroups.h"
+#include "solver/places/PointGroups.h"
 
 namespace {
 

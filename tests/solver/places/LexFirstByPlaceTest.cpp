@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "solver/FindBestWay.h"
-#include "solver/grouped/GroupedLexFirst.h"
+#include "solver/places/LexFirstByPlace.h"
 #include "solver/reference/ReferenceSearch.h"
 #include "tests/support/SolverRuns.h"
 #include "tests/support/TieTables.h"

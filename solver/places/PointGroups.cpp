@@ -1,4 +1,4 @@
-#include "solver/grouped/PointGroups.h"
+#include "solver/places/PointGroups.h"
 
 #include <unordered_map>
 

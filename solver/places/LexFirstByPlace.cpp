@@ -1,4 +1,4 @@
-#include "solver/grouped/GroupedLexFirst.h"
+#include "solver/places/LexFirstByPlace.h"
 
 #include <algorithm>
 #include <queue>
@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "solver/arithmetic/Distance.h"
-#include "solver/grouped/PointGroups.h"
-#include "solver/grouped/Transportation.h"
+#include "solver/places/PointGroups.h"
+#include "solver/places/Transportation.h"
 #include "solver/ties/TieBudget.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "solver/arithmetic/Distance.h"
 #include "solver/dense/Assignment.h"
-#include "solver/grouped/PointGroups.h"
-#include "solver/grouped/Transportation.h"
+#include "solver/places/PointGroups.h"
+#include "solver/places/Transportation.h"
 #include "tests/support/TieTables.h"
 
 namespace {
