@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Times two builds of redblue-solve on the same large tables, in turns, and checks that they
-give the same answer byte for byte.
+give the same answer byte for byte; first their start-up (`--version`, 50 runs each, medians).
 
 Each table is written by the first build's bench/make_table (seed 1). Each build runs on each
 table --runs times, the two alternating, so that the machine's load falls on both alike; the
@@ -41,6 +41,14 @@ def main():
     solvers = [os.path.join(build, "cli", "redblue-solve") for build in (arguments.old,
                                                                           arguments.new)]
     make_table = os.path.join(arguments.old, "bench", "make_table")
+    start_up = ([], [])
+    for _ in range(50):
+        for k, solver in enumerate(solvers):
+            began = time.perf_counter()
+            subprocess.run([solver, "--version"], stdout=subprocess.DEVNULL, check=True)
+            start_up[k].append(time.perf_counter() - began)
+    old, new = (statistics.median(t) * 1000 for t in start_up)
+    print(f"start-up (--version): old {old:.1f} ms, new {new:.1f} ms\n")
     print("| layout | N | old | new | new / old | old memory | new memory |")
     print("|---|---|---|---|---|---|---|")
     with tempfile.TemporaryDirectory() as folder:
