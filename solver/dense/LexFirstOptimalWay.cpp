@@ -60,15 +60,14 @@ DoubleWord Reduced(const TLenMatr& lenMatr, const TieStart& start, size_t row) {
 }
 
 // The double-precision search can leave pairs whose reduced cost, its rounding, is large
-// against the budget (where far pairs make the potentials large). Such rows are matched again
-// in double-word precision, so that the matching's reduced costs add up to at most an eighth of
-// the budget and it is a least matching as far as the budget can tell.
-void Repair(const TLenMatr& lenMatr, TieStart& start) {
+// against the budget (where far pairs make the potentials large): their sum is the solution's
+// gap. Such rows are matched again in double-word precision, so that the matching's reduced
+// costs add up to at most an eighth of the budget and it is a least matching as far as the
+// budget can tell.
+void Repair(const TLenMatr& lenMatr, TieStart& start, DoubleWord gap) {
   const size_t n = lenMatr.size();
-  DoubleWord loose = 0.0;
-  for (size_t i = 0; i < n; ++i) loose += Reduced(lenMatr, start, i);
-  if (loose <= Ldexp(start.budget, -3))
-    return;  // almost always: the search's rounding is far smaller
+  // Almost always the search's rounding is far smaller.
+  if (gap <= Ldexp(start.budget, -3)) return;
   const double threshold = start.budget.ToDouble() / (8.0 * static_cast<double>(n));
   std::vector<size_t> freed;
   for (size_t i = 0; i < n; ++i) {
@@ -88,6 +87,6 @@ TWayArr LexFirstOptimalWay(const TLenMatr& lenMatr, const AssignmentSolution& so
   TieStart start{
       solution.way, solution.rowPotential, solution.columnPotential,
       LexFirstBudget(lenMatr.size(), LeastTotal(lenMatr, solution), PotentialMagnitude(solution))};
-  Repair(lenMatr, start);
+  Repair(lenMatr, start, solution.gap);
   return LexFirstWithinBudget(MatrixPairs(lenMatr), std::move(start));
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
-#include <queue>
 #include <utility>
 #include <vector>
 
@@ -144,27 +143,17 @@ class BudgetedLexFirst {
   std::optional<Move> SearchFirstCandidate(size_t row, DoubleWord limit) {
     for (size_t k : reached_) done_[k] = seen_[k] = 0;
     reached_.clear();
+    heap_.clear();
     const double looseLimit = limit.ToDouble() + doubleSlack_;
-    const auto later = [this](const Entry& a, const Entry& b) {
-      return b.first < a.first || (b.first == a.first && column_[b.second] < column_[a.second]);
-    };
-    std::priority_queue<Entry, std::vector<Entry>, decltype(later)> heap(later);
-    // Through the freed column `via`, reached at `least` (zero for row's own column).
-    // A reduced cost below zero is rounding; taken as zero, it cannot make a row look nearer
-    // than one taken before it, which would let the rounding grow from step to step.
+    // Through the freed column `via`, reached at `least` (zero for row's own column); the
+    // test in double precision stays in the loop, the rest is Offer's.
     const auto offerThrough = [&](size_t via, DoubleWord least) {
       const double looseBase = least.ToDouble() - vDouble_[via];
       pairs_.ForEachRowAfter(via, row, [&](size_t k) {
         if (done_[k]) return;
         const double cost = pairs_.Cost(k, via);
         if (cost - uDouble_[k] + looseBase > looseLimit) return;
-        const DoubleWord through = least + std::max(DoubleWord(0.0), cost - u_[k] - v_[via]);
-        if (through > limit || (seen_[k] && !(through < distance_[k]))) return;
-        if (!seen_[k]) reached_.push_back(k);
-        seen_[k] = 1;
-        distance_[k] = through;
-        via_[k] = via;
-        heap.push({through, k});
+        Offer(k, via, cost, least, limit);
       });
     };
     // The first candidate that can be had, once known; `frontier` bounds the rows not done.
@@ -183,9 +172,10 @@ class BudgetedLexFirst {
       return std::nullopt;
     };
     offerThrough(column_[row], 0.0);
-    while (!heap.empty()) {
-      const auto [least, nearest] = heap.top();
-      heap.pop();
+    while (!heap_.empty()) {
+      std::pop_heap(heap_.begin(), heap_.end(), Later());
+      const auto [least, nearest] = heap_.back();
+      heap_.pop_back();
       if (done_[nearest] || distance_[nearest] < least) continue;
       done_[nearest] = 1;
       if (std::optional<Move> move = firstHad(least)) return move;
@@ -196,6 +186,28 @@ class BudgetedLexFirst {
     std::optional<Move> move = firstHad(DoubleWord::Infinity());
     if (move) move->cap = limit;
     return move;
+  }
+
+  // Row k's path through `via`, if it is the shortest so far and within the limit. A reduced
+  // cost below zero is rounding; taken as zero, it cannot make a row look nearer than one taken
+  // before it, which would let the rounding grow from step to step.
+  void Offer(size_t k, size_t via, double cost, DoubleWord least, DoubleWord limit) {
+    const DoubleWord through = least + std::max(DoubleWord(0.0), cost - u_[k] - v_[via]);
+    if (through > limit || (seen_[k] && !(through < distance_[k]))) return;
+    if (!seen_[k]) reached_.push_back(k);
+    seen_[k] = 1;
+    distance_[k] = through;
+    via_[k] = via;
+    heap_.push_back({through, k});
+    std::push_heap(heap_.begin(), heap_.end(), Later());
+  }
+
+  // The heap's order: the nearer row first, of rows at one distance the one of the smaller
+  // column.
+  auto Later() const {
+    return [this](const Entry& a, const Entry& b) {
+      return b.first < a.first || (b.first == a.first && column_[b.second] < column_[a.second]);
+    };
   }
 
   // With each reached row's distance capped at `cap` (every done row lies within it, every other
@@ -229,6 +241,7 @@ class BudgetedLexFirst {
   std::vector<char> done_, seen_;  // seen_: has a path cost in distance_
   std::vector<size_t> reached_;    // the rows the last search gave a path cost
   std::vector<std::pair<size_t, DoubleWord>> candidates_;  // column, reduced cost
+  std::vector<Entry> heap_;  // the rows with a path cost, not yet done
   // The potentials in double precision, for tests that rule pairs out before any double-word
   // arithmetic, and how far such a test can be off: three roundings of at most 2^-53 of the
   // magnitudes, with room to spare (a path's cost is tested as a double-word sum so far plus
