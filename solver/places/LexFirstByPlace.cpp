@@ -1,8 +1,10 @@
 #include "solver/places/LexFirstByPlace.h"
 
 #include <algorithm>
+#include <optional>
 #include <queue>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "solver/arithmetic/Distance.h"
@@ -106,30 +108,36 @@ class PlaceLexFirst {
         free = s;
         break;
       }
-      if (LooseReduced(r, s) <= looseLeft && Reduced(r, s) <= left) candidates_.push_back(s);
+      if (LooseReduced(r, s) > looseLeft) continue;
+      const DoubleWord reduced = Reduced(r, s);
+      if (reduced <= left) candidates_.push_back({s, reduced});
     }
     if (candidates_.empty()) return free;
-    FindDistancesTo(r, left);
-    for (size_t s : candidates_) {
-      if (!done_[reds_ + s]) continue;
-      const DoubleWord figure = Reduced(r, s) + distance_[reds_ + s];
-      if (!(figure <= left)) continue;
-      used_ += std::max(DoubleWord(0.0), figure);
-      ShiftPotentials(left);
-      MoveFlowFor(r, s);
-      return s;
-    }
-    return free;
+    const std::optional<Move> move = SearchFirstCandidate(r, left);
+    if (!move) return free;
+    used_ += std::max(DoubleWord(0.0), move->figure);
+    ShiftPotentials(move->cap);
+    MoveFlowFor(r, move->place);
+    return move->place;
   }
 
-  // distance_ of each place a search within `limit` reaches: the least reduced cost of a change
-  // of flow that takes one unit from it to red place r; exact for the places `done_`, which
-  // are those within the limit; via_ is the place it goes on to.
-  void FindDistancesTo(size_t r, DoubleWord limit) {
+  struct Move {
+    size_t place;
+    DoubleWord figure;  // what the move adds to the way's reduced costs
+    DoubleWord cap;     // every place done lies within it, every other one beyond it
+  };
+
+  // One backward Dijkstra search to red place r within `limit`: distance_ of each place it
+  // reaches is the least reduced cost of a change of flow that takes one unit from that place
+  // to r, exact for the places `done_`; via_ is the place it goes on to. As in the point
+  // paths, it stops once the first candidate that can be had is known; of places at one
+  // distance, blue ones come first, in the order of their first free column.
+  std::optional<Move> SearchFirstCandidate(size_t r, DoubleWord limit) {
     for (uint32_t node : reached_) done_[node] = seen_[node] = 0;
     reached_.clear();
     const double looseLimit = limit.ToDouble() + doubleSlack_;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> heap;
+    const auto later = [this](const Entry& a, const Entry& b) { return Order(b) < Order(a); };
+    std::priority_queue<Entry, std::vector<Entry>, decltype(later)> heap(later);
     const auto offer = [&](uint32_t node, DoubleWord cost, uint32_t via) {
       if (cost > limit || (seen_[node] && !(cost < distance_[node]))) return;
       if (!seen_[node]) reached_.push_back(node);
@@ -138,12 +146,27 @@ class PlaceLexFirst {
       via_[node] = via;
       heap.push({cost, node});
     };
+    size_t next = 0;
+    const auto firstHad = [&](DoubleWord frontier) -> std::optional<Move> {
+      for (; next < candidates_.size(); ++next) {
+        const auto& [s, reduced] = candidates_[next];
+        if (!done_[reds_ + s]) {
+          if (reduced + frontier > limit) continue;
+          return std::nullopt;
+        }
+        const DoubleWord figure = reduced + distance_[reds_ + s];
+        if (figure <= limit) return Move{s, figure, frontier};
+      }
+      return std::nullopt;
+    };
     offer(static_cast<uint32_t>(r), 0.0, kNone);
     while (!heap.empty()) {
       const auto [least, node] = heap.top();
       heap.pop();
       if (done_[node] || distance_[node] < least) continue;
       done_[node] = 1;
+      if (std::optional<Move> move = firstHad(least)) return move;
+      if (next == candidates_.size()) return std::nullopt;
       if (node < reds_) {
         for (size_t s = 0; s < p_.blues; ++s) {
           if (Flow(node, s) > 0 && !done_[reds_ + s]) offer(reds_ + s, least, node);
@@ -160,6 +183,17 @@ class PlaceLexFirst {
               static_cast<uint32_t>(s));
       }
     }
+    std::optional<Move> move = firstHad(DoubleWord::Infinity());
+    if (move) move->cap = limit;
+    return move;
+  }
+
+  // The heap's order: distance, then blue places before red ones, blue ones by first free column.
+  std::tuple<DoubleWord, bool, size_t> Order(const Entry& entry) const {
+    const uint32_t node = entry.second;
+    if (node < reds_) return {entry.first, true, node};
+    const size_t s = node - reds_;
+    return {entry.first, false, blue_.members[s][nextFree_[s]]};
   }
 
   // As the point paths' shift: only the differences between open places count, so the done
@@ -200,9 +234,9 @@ class PlaceLexFirst {
   std::vector<int32_t> flow_;
   std::vector<DoubleWord> u_, v_;
   std::vector<double> uDouble_, vDouble_;
-  std::vector<size_t> nextFree_;                       // in each blue place's members
-  std::set<std::pair<uint32_t, size_t>> byFirstFree_;  // (smallest free column, place)
-  std::vector<size_t> candidates_;
+  std::vector<size_t> nextFree_;                           // in each blue place's members
+  std::set<std::pair<uint32_t, size_t>> byFirstFree_;      // (smallest free column, place)
+  std::vector<std::pair<size_t, DoubleWord>> candidates_;  // place, reduced cost
   std::vector<DoubleWord> distance_;
   std::vector<uint32_t> via_;
   std::vector<char> done_, seen_;
