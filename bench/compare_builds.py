@@ -18,16 +18,7 @@ import sys
 import tempfile
 import time
 
-
-def run(solver, path):
-    start = time.perf_counter()
-    process = subprocess.Popen([solver, "--quiet", path], stdout=subprocess.PIPE)
-    output = process.stdout.read()
-    _, status, usage = os.wait4(process.pid, 0)
-    seconds = time.perf_counter() - start
-    if status != 0:
-        sys.exit(f"{solver} failed on {path}")
-    return seconds, usage.ru_maxrss / 1024.0, output
+from compare_scipy_large import seeded_tables, timed_run
 
 
 def main():
@@ -52,23 +43,20 @@ def main():
     print("| layout | N | old | new | new / old | old memory | new memory |")
     print("|---|---|---|---|---|---|---|")
     with tempfile.TemporaryDirectory() as folder:
-        for n in [int(size) for size in arguments.sizes.split(",")]:
-            for layout in arguments.layouts.split(","):
-                path = os.path.join(folder, f"{layout}-{n}.txt")
-                with open(path, "w") as table:
-                    subprocess.run([make_table, layout, str(n), "1"], stdout=table, check=True)
-                times, memory, answers = ([], []), ([], []), [None, None]
-                for _ in range(arguments.runs):
-                    for k, solver in enumerate(solvers):
-                        seconds, megabytes, output = run(solver, path)
-                        times[k].append(seconds)
-                        memory[k].append(megabytes)
-                        answers[k] = output
-                if answers[0] != answers[1]:
-                    sys.exit(f"the two builds answer differently on {layout} {n}")
-                old, new = (statistics.median(t) for t in times)
-                print(f"| {layout} | {n:,} | {old:.2f} s | {new:.2f} s | {new / old:.2f} |"
-                      f" {max(memory[0]):.0f} MB | {max(memory[1]):.0f} MB |", flush=True)
+        for layout, n, path in seeded_tables(make_table, arguments.sizes, arguments.layouts,
+                                             folder):
+            times, memory, answers = ([], []), ([], []), [None, None]
+            for _ in range(arguments.runs):
+                for k, solver in enumerate(solvers):
+                    seconds, megabytes, output = timed_run(solver, path)
+                    times[k].append(seconds)
+                    memory[k].append(megabytes)
+                    answers[k] = output
+            if answers[0] != answers[1]:
+                sys.exit(f"the two builds answer differently on {layout} {n}")
+            old, new = (statistics.median(t) for t in times)
+            print(f"| {layout} | {n:,} | {old:.2f} s | {new:.2f} s | {new / old:.2f} |"
+                  f" {max(memory[0]):.0f} MB | {max(memory[1]):.0f} MB |", flush=True)
 
 
 if __name__ == "__main__":

@@ -23,7 +23,8 @@ import time
 SCIPY_LIMIT = 10000
 
 
-def run_solver(solver, path):
+def timed_run(solver, path):
+    """The whole `solver --quiet path` run: its seconds, peak memory in MB and output."""
     start = time.perf_counter()
     process = subprocess.Popen([solver, "--quiet", path], stdout=subprocess.PIPE)
     output = process.stdout.read()
@@ -31,8 +32,22 @@ def run_solver(solver, path):
     seconds = time.perf_counter() - start
     if status != 0:
         sys.exit(f"{solver} failed on {path}")
-    total = float(output.decode().split("\n")[1])
-    return seconds, usage.ru_maxrss / 1024.0, total
+    return seconds, usage.ru_maxrss / 1024.0, output
+
+
+def seeded_tables(make_table, sizes, layouts, folder):
+    """(layout, N, file) for each size and layout, the file written by make_table, seed 1."""
+    for n in [int(size) for size in sizes.split(",")]:
+        for layout in layouts.split(","):
+            path = os.path.join(folder, f"{layout}-{n}.txt")
+            with open(path, "w") as table:
+                subprocess.run([make_table, layout, str(n), "1"], stdout=table, check=True)
+            yield layout, n, path
+
+
+def run_solver(solver, path):
+    seconds, megabytes, output = timed_run(solver, path)
+    return seconds, megabytes, float(output.decode().split("\n")[1])
 
 
 def run_scipy(path):
@@ -76,22 +91,19 @@ def main():
           " totals |")
     print("|---|---|---|---|---|---|---|")
     with tempfile.TemporaryDirectory() as folder:
-        for n in [int(size) for size in arguments.sizes.split(",")]:
-            for layout in arguments.layouts.split(","):
-                path = os.path.join(folder, f"{layout}-{n}.txt")
-                with open(path, "w") as table:
-                    subprocess.run([make_table, layout, str(n), "1"], stdout=table, check=True)
-                seconds, megabytes, total = run_solver(solver, path)
-                row = f"| {layout} | {n:,} | {seconds:.2f} s | {megabytes:.0f} MB |"
-                if n <= SCIPY_LIMIT:
-                    matrix, assignment, scipy_total = run_scipy(path)
-                    ratio = seconds / (matrix + assignment)
-                    agree = abs(total - scipy_total) / max(scipy_total, 1e-300)
-                    row += (f" {matrix:.2f} + {assignment:.2f} s | {ratio:.3f} |"
-                            f" differ by {agree:.1e} |")
-                else:
-                    row += " (matrix too large) | | |"
-                print(row, flush=True)
+        for layout, n, path in seeded_tables(make_table, arguments.sizes, arguments.layouts,
+                                             folder):
+            seconds, megabytes, total = run_solver(solver, path)
+            row = f"| {layout} | {n:,} | {seconds:.2f} s | {megabytes:.0f} MB |"
+            if n <= SCIPY_LIMIT:
+                matrix, assignment, scipy_total = run_scipy(path)
+                ratio = seconds / (matrix + assignment)
+                agree = abs(total - scipy_total) / max(scipy_total, 1e-300)
+                row += (f" {matrix:.2f} + {assignment:.2f} s | {ratio:.3f} |"
+                        f" differ by {agree:.1e} |")
+            else:
+                row += " (matrix too large) | | |"
+            print(row, flush=True)
 
 
 if __name__ == "__main__":

@@ -2,19 +2,18 @@
 
 #include <algorithm>
 #include <optional>
-#include <queue>
 #include <set>
-#include <tuple>
 #include <utility>
 
 #include "solver/arithmetic/Distance.h"
 #include "solver/places/PointGroups.h"
 #include "solver/places/Transportation.h"
+#include "solver/ties/BudgetSearch.h"
 #include "solver/ties/TieBudget.h"
 
 namespace {
 
-constexpr uint32_t kNone = static_cast<uint32_t>(-1);
+constexpr size_t kNone = static_cast<size_t>(-1);
 
 Transportation PlaceProblem(const PointGroups& red, const PointGroups& blue) {
   Transportation problem;
@@ -57,10 +56,7 @@ class PlaceLexFirst {
         u_(std::move(solution.rowPotential)),
         v_(std::move(solution.columnPotential)),
         nextFree_(problem.blues, 0),
-        distance_(problem.reds + problem.blues),
-        via_(problem.reds + problem.blues),
-        done_(problem.reds + problem.blues, 0),
-        seen_(problem.reds + problem.blues, 0),
+        search_(problem.reds + problem.blues),
         used_(solution.gap),
         room_(budget) {
     for (const DoubleWord& u : u_) uDouble_.push_back(u.ToDouble());
@@ -86,13 +82,8 @@ class PlaceLexFirst {
   }
 
  private:
-  using Entry = std::pair<DoubleWord, uint32_t>;
-
   int32_t& Flow(size_t r, size_t s) { return flow_[r * p_.blues + s]; }
   DoubleWord Reduced(size_t r, size_t s) const { return p_.Cost(r, s) - u_[r] - v_[s]; }
-  // A reduced cost below zero is rounding; taken as zero in a search, it cannot make a place
-  // look nearer than one taken before it, which would let the rounding grow step by step.
-  static DoubleWord NonNegative(DoubleWord reduced) { return std::max(DoubleWord(0.0), reduced); }
   double LooseReduced(size_t r, size_t s) const {
     return p_.Cost(r, s) - vDouble_[s] - uDouble_[r];
   }
@@ -102,7 +93,7 @@ class PlaceLexFirst {
     const DoubleWord left = room_ - used_;
     const double looseLeft = left.ToDouble() + doubleSlack_;
     size_t free = kNone;
-    candidates_.clear();
+    search_.Start(left);
     for (const auto& [first, s] : byFirstFree_) {
       if (Flow(r, s) > 0) {
         free = s;
@@ -110,98 +101,52 @@ class PlaceLexFirst {
       }
       if (LooseReduced(r, s) > looseLeft) continue;
       const DoubleWord reduced = Reduced(r, s);
-      if (reduced <= left) candidates_.push_back({s, reduced});
+      if (reduced <= left) search_.AddCandidate(s, reds_ + s, reduced);
     }
-    if (candidates_.empty()) return free;
-    const std::optional<Move> move = SearchFirstCandidate(r, left);
+    if (!search_.HasCandidates()) return free;
+    const std::optional<BudgetSearch::Move> move = SearchFirstCandidate(r, left);
     if (!move) return free;
     used_ += std::max(DoubleWord(0.0), move->figure);
     ShiftPotentials(move->cap);
-    MoveFlowFor(r, move->place);
-    return move->place;
+    MoveFlowFor(r, move->choice);
+    return move->choice;
   }
 
-  struct Move {
-    size_t place;
-    DoubleWord figure;  // what the move adds to the way's reduced costs
-    DoubleWord cap;     // every place done lies within it, every other one beyond it
-  };
-
-  // One backward Dijkstra search to red place r within `limit`: distance_ of each place it
-  // reaches is the least reduced cost of a change of flow that takes one unit from that place
-  // to r, exact for the places `done_`; via_ is the place it goes on to. As in the point
-  // paths, it stops once the first candidate that can be had is known; of places at one
-  // distance, blue ones come first, in the order of their first free column.
-  std::optional<Move> SearchFirstCandidate(size_t r, DoubleWord limit) {
-    for (uint32_t node : reached_) done_[node] = seen_[node] = 0;
-    reached_.clear();
+  // The search to red place r: a place's distance is the least reduced cost of a change of flow
+  // that takes one unit from it to r; its via is the place it goes on to. A blue place's
+  // candidate costs its own distance. Of places at one distance, blue ones come first, in the
+  // order of their first free column. A reduced cost below zero counts as zero, as in the
+  // point paths.
+  std::optional<BudgetSearch::Move> SearchFirstCandidate(size_t r, DoubleWord limit) {
     const double looseLimit = limit.ToDouble() + doubleSlack_;
-    const auto later = [this](const Entry& a, const Entry& b) { return Order(b) < Order(a); };
-    std::priority_queue<Entry, std::vector<Entry>, decltype(later)> heap(later);
-    const auto offer = [&](uint32_t node, DoubleWord cost, uint32_t via) {
-      if (cost > limit || (seen_[node] && !(cost < distance_[node]))) return;
-      if (!seen_[node]) reached_.push_back(node);
-      seen_[node] = 1;
-      distance_[node] = cost;
-      via_[node] = via;
-      heap.push({cost, node});
-    };
-    size_t next = 0;
-    const auto firstHad = [&](DoubleWord frontier) -> std::optional<Move> {
-      for (; next < candidates_.size(); ++next) {
-        const auto& [s, reduced] = candidates_[next];
-        if (!done_[reds_ + s]) {
-          if (reduced + frontier > limit) continue;
-          return std::nullopt;
-        }
-        const DoubleWord figure = reduced + distance_[reds_ + s];
-        if (figure <= limit) return Move{s, figure, frontier};
-      }
-      return std::nullopt;
-    };
-    offer(static_cast<uint32_t>(r), 0.0, kNone);
-    while (!heap.empty()) {
-      const auto [least, node] = heap.top();
-      heap.pop();
-      if (done_[node] || distance_[node] < least) continue;
-      done_[node] = 1;
-      if (std::optional<Move> move = firstHad(least)) return move;
-      if (next == candidates_.size()) return std::nullopt;
+    const uint64_t redsAfterBlues = red_.groupOf.size();
+    search_.Offer(r, 0.0, kNone, redsAfterBlues + r);
+    return search_.Run([&](size_t node, DoubleWord least) {
       if (node < reds_) {
         for (size_t s = 0; s < p_.blues; ++s) {
-          if (Flow(node, s) > 0 && !done_[reds_ + s]) offer(reds_ + s, least, node);
+          if (Flow(node, s) > 0 && !search_.Done(reds_ + s)) {
+            search_.Offer(reds_ + s, least, node, blue_.members[s][nextFree_[s]]);
+          }
         }
-        continue;
+        return;
       }
       const size_t s = node - reds_;
       const double looseBase = least.ToDouble() - vDouble_[s];
       for (size_t x = 0; x < reds_; ++x) {
-        if (done_[x]) continue;
+        if (search_.Done(x)) continue;
         const double cost = p_.Cost(x, s);
         if (cost - uDouble_[x] + looseBase > looseLimit) continue;
-        offer(static_cast<uint32_t>(x), least + NonNegative(Reduced(x, s)),
-              static_cast<uint32_t>(s));
+        search_.Offer(x, least + std::max(DoubleWord(0.0), Reduced(x, s)), s, redsAfterBlues + x);
       }
-    }
-    std::optional<Move> move = firstHad(DoubleWord::Infinity());
-    if (move) move->cap = limit;
-    return move;
-  }
-
-  // The heap's order: distance, then blue places before red ones, blue ones by first free column.
-  std::tuple<DoubleWord, bool, size_t> Order(const Entry& entry) const {
-    const uint32_t node = entry.second;
-    if (node < reds_) return {entry.first, true, node};
-    const size_t s = node - reds_;
-    return {entry.first, false, blue_.members[s][nextFree_[s]]};
+    });
   }
 
   // As the point paths' shift: only the differences between open places count, so the done
   // places move by (distance - cap) and the others stay.
   void ShiftPotentials(DoubleWord cap) {
-    for (uint32_t node : reached_) {
-      if (!done_[node]) continue;
-      const DoubleWord back = distance_[node] - cap;
+    for (size_t node : search_.Reached()) {
+      if (!search_.Done(node)) continue;
+      const DoubleWord back = search_.Distance(node) - cap;
       if (node < reds_) {
         u_[node] += back;
         uDouble_[node] = u_[node].ToDouble();
@@ -219,10 +164,10 @@ class PlaceLexFirst {
   void MoveFlowFor(size_t r, size_t s) {
     ++Flow(r, s);
     for (size_t blue = s;;) {
-      const size_t from = via_[reds_ + blue];
+      const size_t from = search_.Via(reds_ + blue);
       --Flow(from, blue);
       if (from == r) return;
-      blue = via_[from];
+      blue = search_.Via(from);
       ++Flow(from, blue);
     }
   }
@@ -234,13 +179,9 @@ class PlaceLexFirst {
   std::vector<int32_t> flow_;
   std::vector<DoubleWord> u_, v_;
   std::vector<double> uDouble_, vDouble_;
-  std::vector<size_t> nextFree_;                           // in each blue place's members
-  std::set<std::pair<uint32_t, size_t>> byFirstFree_;      // (smallest free column, place)
-  std::vector<std::pair<size_t, DoubleWord>> candidates_;  // place, reduced cost
-  std::vector<DoubleWord> distance_;
-  std::vector<uint32_t> via_;
-  std::vector<char> done_, seen_;
-  std::vector<uint32_t> reached_;
+  std::vector<size_t> nextFree_;                       // in each blue place's members
+  std::set<std::pair<uint32_t, size_t>> byFirstFree_;  // (smallest free column, place)
+  BudgetSearch search_;  // over the places: red r is r, blue s is reds + s
   DoubleWord magnitude_ = 0.0;
   double doubleSlack_ = 0.0;
   DoubleWord used_;

@@ -8,6 +8,7 @@
 
 #include "solver/Ways.h"
 #include "solver/arithmetic/DoubleWord.h"
+#include "solver/ties/BudgetSearch.h"
 #include "solver/ties/RotateAlongPath.h"
 
 // Where the tie-break starts: a way that is a least one as far as the budget can tell (its
@@ -50,10 +51,7 @@ class BudgetedLexFirst {
         v_(std::move(start.columnPotential)),
         column_(n_),
         owner_(n_),
-        distance_(n_),
-        via_(n_),
-        done_(n_, 0),
-        seen_(n_, 0),
+        search_(n_),
         room_(start.budget) {
     for (size_t i = 0; i < n_; ++i) {
       column_[i] = static_cast<size_t>(start.way[i]);
@@ -79,8 +77,6 @@ class BudgetedLexFirst {
   }
 
  private:
-  using Entry = std::pair<DoubleWord, size_t>;
-
   DoubleWord Reduced(size_t row, size_t column) const {
     return pairs_.Cost(row, column) - u_[row] - v_[column];
   }
@@ -95,16 +91,16 @@ class BudgetedLexFirst {
     // over the budget cannot be had; almost always no earlier column passes this test.
     const DoubleWord left = room_ - used_;
     if (!FindCandidates(row, left)) return;
-    const std::optional<Move> move = SearchFirstCandidate(row, left);
+    const std::optional<BudgetSearch::Move> move = SearchFirstCandidate(row, left);
     if (!move) return;
     used_ += std::max(DoubleWord(0.0), move->figure);
     ShiftPotentials(row, move->cap);
-    RotateAlongPath(column_, owner_, via_, row, move->column);
+    RotateAlongPath(column_, owner_, search_.Vias(), row, move->choice);
   }
 
-  // The earlier columns of later rows whose pair alone fits in what is `left`, ascending, into
-  // candidates_. First in double precision without branches, over every earlier column: a
-  // column that passes in double-word precision passes this looser test too.
+  // Starts the row's search with the earlier columns of later rows whose pair alone fits in
+  // what is `left`, ascending. First in double precision without branches, over every earlier
+  // column: a column that passes in double-word precision passes this looser test too.
   bool FindCandidates(size_t row, DoubleWord left) {
     const size_t end = column_[row];
     const double loose = left.ToDouble() + doubleSlack_;
@@ -114,100 +110,39 @@ class BudgetedLexFirst {
       return false;
     });
     if (!any) return false;
-    candidates_.clear();
+    search_.Start(left);
     pairs_.ForEachColumnBefore(row, end, [&](size_t column) {
       if (owner_[column] <= row || LooseReduced(row, column) > loose) return false;
       const DoubleWord reduced = Reduced(row, column);
-      if (reduced <= left) candidates_.push_back({column, reduced});
+      if (reduced <= left) search_.AddCandidate(column, owner_[column], reduced);
       return false;
     });
-    return !candidates_.empty();
+    return search_.HasCandidates();
   }
 
-  struct Move {
-    size_t column;
-    DoubleWord figure;  // what the move adds to the way's reduced costs
-    DoubleWord cap;     // every row done lies within it, every other one beyond it
-  };
-
-  // One backward Dijkstra search from `row`'s column over the later rows within `limit`:
-  // distance_[k] is the least reduced cost of an alternating path from k to that column (k
-  // takes a column, its row takes the next, ...), exact for the rows `done_`; via_[k] is the
-  // column k moves to. A candidate column is had for its pair plus its row's distance; the
-  // search stops as soon as the first candidate that can be had is known, which is once every
-  // earlier one is ruled out (its row done and too far, or the search past what it could
-  // afford). Of rows at one distance, the one of the smaller column is taken first, so that
-  // where everything ties the first candidate's row comes first. A pair is looked at in double
-  // precision first: one that comes out beyond the limit by more than its rounding is passed
-  // over.
-  std::optional<Move> SearchFirstCandidate(size_t row, DoubleWord limit) {
-    for (size_t k : reached_) done_[k] = seen_[k] = 0;
-    reached_.clear();
-    heap_.clear();
+  // The search from `row`'s column over the later rows: a row's distance is the least reduced
+  // cost of an alternating path from it to that column (it takes a column, that column's row
+  // takes the next, ...); its via is the column it moves to. A column's candidate costs its
+  // row's distance. Of rows at one distance, the one of the smaller column is taken first, so
+  // that where everything ties the first candidate's row comes first. A pair is looked at in
+  // double precision first, in the loop over rows: one that comes out beyond the limit by more
+  // than its rounding is passed over. A reduced cost below zero is rounding; taken as zero, it
+  // cannot make a row look nearer than one taken before it, which would let the rounding grow
+  // from step to step.
+  std::optional<BudgetSearch::Move> SearchFirstCandidate(size_t row, DoubleWord limit) {
     const double looseLimit = limit.ToDouble() + doubleSlack_;
-    // Through the freed column `via`, reached at `least` (zero for row's own column); the
-    // test in double precision stays in the loop, the rest is Offer's.
     const auto offerThrough = [&](size_t via, DoubleWord least) {
       const double looseBase = least.ToDouble() - vDouble_[via];
       pairs_.ForEachRowAfter(via, row, [&](size_t k) {
-        if (done_[k]) return;
+        if (search_.Done(k)) return;
         const double cost = pairs_.Cost(k, via);
         if (cost - uDouble_[k] + looseBase > looseLimit) return;
-        Offer(k, via, cost, least, limit);
+        search_.Offer(k, least + std::max(DoubleWord(0.0), cost - u_[k] - v_[via]), via,
+                      column_[k]);
       });
     };
-    // The first candidate that can be had, once known; `frontier` bounds the rows not done.
-    size_t next = 0;
-    const auto firstHad = [&](DoubleWord frontier) -> std::optional<Move> {
-      for (; next < candidates_.size(); ++next) {
-        const auto& [column, reduced] = candidates_[next];
-        const size_t from = owner_[column];
-        if (!done_[from]) {
-          if (reduced + frontier > limit) continue;
-          return std::nullopt;
-        }
-        const DoubleWord figure = reduced + distance_[from];
-        if (figure <= limit) return Move{column, figure, frontier};
-      }
-      return std::nullopt;
-    };
     offerThrough(column_[row], 0.0);
-    while (!heap_.empty()) {
-      std::pop_heap(heap_.begin(), heap_.end(), Later());
-      const auto [least, nearest] = heap_.back();
-      heap_.pop_back();
-      if (done_[nearest] || distance_[nearest] < least) continue;
-      done_[nearest] = 1;
-      if (std::optional<Move> move = firstHad(least)) return move;
-      if (next == candidates_.size()) return std::nullopt;
-      offerThrough(column_[nearest], least);
-    }
-    // Every row within the limit is done; the others lie beyond it.
-    std::optional<Move> move = firstHad(DoubleWord::Infinity());
-    if (move) move->cap = limit;
-    return move;
-  }
-
-  // Row k's path through `via`, if it is the shortest so far and within the limit. A reduced
-  // cost below zero is rounding; taken as zero, it cannot make a row look nearer than one taken
-  // before it, which would let the rounding grow from step to step.
-  void Offer(size_t k, size_t via, double cost, DoubleWord least, DoubleWord limit) {
-    const DoubleWord through = least + std::max(DoubleWord(0.0), cost - u_[k] - v_[via]);
-    if (through > limit || (seen_[k] && !(through < distance_[k]))) return;
-    if (!seen_[k]) reached_.push_back(k);
-    seen_[k] = 1;
-    distance_[k] = through;
-    via_[k] = via;
-    heap_.push_back({through, k});
-    std::push_heap(heap_.begin(), heap_.end(), Later());
-  }
-
-  // The heap's order: the nearer row first, of rows at one distance the one of the smaller
-  // column.
-  auto Later() const {
-    return [this](const Entry& a, const Entry& b) {
-      return b.first < a.first || (b.first == a.first && column_[b.second] < column_[a.second]);
-    };
+    return search_.Run([&](size_t k, DoubleWord least) { offerThrough(column_[k], least); });
   }
 
   // With each reached row's distance capped at `cap` (every done row lies within it, every other
@@ -217,9 +152,9 @@ class BudgetedLexFirst {
   // their columns move by (distance - cap), which is zero for all but the done ones, and `row`'s
   // column, which passes to an open row, by cap.
   void ShiftPotentials(size_t row, DoubleWord cap) {
-    for (size_t k : reached_) {
-      if (!done_[k]) continue;
-      const DoubleWord back = distance_[k] - cap;
+    for (size_t k : search_.Reached()) {
+      if (!search_.Done(k)) continue;
+      const DoubleWord back = search_.Distance(k) - cap;
       u_[k] += back;
       v_[column_[k]] -= back;
       uDouble_[k] = u_[k].ToDouble();
@@ -236,12 +171,7 @@ class BudgetedLexFirst {
   size_t n_;
   std::vector<DoubleWord> u_, v_;
   std::vector<size_t> column_, owner_;
-  std::vector<DoubleWord> distance_;
-  std::vector<size_t> via_;
-  std::vector<char> done_, seen_;  // seen_: has a path cost in distance_
-  std::vector<size_t> reached_;    // the rows the last search gave a path cost
-  std::vector<std::pair<size_t, DoubleWord>> candidates_;  // column, reduced cost
-  std::vector<Entry> heap_;  // the rows with a path cost, not yet done
+  BudgetSearch search_;  // over the rows
   // The potentials in double precision, for tests that rule pairs out before any double-word
   // arithmetic, and how far such a test can be off: three roundings of at most 2^-53 of the
   // magnitudes, with room to spare (a path's cost is tested as a double-word sum so far plus

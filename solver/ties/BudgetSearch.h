@@ -1,0 +1,118 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "solver/arithmetic/DoubleWord.h"
+
+// The tie rule's search for one row, shared by the point paths (its nodes are the rows) and the
+// method by place (red and blue places): a backward Dijkstra search within a limit from the
+// row's side of the matching, and the row's candidates, in the order the rule prefers them,
+// each with the node whose distance it costs and its pair's reduced cost. The search stops as
+// soon as the first candidate that can be had is known, which is once every earlier one is
+// ruled out: its node done and too far, or the search past what it could afford.
+class BudgetSearch {
+ public:
+  struct Candidate {
+    size_t choice;  // a column, or a place
+    size_t node;
+    DoubleWord reduced;
+  };
+  struct Move {
+    size_t choice;
+    DoubleWord figure;  // what the move adds to the way's reduced costs
+    DoubleWord cap;     // every node done lies within it, every other one beyond it
+  };
+
+  explicit BudgetSearch(size_t nodes)
+      : distance_(nodes), via_(nodes), done_(nodes, 0), seen_(nodes, 0) {}
+
+  // A new search within `limit`; the candidates are added next.
+  void Start(DoubleWord limit) {
+    for (size_t node : reached_) done_[node] = seen_[node] = 0;
+    reached_.clear();
+    heap_.clear();
+    candidates_.clear();
+    limit_ = limit;
+  }
+  void AddCandidate(size_t choice, size_t node, DoubleWord reduced) {
+    candidates_.push_back({choice, node, reduced});
+  }
+  bool HasCandidates() const { return !candidates_.empty(); }
+
+  // A path to `node` through `via` costing `cost`, taken if it is within the limit and the
+  // shortest so far; `tie` orders nodes of one distance (the smaller first).
+  void Offer(size_t node, DoubleWord cost, size_t via, uint64_t tie) {
+    if (cost > limit_ || (seen_[node] && !(cost < distance_[node]))) return;
+    if (!seen_[node]) reached_.push_back(node);
+    seen_[node] = 1;
+    distance_[node] = cost;
+    via_[node] = via;
+    heap_.push_back({cost, tie, node});
+    std::push_heap(heap_.begin(), heap_.end(), Later);
+  }
+
+  // Takes the nodes in order of distance; `relax(node, distance)` offers the paths through a
+  // node once it is done.
+  template <class Relax>
+  std::optional<Move> Run(Relax relax) {
+    next_ = 0;
+    while (!heap_.empty()) {
+      std::pop_heap(heap_.begin(), heap_.end(), Later);
+      const Entry entry = heap_.back();
+      heap_.pop_back();
+      if (done_[entry.node] || distance_[entry.node] < entry.distance) continue;
+      done_[entry.node] = 1;
+      if (std::optional<Move> move = FirstHad(entry.distance)) return move;
+      if (next_ == candidates_.size()) return std::nullopt;
+      relax(entry.node, entry.distance);
+    }
+    // Every node within the limit is done; the others lie beyond it.
+    std::optional<Move> move = FirstHad(DoubleWord::Infinity());
+    if (move) move->cap = limit_;
+    return move;
+  }
+
+  bool Done(size_t node) const { return done_[node] != 0; }
+  DoubleWord Distance(size_t node) const { return distance_[node]; }
+  size_t Via(size_t node) const { return via_[node]; }
+  const std::vector<size_t>& Vias() const { return via_; }
+  const std::vector<size_t>& Reached() const { return reached_; }
+
+ private:
+  struct Entry {
+    DoubleWord distance;
+    uint64_t tie;
+    size_t node;
+  };
+  static bool Later(const Entry& a, const Entry& b) {
+    return b.distance < a.distance || (b.distance == a.distance && b.tie < a.tie);
+  }
+
+  // The first candidate that can be had, once known; `frontier` bounds the nodes not done.
+  std::optional<Move> FirstHad(DoubleWord frontier) {
+    for (; next_ < candidates_.size(); ++next_) {
+      const Candidate& candidate = candidates_[next_];
+      if (!done_[candidate.node]) {
+        if (candidate.reduced + frontier > limit_) continue;
+        return std::nullopt;
+      }
+      const DoubleWord figure = candidate.reduced + distance_[candidate.node];
+      if (figure <= limit_) return Move{candidate.choice, figure, frontier};
+    }
+    return std::nullopt;
+  }
+
+  std::vector<DoubleWord> distance_;
+  std::vector<size_t> via_;
+  std::vector<char> done_, seen_;  // seen_: has a distance
+  std::vector<size_t> reached_;    // the nodes this search gave a distance
+  std::vector<Entry> heap_;        // nodes with a distance, not yet done
+  std::vector<Candidate> candidates_;
+  size_t next_ = 0;  // the first candidate not yet ruled out
+  DoubleWord limit_ = 0.0;
+};
