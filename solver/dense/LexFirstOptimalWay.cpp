@@ -35,16 +35,6 @@ class MatrixPairs {
   const TLenMatr& lenMatr_;
 };
 
-// The largest row potential's magnitude plus the largest column potential's.
-DoubleWord PotentialMagnitude(const AssignmentSolution& solution) {
-  DoubleWord row = 0.0, column = 0.0;
-  for (size_t i = 0; i < solution.rowPotential.size(); ++i) {
-    row = std::max(row, Abs(solution.rowPotential[i]));
-    column = std::max(column, Abs(solution.columnPotential[i]));
-  }
-  return row + column;
-}
-
 // The least sum of distances, from an optimal solution (its way's sum less its gap).
 DoubleWord LeastTotal(const TLenMatr& lenMatr, const AssignmentSolution& solution) {
   DoubleWord least = 0.0;
@@ -86,7 +76,8 @@ void Repair(const TLenMatr& lenMatr, TieStart& start, DoubleWord gap) {
 TWayArr LexFirstOptimalWay(const TLenMatr& lenMatr, const AssignmentSolution& solution) {
   TieStart start{
       solution.way, solution.rowPotential, solution.columnPotential,
-      LexFirstBudget(lenMatr.size(), LeastTotal(lenMatr, solution), PotentialMagnitude(solution))};
+      LexFirstBudget(lenMatr.size(), LeastTotal(lenMatr, solution),
+                     PotentialMagnitude(solution.rowPotential, solution.columnPotential))};
   Repair(lenMatr, start, solution.gap);
   return LexFirstWithinBudget(MatrixPairs(lenMatr), std::move(start));
 }

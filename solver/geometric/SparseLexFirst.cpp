@@ -130,13 +130,12 @@ DoubleWord Reduced(const std::vector<TPoint>& red, const std::vector<TPoint>& bl
 DoubleWord ComputeBudget(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
                          const TieGraph& graph) {
   const size_t n = red.size();
-  DoubleWord gap = 0.0, largestU = 0.0, largestV = 0.0;
+  DoubleWord gap = 0.0;
   for (size_t i = 0; i < n; ++i) {
     gap += Reduced(red, blue, graph, i, static_cast<size_t>(graph.start.way[i]));
-    largestU = std::max(largestU, Abs(graph.start.rowPotential[i]));
-    largestV = std::max(largestV, Abs(graph.start.columnPotential[i]));
   }
-  return LexFirstBudget(n, WayTotal(red, blue, graph.start.way) - gap, largestU + largestV);
+  return LexFirstBudget(n, WayTotal(red, blue, graph.start.way) - gap,
+                        PotentialMagnitude(graph.start.rowPotential, graph.start.columnPotential));
 }
 
 // Of the pairs in reach, held by row, keeps those within the budget (and the way's own), in

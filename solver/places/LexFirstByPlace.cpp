@@ -5,7 +5,6 @@
 #include <set>
 #include <utility>
 
-#include "solver/arithmetic/Distance.h"
 #include "solver/places/PointGroups.h"
 #include "solver/places/Transportation.h"
 #include "solver/ties/BudgetSearch.h"
@@ -14,27 +13,6 @@
 namespace {
 
 constexpr size_t kNone = static_cast<size_t>(-1);
-
-Transportation PlaceProblem(const PointGroups& red, const PointGroups& blue) {
-  Transportation problem;
-  problem.reds = red.places.size();
-  problem.blues = blue.places.size();
-  problem.cost.reserve(problem.reds * problem.blues);
-  for (const TPoint& from : red.places) {
-    for (const TPoint& to : blue.places) problem.cost.push_back(PointDistance(from, to));
-  }
-  for (const auto& members : red.members)
-    problem.supply.push_back(static_cast<int32_t>(members.size()));
-  for (const auto& members : blue.members)
-    problem.demand.push_back(static_cast<int32_t>(members.size()));
-  return problem;
-}
-
-DoubleWord Largest(const std::vector<DoubleWord>& values) {
-  DoubleWord largest = 0.0;
-  for (const DoubleWord& value : values) largest = std::max(largest, Abs(value));
-  return largest;
-}
 
 // Settles the rows in order as the point paths do, over places: the flow is always a least
 // one for the rows still open, tight under potentials feasible for every pair. A row of red
@@ -61,7 +39,7 @@ class PlaceLexFirst {
         room_(budget) {
     for (const DoubleWord& u : u_) uDouble_.push_back(u.ToDouble());
     for (const DoubleWord& v : v_) vDouble_.push_back(v.ToDouble());
-    magnitude_ = Largest(u_) + Largest(v_) + 2.0 * room_;
+    magnitude_ = PotentialMagnitude(u_, v_) + 2.0 * room_;
     doubleSlack_ = Ldexp(magnitude_, -49).ToDouble();
     for (size_t s = 0; s < p_.blues; ++s) byFirstFree_.insert({blue_.members[s][0], s});
   }
@@ -201,7 +179,7 @@ std::optional<TWayArr> LexFirstWayByPlace(const std::vector<TPoint>& red,
       !WorthSolvingByPlace(redPlaces.places.size(), bluePlaces.places.size(), red.size())) {
     return std::nullopt;
   }
-  const Transportation problem = PlaceProblem(redPlaces, bluePlaces);
+  const Transportation problem = TransportationBetween(redPlaces, bluePlaces);
   TransportationSolution solution = SolveTransportation(problem);
   DoubleWord total = 0.0;
   for (size_t k = 0; k < solution.flow.size(); ++k) {
@@ -209,7 +187,7 @@ std::optional<TWayArr> LexFirstWayByPlace(const std::vector<TPoint>& red,
   }
   const DoubleWord budget =
       LexFirstBudget(red.size(), total - solution.gap,
-                     Largest(solution.rowPotential) + Largest(solution.columnPotential));
+                     PotentialMagnitude(solution.rowPotential, solution.columnPotential));
   // The tie rule needs a flow least to within an eighth of its budget, as the point paths do.
   if (solution.gap > Ldexp(budget, -3)) return std::nullopt;
   return PlaceLexFirst(redPlaces, bluePlaces, problem, std::move(solution), budget).Run();

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <queue>
 #include <utility>
+
+#include "solver/arithmetic/Distance.h"
 
 namespace {
 
@@ -33,9 +36,8 @@ class SuccessivePaths {
 
   void Solve() {
     StartTight();
-    for (size_t r = 0; r < p_.reds; ++r) {
-      while (supplyLeft_[r] > 0) Augment();
-    }
+    int64_t left = std::accumulate(supplyLeft_.begin(), supplyLeft_.end(), int64_t{0});
+    while (left > 0) left -= Augment();
   }
 
   const std::vector<int32_t>& Flow() const { return flow_; }
@@ -73,8 +75,8 @@ class SuccessivePaths {
 
   // Dijkstra from every red place with supply left to the nearest blue place with demand left;
   // a pair with flow can be undone at no cost. The potentials then keep every pair feasible
-  // and make the path tight; as many units go along it as it carries.
-  void Augment() {
+  // and make the path tight; as many units go along it as it carries. Returns those units.
+  int32_t Augment() {
     using Entry = std::pair<double, uint32_t>;  // blue places after the red ones
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> heap;
     std::fill(distRed_.begin(), distRed_.end(), kInfinity);
@@ -144,6 +146,7 @@ class SuccessivePaths {
     demandLeft_[end] -= units;
     for (uint32_t r : settledRed_) u_[r] += total - distRed_[r];
     for (uint32_t s : settledBlue_) v_[s] -= total - distBlue_[s];
+    return units;
   }
 
   const Transportation& p_;
@@ -155,6 +158,23 @@ class SuccessivePaths {
 };
 
 }  // namespace
+
+Transportation TransportationBetween(const PointGroups& red, const PointGroups& blue) {
+  Transportation problem;
+  problem.reds = red.places.size();
+  problem.blues = blue.places.size();
+  problem.cost.reserve(problem.reds * problem.blues);
+  for (const TPoint& from : red.places) {
+    for (const TPoint& to : blue.places) problem.cost.push_back(PointDistance(from, to));
+  }
+  for (const auto& members : red.members) {
+    problem.supply.push_back(static_cast<int32_t>(members.size()));
+  }
+  for (const auto& members : blue.members) {
+    problem.demand.push_back(static_cast<int32_t>(members.size()));
+  }
+  return problem;
+}
 
 TransportationSolution SolveTransportation(const Transportation& problem) {
   SuccessivePaths search(problem);

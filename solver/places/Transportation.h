@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "solver/arithmetic/DoubleWord.h"
+#include "solver/places/PointGroups.h"
 
 // The transportation problem between places: supply[r] red points at red place r, demand[s]
 // blue points at blue place s (the two add up to the same), a unit from r to s costing
@@ -16,6 +17,10 @@ struct Transportation {
 
   double Cost(size_t r, size_t s) const { return cost[r * blues + s]; }
 };
+
+// The problem between the places of two point sets, each place supplying or asking for its
+// points.
+Transportation TransportationBetween(const PointGroups& red, const PointGroups& blue);
 
 // A least flow (flow[r * blues + s] units from r to s) with potentials feasible for every pair
 // in double-word precision (u[r] + v[s] <= cost, up to its rounding); `gap`, the flow's reduced

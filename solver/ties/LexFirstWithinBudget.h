@@ -10,6 +10,7 @@
 #include "solver/arithmetic/DoubleWord.h"
 #include "solver/ties/BudgetSearch.h"
 #include "solver/ties/RotateAlongPath.h"
+#include "solver/ties/TieBudget.h"
 
 // Where the tie-break starts: a way that is a least one as far as the budget can tell (its
 // reduced costs add up to at most an eighth of the budget), potentials feasible for every
@@ -57,15 +58,12 @@ class BudgetedLexFirst {
       column_[i] = static_cast<size_t>(start.way[i]);
       owner_[column_[i]] = i;
     }
-    DoubleWord largestU = 0.0, largestV = 0.0;
     for (size_t i = 0; i < n_; ++i) {
       used_ += Reduced(i, column_[i]);
       uDouble_.push_back(u_[i].ToDouble());
       vDouble_.push_back(v_[i].ToDouble());
-      largestU = std::max(largestU, Abs(u_[i]));
-      largestV = std::max(largestV, Abs(v_[i]));
     }
-    magnitude_ = largestU + largestV + 2.0 * room_;
+    magnitude_ = PotentialMagnitude(u_, v_) + 2.0 * room_;
     doubleSlack_ = Ldexp(magnitude_, -49).ToDouble();
   }
 

@@ -11,6 +11,14 @@ DoubleWord TieTolerance(size_t n, DoubleWord least) {
   return static_cast<double>(n + 2) * Ldexp(least, -52);
 }
 
+DoubleWord PotentialMagnitude(const std::vector<DoubleWord>& rowPotential,
+                              const std::vector<DoubleWord>& columnPotential) {
+  DoubleWord row = 0.0, column = 0.0;
+  for (const DoubleWord& u : rowPotential) row = std::max(row, Abs(u));
+  for (const DoubleWord& v : columnPotential) column = std::max(column, Abs(v));
+  return row + column;
+}
+
 DoubleWord LexFirstBudget(size_t n, DoubleWord least, DoubleWord potentialMagnitude) {
   // A way's sum of distances is the dual bound D (the potentials' sum, at most the least sum)
   // plus its reduced costs R; so R bounds how far the way lies above the least sum, and a way

@@ -11,16 +11,7 @@
 namespace {
 
 Transportation ByPlace(const PointTable& table) {
-  const PointGroups red = GroupByPlace(table.red), blue = GroupByPlace(table.blue);
-  Transportation problem;
-  problem.reds = red.places.size();
-  problem.blues = blue.places.size();
-  for (const TPoint& from : red.places) {
-    for (const TPoint& to : blue.places) problem.cost.push_back(PointDistance(from, to));
-  }
-  for (const auto& members : red.members) problem.supply.push_back(int32_t(members.size()));
-  for (const auto& members : blue.members) problem.demand.push_back(int32_t(members.size()));
-  return problem;
+  return TransportationBetween(GroupByPlace(table.red), GroupByPlace(table.blue));
 }
 
 // The flow carries every point, costs what the least way over the points costs, and its
