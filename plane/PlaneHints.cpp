@@ -40,6 +40,21 @@ std::string OneDecimal(double value) {
   return std::string(text, end.ptr);
 }
 
+std::string DotLine(const char* colour, size_t i, TPoint point) {
+  return colour + std::to_string(i + 1) + ": " + Coordinates(point);
+}
+
+double SegmentLength(TPoint red, TPoint blue) {
+  return std::hypot(static_cast<double>(int64_t{red.X} - blue.X),
+                    static_cast<double>(int64_t{red.Y} - blue.Y));
+}
+
+std::string SegmentLine(const PlaneMarks& marks, size_t i) {
+  const TPoint red = marks.red[i], blue = marks.blue[static_cast<size_t>(marks.way[i])];
+  return std::to_string(i + 1) + "-" + std::to_string(marks.way[i] + 1) + ": " +
+         OneDecimal(SegmentLength(red, blue));
+}
+
 void AddLine(std::string& hint, const std::string& line) {
   if (!hint.empty()) hint += '\n';
   hint += line;
@@ -50,20 +65,24 @@ void AddLine(std::string& hint, const std::string& line) {
 std::string PlaneHint(const PlaneMarks& marks, int x, int y) {
   std::string hint;
   for (size_t i = 0; i < marks.red.size(); ++i)
-    if (OnDot(marks.red[i], x, y))
-      AddLine(hint, "красная " + std::to_string(i + 1) + ": " + Coordinates(marks.red[i]));
+    if (OnDot(marks.red[i], x, y)) AddLine(hint, DotLine("красная ", i, marks.red[i]));
   for (size_t i = 0; i < marks.blue.size(); ++i)
-    if (OnDot(marks.blue[i], x, y))
-      AddLine(hint, "синяя " + std::to_string(i + 1) + ": " + Coordinates(marks.blue[i]));
+    if (OnDot(marks.blue[i], x, y)) AddLine(hint, DotLine("синяя ", i, marks.blue[i]));
   if (!hint.empty()) return hint;
   for (size_t i = 0; i < marks.way.size(); ++i) {
     const TPoint red = marks.red[i], blue = marks.blue[static_cast<size_t>(marks.way[i])];
     const TPixel from = PlaneToPixel(red.X, red.Y), to = PlaneToPixel(blue.X, blue.Y);
-    if (DistanceToSegment(from, to, x, y) > kSegmentReach) continue;
-    const double length = std::hypot(static_cast<double>(int64_t{red.X} - blue.X),
-                                     static_cast<double>(int64_t{red.Y} - blue.Y));
-    AddLine(hint, std::to_string(i + 1) + "-" + std::to_string(marks.way[i] + 1) + ": " +
-                      OneDecimal(length));
+    if (DistanceToSegment(from, to, x, y) <= kSegmentReach) AddLine(hint, SegmentLine(marks, i));
   }
   return hint;
+}
+
+std::string PlaneDescription(const PlaneMarks& marks) {
+  std::string description;
+  for (size_t i = 0; i < marks.red.size(); ++i) {
+    AddLine(description, DotLine("красная ", i, marks.red[i]));
+    if (i < marks.blue.size()) AddLine(description, DotLine("синяя ", i, marks.blue[i]));
+  }
+  for (size_t i = 0; i < marks.way.size(); ++i) AddLine(description, SegmentLine(marks, i));
+  return description;
 }

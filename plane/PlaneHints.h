@@ -17,3 +17,8 @@ struct PlaneMarks {
 // ("красная 1: (-60, 40)", "синяя 3: (60, 40)"); else every segment there with its length
 // ("1-3: 100.9"); else nothing.
 std::string PlaneHint(const PlaneMarks& marks, int x, int y);
+
+// What a screen reader is told of the plane: every dot in the table's order, each row's red
+// one before its blue one, then every segment with its length, one a line, in the tooltips'
+// words; empty while no dot is drawn.
+std::string PlaneDescription(const PlaneMarks& marks);

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev fontconfig fonts-dejavu-core
-  fonts-wine clang-14 clang-format-14 libclang-rt-14-dev xvfb xdotool x11-utils imagemagick libx11-dev xclip
+  fonts-wine openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi clang-14 clang-format-14 libclang-rt-14-dev xvfb xdotool x11-utils imagemagick libx11-dev libxcb1-dev xclip
   python3 dpkg-dev lintian desktop-file-utils appstream man-db
   googletest g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64-posix wine wine64 libstb-dev nsis)
 packages+=("$@")

@@ -77,6 +77,10 @@ std::string TForm1::Image1PictureHint(TObject*, int X, int Y) {
   return PlaneHint(planeMarks_, X, Y);
 }
 
+std::string TForm1::Image1PictureDescription(TObject*) {
+  return PlaneDescription(planeMarks_);
+}
+
 void TForm1::Button1Click(TObject*) {
   TPicture& picture = Image1->Picture();
   LoadBackground(picture);

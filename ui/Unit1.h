@@ -37,6 +37,8 @@ class TForm1 : public TForm {
   bool StringGrid1ResizeRows(TObject* Sender, int RowCount);
   // The tooltip over pixel (X, Y) of the plane: the dots or the segment there (PlaneHint).
   std::string Image1PictureHint(TObject* Sender, int X, int Y);
+  // What a screen reader is told the plane shows: its dots and segments (PlaneDescription).
+  std::string Image1PictureDescription(TObject* Sender);
 
  private:
   // What the plane picture shows: the dots and segments drawn since the plane was last drawn.

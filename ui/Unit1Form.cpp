@@ -18,6 +18,10 @@ void TForm1::LoadFormDescription() {
   Image1->OnPictureHint = [this](TObject* sender, int x, int y) {
     return Image1PictureHint(sender, x, y);
   };
+  Image1->SetAccessibleName("Координатная плоскость");
+  Image1->OnPictureDescription = [this](TObject* sender) {
+    return Image1PictureDescription(sender);
+  };
 
   GroupBox1 = MakeControl<TGroupBox>(this);
   GroupBox1->SetBounds(403, 0, 185, 401);

@@ -1,6 +1,8 @@
 #include "platform/qt/MessageDialog.h"
 
+#include <QAccessible>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -40,6 +42,8 @@ QScrollArea* MakeMessageArea(QWidget* parent, QLabel* label, int maxHeight) {
   area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   area->setWidget(label);
   area->setWidgetResizable(false);
+  // The focus stays on OK, as in a standard box; the box scrolls the message by keys itself.
+  area->setFocusPolicy(Qt::NoFocus);
   label->adjustSize();
   const QSize text = label->size();
   const bool scrolls = text.height() > maxHeight;
@@ -95,6 +99,10 @@ MessageDialog::MessageDialog(QWidget* owner, Kind kind, const QString& caption,
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+QString MessageDialog::ShownText() const {
+  return QString::fromStdString(ShownMessage(message_.toStdString()));
+}
+
 QString MessageDialog::CopiedText() const {
   return QString::fromStdString(CopiedBoxText(caption_.toStdString(), message_.toStdString()));
 }
@@ -104,13 +112,27 @@ void MessageDialog::keyPressEvent(QKeyEvent* event) {
     QGuiApplication::clipboard()->setText(CopiedText());
     return;
   }
-  // A held Enter's repeats never reach the box or its button (the application's filter).
-  QDialog::keyPressEvent(event);
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      QCoreApplication::sendEvent(area_->verticalScrollBar(), event);
+      return;
+    default:
+      // A held Enter's repeats never reach the box or its button (the application object).
+      QDialog::keyPressEvent(event);
+  }
 }
 
 // Centred once its final size is known, that is when it is shown.
 void MessageDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  ok_->setFocus(Qt::OtherFocusReason);
+  QAccessibleEvent alert(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
   const QRect frame = frameGeometry();
   move(ScreenArea().center() - QPoint(frame.width() / 2, frame.height() / 2));
 }

@@ -20,6 +20,8 @@ class MessageDialog : public QDialog {
 
   // What Ctrl+C copies.
   QString CopiedText() const;
+  // The message as the box shows it, wrapped.
+  QString ShownText() const;
   const QLabel* MessageLabel() const { return label_; }
   const QScrollArea* MessageArea() const { return area_; }
   QPushButton* OkButton() const { return ok_; }

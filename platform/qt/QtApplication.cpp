@@ -1,68 +1,92 @@
+#include <xcb/xcb.h>
+
 #include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
 #include <QFile>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QWindow>
 
 #include "platform/core/ApplicationTitle.h"
+#include "platform/qt/HeldKeys.h"
 #include "platform/qt/ProgramFonts.h"
+#include "platform/qt/QtAccessibility.h"
 #include "platform/qt/QtPeers.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/TApplication.h"
 
 namespace {
 
-// A held Enter presses a button once. Repeats do not always say so (with the X server's
-// detectable auto-repeat they come as presses without releases), so a press of Enter that
-// comes while Enter is down, with no release since, is a repeat too; buttons and boxes do not
-// see it (the table still does, to move on).
-class HeldEnterFilter : public QObject {
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::ApplicationDeactivate)
-      down_ = false;  // its release goes elsewhere
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
-    const auto* key = static_cast<const QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-    if (event->type() == QEvent::KeyRelease) {
-      if (!key->isAutoRepeat()) down_ = false;
-      return false;
+bool TakesEnterAsAClick(const QObject* receiver) {
+  if (qobject_cast<const QAbstractButton*>(receiver)) return true;
+  const auto* widget = qobject_cast<const QWidget*>(receiver);
+  return widget && qobject_cast<const QDialog*>(widget->window());
+}
+
+// The server's key events, in the order it sent them, before the toolkit turns them into its
+// own (and before any assistive tool has them delayed and copied).
+class DisplayKeyEvents : public QAbstractNativeEventFilter {
+ public:
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    const int kind = event->response_type & ~0x80;
+    if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
+    const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(event);
+    if (kind == XCB_KEY_PRESS) {
+      repeats.Press(key->detail, key->time);
+    } else {
+      repeats.Release(key->detail, key->time);
     }
-    // An event that a widget passes on to its parent comes here again: one verdict for it.
-    if (event != lastPress_ || key->timestamp() != lastPressTime_) {
-      // A release can go to another window (one that the press closed); a press long after
-      // the last one is then a new one, as repeats follow each other far closer.
-      const bool soon = key->timestamp() - lastPressTime_ < kRepeatGapMs;
-      lastWasRepeat_ = key->isAutoRepeat() || (down_ && soon);
-      lastPress_ = event;
-      lastPressTime_ = key->timestamp();
-      down_ = true;
+    return false;
+  }
+  KeyRepeatJudge repeats;
+};
+
+// Sees every event before any filter does, so that a repeat of a held Enter is dropped before
+// it can be queued, delayed or copied on its way to a button or a box.
+class ProgramApplication : public QApplication {
+ public:
+  ProgramApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    installNativeEventFilter(&displayKeys_);
+    InstallAccessibleInterfaces();
+  }
+  ~ProgramApplication() override { removeNativeEventFilter(&displayKeys_); }
+  KeyRepeatJudge& KeyRepeats() { return displayKeys_.repeats; }
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress &&
+        IsHeldEnterRepeat(*static_cast<QKeyEvent*>(event), event->spontaneous())) {
+      // A window passes its keys on to its focus widget.
+      QObject* target = qobject_cast<QWindow*>(receiver) ? QApplication::focusWidget() : receiver;
+      if (TakesEnterAsAClick(target)) return true;
     }
-    return lastWasRepeat_ && TakesEnterAsAClick(watched);
+    return QApplication::notify(receiver, event);
   }
 
  private:
-  static bool TakesEnterAsAClick(const QObject* watched) {
-    return qobject_cast<const QAbstractButton*>(watched) || qobject_cast<const QDialog*>(watched);
-  }
-  // More than the longest usual delay before a held key repeats (X's default is 660 ms).
-  static constexpr quint64 kRepeatGapMs = 1000;
-  bool down_ = false;
-  const QEvent* lastPress_ = nullptr;
-  quint64 lastPressTime_ = 0;
-  bool lastWasRepeat_ = false;
+  DisplayKeyEvents displayKeys_;
 };
 
 }  // namespace
 
+KeyRepeatJudge& DisplayKeyRepeats() {
+  return static_cast<ProgramApplication*>(QCoreApplication::instance())->KeyRepeats();
+}
+
+bool IsHeldEnterRepeat(const QKeyEvent& key, bool fromDisplay) {
+  if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+  return key.isAutoRepeat() ||
+         (fromDisplay && DisplayKeyRepeats().WasRepeat(key.nativeScanCode(),
+                                                       static_cast<uint32_t>(key.timestamp())));
+}
+
 struct TApplication::Toolkit {
-  Toolkit(int& argc, char** argv) : application(argc, argv) {
-    application.installEventFilter(&heldEnter);
-  }
-  QApplication application;
-  HeldEnterFilter heldEnter;
+  Toolkit(int& argc, char** argv) : application(argc, argv) {}
+  ProgramApplication application;
 };
 
 TApplication::TApplication(int& argc, char** argv)

@@ -4,8 +4,10 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "platform/qt/QtAccessibility.h"
 #include "platform/qt/QtImage.h"
 #include "platform/qt/QtPeers.h"
+#include "platform/widgets/TUpDown.h"
 
 QWidget* WidgetOf(const TControl& control) {
   return control.Peer().Widget();
@@ -76,6 +78,12 @@ QtImageWidget::QtImageWidget(QWidget* parent, TImage& image) : QWidget(parent), 
 }
 
 void QtImageWidget::paintEvent(QPaintEvent*) {
+  // What the picture shows is told once it shows, not at each of a solve's drawing steps.
+  const QString description = QString::fromStdString(image_.Description());
+  if (description != toldDescription_) {
+    toldDescription_ = description;
+    TellDescriptionChanged(this);
+  }
   if (image_.Picture().Empty()) return;
   const ControlBox place = image_.BitmapPlace();
   QPainter painter(this);
@@ -184,7 +192,9 @@ std::string TLabeledEdit::Text() const {
 }
 
 void TLabeledEdit::SetText(const std::string& text) {
-  EditWidget(*this).setText(QString::fromStdString(text));
+  QtEditWidget& edit = EditWidget(*this);
+  edit.setText(QString::fromStdString(text));
+  if (stepper_) TellValueChanged(&edit, stepper_->Position());
 }
 
 void TLabeledEdit::SetReadOnly(bool readOnly) {
@@ -204,8 +214,9 @@ void TLabeledEdit::PlaceLabel() {
 
 namespace {
 
-QToolButton* MakeArrow(QWidget* parent) {
+QToolButton* MakeArrow(QWidget* parent, const char* name) {
   auto* arrow = new QToolButton(parent);
+  arrow->setAccessibleName(QString::fromUtf8(name));
   arrow->setAutoRepeat(true);
   arrow->setFocusPolicy(Qt::NoFocus);
   return arrow;
@@ -214,7 +225,10 @@ QToolButton* MakeArrow(QWidget* parent) {
 }  // namespace
 
 QtUpDownWidget::QtUpDownWidget(QWidget* parent, TUpDown& upDown)
-    : QWidget(parent), upDown_(upDown), next_(MakeArrow(this)), previous_(MakeArrow(this)) {
+    : QWidget(parent),
+      upDown_(upDown),
+      next_(MakeArrow(this, "Больше")),
+      previous_(MakeArrow(this, "Меньше")) {
   setFocusPolicy(Qt::NoFocus);
   connect(next_, &QToolButton::clicked, this, [this] { upDown_.Step(btNext); });
   connect(previous_, &QToolButton::clicked, this, [this] { upDown_.Step(btPrev); });

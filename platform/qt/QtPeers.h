@@ -2,6 +2,7 @@
 
 // The Qt widgets behind the controls: what the Qt backend builds the controls of, and what its
 // tests drive. Nothing outside platform/qt and its tests includes this.
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +57,7 @@ class QtFormWidget : public QWidget {
 class QtImageWidget : public QWidget {
  public:
   QtImageWidget(QWidget* parent, TImage& image);
+  TImage& Image() const { return image_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -63,6 +65,7 @@ class QtImageWidget : public QWidget {
 
  private:
   TImage& image_;
+  QString toldDescription_;  // what a screen reader was last told the picture shows
 };
 
 class QtButtonWidget : public QPushButton {
@@ -78,6 +81,7 @@ class QtEditWidget : public QLineEdit {
  public:
   QtEditWidget(QWidget* parent, TLabeledEdit& edit);
   QLabel* Label() const { return label_; }
+  const TLabeledEdit& Edit() const { return edit_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -131,6 +135,9 @@ class QtGridView : public QTableView {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                   const QList<int>& roles) override;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
  private:
@@ -138,6 +145,9 @@ class QtGridView : public QTableView {
   bool HandleMoveKey(QKeyEvent* event);
   void MoveCurrent(int colStep, int rowStep);
   void CloseEditorKeepingItsText(QWidget* editor);
+  // A screen reader told of a cell: focus given to it, or its text changed.
+  void TellCell(const QModelIndex& index, QAccessible::Event what);
+  void TellCurrentCell();
 
   EditStart editStart_ = EditStart::kInPlace;
 

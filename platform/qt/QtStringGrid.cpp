@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QItemSelection>
@@ -34,6 +35,40 @@ QtGridView::QtGridView(QWidget* parent, TStringGrid& grid)
   setFocusPolicy(Qt::StrongFocus);
   FixHeader(horizontalHeader());
   FixHeader(verticalHeader());
+}
+
+void QtGridView::TellCell(const QModelIndex& index, QAccessible::Event what) {
+  if (!QAccessible::isActive() || !index.isValid()) return;
+  QAccessibleInterface* view = QAccessible::queryAccessibleInterface(this);
+  QAccessibleTableInterface* table = view ? view->tableInterface() : nullptr;
+  QAccessibleInterface* cell = table ? table->cellAt(index.row(), index.column()) : nullptr;
+  if (!cell) return;
+  QAccessibleEvent event(cell, what);
+  QAccessible::updateAccessibility(&event);
+}
+
+// A screen reader hears the cell the table is on whenever the table takes the focus, also when
+// it takes it with its window, after a box has closed: once the toolkit has told of the table
+// as a whole, which it does after this.
+void QtGridView::focusInEvent(QFocusEvent* event) {
+  QTableView::focusInEvent(event);
+  if (QAccessible::isActive())
+    QMetaObject::invokeMethod(
+        this, [this] { TellCurrentCell(); }, Qt::QueuedConnection);
+}
+
+void QtGridView::TellCurrentCell() {
+  if (hasFocus()) TellCell(currentIndex(), QAccessible::Focus);
+}
+
+// A cell's text is its name for a screen reader, which keeps names until told they changed.
+void QtGridView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                             const QList<int>& roles) {
+  QTableView::dataChanged(topLeft, bottomRight, roles);
+  if (!QAccessible::isActive() || !topLeft.isValid() || !bottomRight.isValid()) return;
+  for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+    for (int col = topLeft.column(); col <= bottomRight.column(); ++col)
+      TellCell(model()->index(row, col), QAccessible::NameChanged);
 }
 
 void QtGridView::ApplySizes() {

@@ -9,6 +9,8 @@
 
 // Asked for the tooltip over pixel (x, y) of the bitmap; an empty text shows none.
 using TImageHintEvent = std::function<std::string(TObject* sender, int x, int y)>;
+// Asked for what the picture shows, in words, for a screen reader.
+using TImageDescriptionEvent = std::function<std::string(TObject* sender)>;
 
 // Shows its picture's bitmap; what the bitmap leaves free shows the parent's colour. Drawing
 // on the bitmap marks the control for repainting; it shows at the next repaint. The pointer
@@ -34,9 +36,15 @@ class TImage : public TControl {
   // or nothing off the bitmap.
   std::string HintAt(int x, int y);
 
+  void SetAccessibleName(const std::string& name) { accessibleName_ = name; }
+  const std::string& AccessibleName() const { return accessibleName_; }
+  TImageDescriptionEvent OnPictureDescription;
+  std::string Description() { return OnPictureDescription ? OnPictureDescription(this) : ""; }
+
  private:
   void Invalidate();
 
   TPicture picture_;
+  std::string accessibleName_;
   bool center_ = false, stretch_ = false, proportional_ = false;
 };

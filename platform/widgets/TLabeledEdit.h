@@ -40,9 +40,14 @@ class TLabeledEdit : public TControl {
   // Up and Down in the box, as the up-down control that takes it as its partner hears them:
   // true when the key was taken.
   std::function<bool(bool up)> OnArrowKey;
+  // The up-down control that steps the number in the box (or none): with it, a screen reader is
+  // told the box is a spin button with its value and range.
+  void SetStepper(const class TUpDown* stepper) { stepper_ = stepper; }
+  const class TUpDown* Stepper() const { return stepper_; }
 
  private:
   friend class TBoundLabel;
   TBoundLabel label_{*this};
+  const class TUpDown* stepper_ = nullptr;
   int labelSpacing_ = 3;
 };

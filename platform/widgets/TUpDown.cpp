@@ -8,13 +8,20 @@
 
 // The partner outlives it (it is made first), and must not call back into it afterwards.
 TUpDown::~TUpDown() {
-  if (associate_) associate_->OnArrowKey = nullptr;
+  Release();
+}
+
+void TUpDown::Release() {
+  if (!associate_) return;
+  associate_->OnArrowKey = nullptr;
+  associate_->SetStepper(nullptr);
 }
 
 void TUpDown::SetAssociate(TLabeledEdit* edit) {
-  if (associate_) associate_->OnArrowKey = nullptr;
+  Release();
   associate_ = edit;
   if (!associate_) return;
+  associate_->SetStepper(this);
   associate_->OnArrowKey = [this](bool up) {
     if (!arrowKeys_) return false;
     Step(up ? btNext : btPrev);

@@ -46,6 +46,8 @@ class TUpDown : public TControl {
   void Step(TUDBtnType button);
 
  private:
+  // Lets the edit box go: no more arrow keys or stepper.
+  void Release();
   void PlaceNextToAssociate();
   void ShowPosition();
   // The arrows' directions, by the toolkit.

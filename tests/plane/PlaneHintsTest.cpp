@@ -33,4 +33,16 @@ TEST(PlaneHint, NamesTheDotsOrTheSegmentUnderThePointer) {
   for (const Case& c : cases) EXPECT_EQ(PlaneHint(c.marks, c.x, c.y), c.hint) << c.name;
 }
 
+TEST(PlaneDescription, TellsEveryDotThenEverySegmentInTheTooltipsWords) {
+  EXPECT_EQ(PlaneDescription(kStartUp),
+            "красная 1: (-60, 40)\nсиняя 1: (40, 20)\n"
+            "красная 2: (20, -40)\nсиняя 2: (-60, -40)\n"
+            "красная 3: (-20, -10)\nсиняя 3: (60, 40)\n"
+            "1-3: 120.0\n2-1: 63.2\n3-2: 50.0");
+  EXPECT_EQ(PlaneDescription({{kStartUp.red[0], kStartUp.red[1]}, {kStartUp.blue[0]}, {}}),
+            "красная 1: (-60, 40)\nсиняя 1: (40, 20)\nкрасная 2: (20, -40)")
+      << "a solve stopped by a bad cell: the dots drawn before it";
+  EXPECT_EQ(PlaneDescription({}), "") << "no dots yet";
+}
+
 }  // namespace

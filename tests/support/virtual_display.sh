@@ -1,10 +1,13 @@
 # Sourced by the scripts that drive the real program on a virtual X display: a scratch folder
-# ($work) removed at exit with the program ($program_pid) and the display, `fail`, which shows
-# the program's output, `wait_for`, and `start_virtual_display WIDTHxHEIGHT`.
+# ($work) removed at exit with the program ($program_pid), the display and whatever else was
+# started ($helper_pids), `fail`, which shows the program's output, `wait_for`,
+# `start_virtual_display WIDTHxHEIGHT`, and what a user's desktop adds to it:
+# `start_window_manager`, `start_accessibility_bus` and `start_busy_work`.
 work=$(mktemp -d)
-xvfb_pid='' program_pid=''
+xvfb_pid='' program_pid='' helper_pids=()
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  for pid in "${helper_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -14,9 +17,9 @@ fail() {
   [ -f "$work/program.log" ] && sed 's/^/program: /' "$work/program.log"
   exit 1
 }
-# Polls a command for up to ten seconds.
+# Polls a command for up to thirty seconds (a busy machine and a sanitizer build are slow).
 wait_for() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     if "$@" >/dev/null 2>&1; then return 0; fi
     sleep 0.1
   done
@@ -32,4 +35,31 @@ start_virtual_display() {
   export DISPLAY=":$(head -1 "$work/display")"
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
   wait_for xdotool getmouselocation || fail "no display $DISPLAY: $(cat "$work/xvfb.log")"
+}
+
+# Debian's openbox, as users run a window manager: it frames, places and focuses the windows,
+# and X then sends a held key's repeats as on a desktop.
+start_window_manager() {
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  helper_pids+=($!)
+  wait_for bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
+    fail "openbox did not start: $(cat "$work/openbox.log")"
+}
+
+# The accessibility bus of Debian's at-spi2-core, on the session bus that the calling script
+# runs in (dbus-run-session); programs started afterwards tell it their controls.
+start_accessibility_bus() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
+  helper_pids+=($!)
+  wait_for dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress ||
+    fail "no accessibility bus: $(cat "$work/at-spi.log")"
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# COUNT processes of busy work, as other programs on a school's machine make it.
+start_busy_work() {
+  for _ in $(seq "$1"); do
+    bash -c 'while :; do :; done' &
+    helper_pids+=($!)
+  done
 }

@@ -1,6 +1,8 @@
 // What only the Qt backend shows of the main window: its widgets' own properties.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QLabel>
 #include <QPalette>
@@ -54,6 +56,34 @@ TEST_F(MainWindow, ThePictureIsTheSameUnderADarkColourScheme) {
   QApplication::setPalette(standard);
   EXPECT_EQ(underDark, usual);
   EXPECT_EQ(controlsText, QColor(0xEE, 0xEE, 0xEE)) << "the controls follow the scheme";
+}
+
+// What a screen reader asks of the controls that Qt does not know of itself.
+TEST_F(MainWindow, ScreenReadersAreToldNAsASpinButtonAndThePlaneAsAPicture) {
+  TForm1& form = Open();
+  QAccessibleInterface* n = QAccessible::queryAccessibleInterface(Q(form.LabeledEdit1));
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(n->role(), QAccessible::SpinBox);
+  EXPECT_EQ(n->text(QAccessible::Name), "N");
+  QAccessibleValueInterface* value = n->valueInterface();
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->currentValue().toInt(), 3);
+  EXPECT_EQ(value->minimumValue().toInt(), 1);
+  EXPECT_EQ(value->maximumValue().toInt(), 100);
+  Step(btNext);
+  EXPECT_EQ(value->currentValue().toInt(), 4) << "the value follows the steps";
+  EXPECT_EQ(n->text(QAccessible::Value), "4");
+
+  QAccessibleInterface* plane = QAccessible::queryAccessibleInterface(Q(form.Image1));
+  ASSERT_NE(plane, nullptr);
+  EXPECT_EQ(plane->role(), QAccessible::Graphic);
+  EXPECT_EQ(plane->text(QAccessible::Name), "Координатная плоскость");
+  EXPECT_EQ(plane->text(QAccessible::Description), "") << "nothing drawn yet";
+  Step(btPrev);
+  Solve();
+  EXPECT_TRUE(plane->text(QAccessible::Description)
+                  .endsWith("синяя 3: (60, 40)\n1-3: 120.0\n2-1: 63.2\n3-2: 50.0"))
+      << plane->text(QAccessible::Description).toStdString();
 }
 
 }  // namespace

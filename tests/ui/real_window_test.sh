@@ -1,82 +1,112 @@
 #!/usr/bin/env bash
-# Starts the real program on a virtual X display and uses it as a person would. Its window must
-# carry the program's icon; Tab, Tab and Space press "Ввести"; a screenshot must show the plane,
-# six dots and green segments, with the result dialog open; Enter closes the dialog; a held
-# Enter shows one dialog, which stays open until a fresh Enter. Then 100
-# rows pasted into the table through the real clipboard, Tab and Enter solve them, and Ctrl+C in
-# the dialog copies the same pairs that redblue-solve gives for those rows, and so does the
-# start-up table's file (beside BACKGROUND) pasted at the first cell. Closing the window
-# ends the program.
-# Usage: real_window_test.sh PROGRAM BACKGROUND CLOSE_WINDOW SOLVE. Exit 77 (skipped) without
-# Xvfb.
+# Starts the real program on a virtual X display and uses it as a person would, while the
+# machine is busy with other work. Its window must carry the program's icon; Tab, Tab and Space
+# press "Ввести"; a screenshot must show the plane, six dots and green segments, with the result
+# dialog open; Enter closes the dialog. Then, round after round: a held Enter shows one dialog,
+# which stays open until a fresh Enter closes it, and Tab around to the button and Space solve
+# again. Then 100 rows pasted into the table through the real clipboard, Tab and Enter solve
+# them, and Ctrl+C in the dialog copies the same pairs that redblue-solve gives for those rows,
+# and so does the start-up table's file (beside BACKGROUND) pasted at the first cell. Closing
+# the window ends the program.
+# MODE bare: the X server alone, 5 rounds. MODE desktop: as users run it, under a window
+# manager (openbox), with the accessibility bus up and a listener to every key as a screen
+# reader has (so that keys wait on its answer), 20 rounds.
+# Usage: real_window_test.sh MODE PROGRAM BACKGROUND CLOSE_WINDOW SOLVE. Exit 77 (skipped)
+# without Xvfb.
 set -euo pipefail
-program=$1 background=$2 close_window=$3 solve=$4
+mode=$1 program=$2 background=$3 close_window=$4 solve=$5
 
-for tool in Xvfb xdotool xprop import convert xclip; do
+tools=(Xvfb xdotool xprop import convert xclip)
+[ "$mode" = desktop ] && tools+=(openbox dbus-run-session dbus-send)
+for tool in "${tools[@]}"; do
   if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed (install xvfb, xdotool, x11-utils, imagemagick and xclip to run this test)"
+    echo "SKIPPED: $tool is not installed (scripts/install-deps.sh installs what this test needs)"
     exit 77
   fi
 done
+# The desktop's session bus, which the accessibility bus is found on.
+if [ "$mode" = desktop ] && [ -z "${REDBLUE_SESSION_BUS:-}" ]; then
+  REDBLUE_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
 
 source "$(dirname "$0")/../support/virtual_display.sh"
 # The screen is large enough that the centred dialog leaves the plane free.
 start_virtual_display 1600x1200
+rounds=5
+if [ "$mode" = desktop ]; then
+  rounds=20
+  start_window_manager
+  start_accessibility_bus
+  /usr/bin/python3 "$(dirname "$0")/keystroke_listener.py" >"$work/listener.log" 2>&1 &
+  helper_pids+=($!)
+fi
+start_busy_work $((2 * $(nproc)))
 
 cp "$background" "$work/1.bmp"
 (cd "$work" && exec "$program") >"$work/program.log" 2>&1 &
 program_pid=$!
 
 title='Задача о красно-синих точках'
+dialog_up() { xdotool search --onlyvisible --name '^Redblue$' >/dev/null; }
+dialog_gone() { ! dialog_up; }
+dialog_ids() { xdotool search --onlyvisible --name '^Redblue$' | tr '\n' ' ' || echo none; }
 wait_for xdotool search --onlyvisible --name "^$title\$" || fail "no window titled $title"
 window=$(xdotool search --onlyvisible --name "^$title\$" | head -1)
 sleep 0.5
 xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no 32 x 32 icon"
 xdotool key --delay 150 Tab Tab space
-wait_for xdotool search --onlyvisible --name '^Redblue$' || fail "no dialog titled Redblue after Tab, Tab, Space"
-sleep 0.5
+wait_for dialog_up || fail "no dialog titled Redblue after Tab, Tab, Space"
 
-import -window root "$work/screen.png"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-# The plane bitmap: 401 x 401 at the left of the window, centred in its 403-pixel-wide area.
-convert "$work/screen.png" -crop "401x401+$((X + 1))+$Y" +repage "$work/plane.png"
-convert "$work/plane.png" -alpha off -format %c histogram:info:- >"$work/histogram.txt"
+# The plane bitmap: 401 x 401 at the left of the window, centred in its 403-pixel-wide area;
+# the window repaints it while the dialog is open, as soon as a busy machine lets it.
 count() {  # pixels of exactly this colour in the plane
   awk -v colour="$1" '$3 == colour { sub(":", "", $1); n = $1 } END { print n + 0 }' "$work/histogram.txt"
 }
-black=$(count '#000000') red=$(count '#FF0000') blue=$(count '#0000FF') green=$(count '#008000')
-echo "plane pixels: black $black, red $red, blue $blue, green $green"
-[ "$black" -gt 800 ] || fail "the axes are missing"
-# Three dots of 21 pixels each, a few of them under the green segments.
-[ "$red" -ge 50 ] && [ "$red" -le 63 ] || fail "expected three red dots"
-[ "$blue" -ge 50 ] && [ "$blue" -le 63 ] || fail "expected three blue dots"
-[ "$green" -ge 200 ] || fail "the green segments are missing"
+plane_shows_the_solve() {
+  import -window root "$work/screen.png"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  convert "$work/screen.png" -crop "401x401+$((X + 1))+$Y" +repage "$work/plane.png"
+  convert "$work/plane.png" -alpha off -format %c histogram:info:- >"$work/histogram.txt"
+  black=$(count '#000000') red=$(count '#FF0000') blue=$(count '#0000FF') green=$(count '#008000')
+  # The axes, three dots of 21 pixels each (a few of them under the green segments), segments.
+  [ "$black" -gt 800 ] && [ "$red" -ge 50 ] && [ "$red" -le 63 ] && [ "$blue" -ge 50 ] &&
+    [ "$blue" -le 63 ] && [ "$green" -ge 200 ]
+}
+wait_for plane_shows_the_solve ||
+  fail "the plane does not show the axes, three red and three blue dots and the green segments (pixels: black $black, red $red, blue $blue, green $green)"
 [ -z "${SCREENSHOT:-}" ] || cp "$work/screen.png" "$SCREENSHOT"
 
 xdotool key Return
-wait_for bash -c "! xdotool search --onlyvisible --name '^Redblue\$'" || fail "Enter did not close the dialog"
+wait_for dialog_gone || fail "Enter did not close the dialog"
 
-# Enter held on the focused button for two seconds, with the X server's auto-repeat: one
-# solve, one dialog that stays open (a dialog closed and opened again is a new window).
+# Enter held on the focused button with the X server's auto-repeat: one solve, one dialog that
+# stays open (a dialog closed and opened again is a new window) until a fresh Enter. Then Tab
+# three times, around to the button, and Space solve once more.
+held_enter_round() {
+  local round=$1 dialogs=''
+  xdotool keydown Return
+  wait_for dialog_up || fail "round $round: no dialog while Enter was held"
+  for _ in $(seq 6); do
+    sleep 0.2  # X repeats a held key from 660 ms on, 25 times a second
+    dialogs+=" $(dialog_ids)"
+  done
+  xdotool keyup Return
+  sleep 0.3
+  dialogs+=" $(dialog_ids)"
+  [ "$(echo $dialogs | tr ' ' '\n' | sort -u | wc -l)" -eq 1 ] && [[ "$dialogs" != *none* ]] ||
+    fail "round $round: a held Enter closed or showed again the dialog (dialogs seen: $dialogs)"
+  xdotool key Return
+  wait_for dialog_gone || fail "round $round: a fresh Enter did not close the dialog"
+  xdotool key --delay 100 Tab Tab Tab space
+  wait_for dialog_up || fail "round $round: Tab, Tab, Tab and Space did not solve"
+  xdotool key Return
+  wait_for dialog_gone || fail "round $round: Enter did not close the dialog after Space"
+}
 # Without a window manager the keyboard follows the pointer, which the closed dialog left
 # outside the window: moved over the plane, where it clicks nothing.
 xdotool mousemove --window "$window" 200 200
-sleep 1.5  # a fresh press, not a repeat of the one that closed the dialog
-xdotool keydown Return
-wait_for xdotool search --onlyvisible --name '^Redblue$' || fail "no dialog while Enter was held"
-dialogs=''
-for _ in $(seq 10); do
-  sleep 0.2
-  dialogs+=" $(xdotool search --onlyvisible --name '^Redblue$' | tr '\n' ' ' || echo none)"
-done
-xdotool keyup Return
-sleep 0.3
-distinct=$(echo $dialogs | tr ' ' '\n' | sort -u | wc -l)
-[ "$distinct" -eq 1 ] && [[ "$dialogs" != *none* ]] ||
-  fail "a held Enter closed or showed again the dialog (dialogs seen: $dialogs)"
-xdotool search --onlyvisible --name '^Redblue$' >/dev/null || fail "the dialog closed while Enter was held"
-xdotool key Return
-wait_for bash -c "! xdotool search --onlyvisible --name '^Redblue\$'" || fail "a fresh Enter did not close the dialog"
+sleep 1  # a fresh press, not a repeat of the one that closed the dialog
+for round in $(seq "$rounds"); do held_enter_round "$round"; done
 
 # 100 seeded rows, pasted at cell (1, 1) after a click on it.
 RANDOM=2026
@@ -94,14 +124,14 @@ paste_and_solve() {
   xdotool mousemove --window "$window" $((403 + 8 + 1 + 31 + 15)) $((64 + 1 + 21 + 10)) click 1
   sleep 0.3
   xdotool key --delay 150 ctrl+v Tab Return
-  wait_for xdotool search --onlyvisible --name '^Redblue$' || fail "no dialog after pasting $what, Tab and Enter"
+  wait_for dialog_up || fail "no dialog after pasting $what, Tab and Enter"
   sleep 0.3
   xdotool key ctrl+c
   wait_for bash -c "xclip -selection clipboard -o | grep -q '^Redblue\$'" || fail "Ctrl+C in the dialog copied nothing ($what)"
   copied=$(xclip -selection clipboard -o | sed -n 2p)
   [ "$copied" = "$expected" ] || fail "after pasting $what the dialog copied '$copied', redblue-solve says '$expected'"
   xdotool key Return
-  wait_for bash -c "! xdotool search --onlyvisible --name '^Redblue\$'" || fail "Enter did not close the dialog ($what)"
+  wait_for dialog_gone || fail "Enter did not close the dialog ($what)"
 }
 paste_and_solve "$work/rows.txt" "100 rows"
 # The start-up table's file, # line and all: N becomes its 3 rows.
@@ -111,4 +141,4 @@ for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; 
 kill -0 "$program_pid" 2>/dev/null && fail "the program did not end when its window closed"
 wait "$program_pid" || fail "the program ended with status $?"
 program_pid=''
-echo "PASSED: the window solved the start-up table, kept one dialog for a held Enter, solved 100 pasted rows and a pasted startup-table.txt, and closed"
+echo "PASSED ($mode): the window solved the start-up table, kept one dialog for a held Enter in $rounds rounds, solved 100 pasted rows and a pasted startup-table.txt, and closed"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -7,11 +8,13 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <string>
 
+#include "platform/qt/HeldKeys.h"
 #include "platform/qt/MessageDialog.h"
 #include "platform/widgets/MessageBoxes.h"
 
@@ -54,33 +57,68 @@ TEST_F(ScreenBoxes, MessageDialogHasOneDefaultOkButtonNoIconAndIsCentred) {
 }
 
 // The Enter that pressed "Ввести" may still be held when the box opens. Its repeats come
-// flagged as repeats, or (with the X server's detectable auto-repeat) as presses with no
-// release between them: neither closes the box; a fresh press after the release does.
+// flagged as repeats, or from the display server as a release and a press of one time that the
+// toolkit did not flag (it looks for the press only among the events it has already read):
+// neither closes the box, however late they are handled; a fresh press after the release does.
 TEST_F(ScreenBoxes, AHeldEnterDoesNotCloseTheDialog) {
-  QPushButton solve;
-  ulong time = 1000;
-  const auto send = [&time](QWidget* to, QEvent::Type type, bool flagged) {
-    QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QString("\r"), flagged);
-    key.setTimestamp(time += 30);
-    QApplication::sendEvent(to, &key);
+  constexpr unsigned kEnterCode = 36;
+  uint32_t time = 1000;
+  // A press or release as the display server sends it, with the toolkit's repeat flag.
+  const auto send = [&time](QWidget* to, QEvent::Type type, bool flagged, bool sameTime) {
+    if (!sameTime) time += 40;
+    if (type == QEvent::KeyPress) {
+      DisplayKeyRepeats().Press(kEnterCode, time);
+    } else {
+      DisplayKeyRepeats().Release(kEnterCode, time);
+    }
+    QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, kEnterCode, 0, 0, QString("\r"), flagged);
+    key.setTimestamp(time);
+    QSpontaneKeyEvent::setSpontaneous(&key);
+    QApplication::instance()->notify(to, &key);
     QApplication::processEvents();
   };
-  send(&solve, QEvent::KeyPress, false);  // the press that solved
+  QPushButton solve;
+  send(&solve, QEvent::KeyPress, false, false);  // the press that solved
   WhenUp([&send](QWidget& box) {
-    // Where the keyboard's repeats go: the OK button, which has the focus and a press clicks.
+    // Where the keyboard's repeats go: the OK button, which has the focus and a press clicks,
+    // or the box's window.
     QWidget* ok = box.findChild<QPushButton*>();
     ASSERT_TRUE(ok);
-    for (const bool flagged : {true, false, true, false}) {
-      send(ok, QEvent::KeyPress, flagged);
-      send(&box, QEvent::KeyPress, flagged);
+    for (QWidget* to : {ok, &box}) {
+      for (const bool flagged : {true, false}) {
+        send(to, QEvent::KeyRelease, flagged, false);
+        send(to, QEvent::KeyPress, flagged, true);
+      }
     }
     EXPECT_TRUE(box.isVisible()) << "a repeat of the Enter that solved";
-    send(ok, QEvent::KeyRelease, false);
-    send(ok, QEvent::KeyPress, false);
+    send(ok, QEvent::KeyRelease, false, false);
+    send(ok, QEvent::KeyPress, false, false);
     EXPECT_FALSE(box.isVisible()) << "a fresh Enter closes it";
   });
   boxes_.ShowMessage("Caption", "text");
   EXPECT_TRUE(inspected_);
+}
+
+// As a standard message box: an alert named by its caption, telling its message, with the
+// focus on OK.
+TEST_F(ScreenBoxes, BothBoxesAreAlertsWithTheFocusOnOk) {
+  for (const bool error : {false, true}) {
+    inspected_ = false;
+    WhenUp([](QWidget& box) {
+      QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(&box);
+      ASSERT_NE(alert, nullptr);
+      EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+      EXPECT_EQ(alert->text(QAccessible::Name).toStdString(), "Redblue");
+      EXPECT_EQ(alert->text(QAccessible::Description).toStdString(), "Cannot open file 1.bmp.");
+      EXPECT_EQ(box.focusWidget(), box.findChild<QPushButton*>());
+    });
+    if (error) {
+      boxes_.ShowError("Redblue", "Cannot open file 1.bmp.");
+    } else {
+      boxes_.ShowMessage("Redblue", "Cannot open file 1.bmp.");
+    }
+    EXPECT_TRUE(inspected_) << error;
+  }
 }
 
 TEST_F(ScreenBoxes, MessageDialogClosesOnEscape) {
