@@ -3,7 +3,7 @@
 # winpthread...), so that it runs alone from wherever it is copied.
 # Usage: scripts/check-windows-imports.sh PROGRAM.exe...
 set -euo pipefail
-system='^(kernel32|user32|gdi32|comctl32|comdlg32|shell32|advapi32|ole32|oleaut32|version|msvcrt|ucrtbase|uxtheme|imm32|ws2_32|api-ms-win-.*)\.dll$'
+system='^(kernel32|user32|gdi32|comctl32|comdlg32|shell32|advapi32|ole32|oleaut32|oleacc|version|msvcrt|ucrtbase|uxtheme|imm32|ws2_32|api-ms-win-.*)\.dll$'
 status=0
 for program in "$@"; do
   while read -r dll; do

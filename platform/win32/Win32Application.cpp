@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/ApplicationTitle.h"
@@ -8,7 +9,10 @@
 #include "platform/core/Utf8.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/TApplication.h"
+#include "platform/win32/Win32Accessibility.h"
 #include "platform/win32/Win32Peers.h"
+// windows.h first.
+#include <objbase.h>
 
 namespace {
 
@@ -39,7 +43,15 @@ constexpr int kFrameAllowance = 120, kEditAllowance = 4;
 constexpr int kMessageId = 100;
 constexpr wchar_t kBoxClass[] = L"RedblueBox";
 
-struct Box {
+// A box, and what a screen reader is told of it: an alert named by its caption that tells its
+// message, as a standard message box is told.
+struct Box : AccessibleParts {
+  Box(std::string caption, std::string message)
+      : caption(std::move(caption)), message(std::move(message)) {}
+  long Role() const override { return ROLE_SYSTEM_ALERT; }
+  std::wstring Name() const override { return WideFromUtf8(caption); }
+  std::wstring Description() const override { return WideFromUtf8(ShownMessage(message)); }
+
   std::string caption, message;
   bool done = false;
 };
@@ -47,6 +59,9 @@ struct Box {
 LRESULT CALLBACK BoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* box = reinterpret_cast<Box*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   switch (message) {
+    case WM_GETOBJECT:
+      if (LRESULT answer = 0; AnswerGetObject(hwnd, wParam, lParam, answer)) return answer;
+      break;
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
         if (box) box->done = true;
@@ -153,6 +168,7 @@ void ShowBox(bool error, const std::string& caption, const std::string& message)
   if (!hwnd) throw std::bad_alloc();
   Box box{caption, message};
   ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&box));
+  SetAccessibleParts(hwnd, &box);
   if (error) {
     HWND icon = Child(hwnd, L"STATIC", L"", SS_ICON, margin, margin, iconSize, iconSize, -1);
     ::SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(::LoadIconW(nullptr, IDI_HAND)), 0);
@@ -172,6 +188,7 @@ void ShowBox(bool error, const std::string& caption, const std::string& message)
   ::ShowWindow(hwnd, SW_SHOW);
   ::SetForegroundWindow(hwnd);
   ::SetFocus(ok);
+  ::NotifyWinEvent(EVENT_SYSTEM_ALERT, hwnd, OBJID_CLIENT, CHILDID_SELF);
   MSG msg{};
   while (!box.done && ::GetMessageW(&msg, nullptr, 0, 0) > 0) {
     const bool held = (msg.lParam & (1 << 30)) != 0;
@@ -192,6 +209,7 @@ void ShowBox(bool error, const std::string& caption, const std::string& message)
   }
   if (msg.message == WM_QUIT) ::PostQuitMessage(static_cast<int>(msg.wParam));
   if (owner) ::EnableWindow(owner, TRUE);
+  SetAccessibleParts(hwnd, nullptr);
   ::DestroyWindow(hwnd);
   if (owner) ::SetActiveWindow(owner);
   // Back where the user was, as closing a box does on the desktop.
@@ -208,7 +226,16 @@ void ScreenMessageBoxes::ShowMessage(const std::string& caption, const std::stri
   ShowBox(false, caption, text);
 }
 
-struct TApplication::Toolkit {};
+// COM on the window thread, which the windows' accessible objects are handed out through.
+struct TApplication::Toolkit {
+  Toolkit() : com(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+  ~Toolkit() {
+    if (com) ::CoUninitialize();
+  }
+  Toolkit(const Toolkit&) = delete;
+  Toolkit& operator=(const Toolkit&) = delete;
+  bool com;
+};
 
 TApplication::TApplication(int&, char**)
     : toolkit_(std::make_unique<Toolkit>()),

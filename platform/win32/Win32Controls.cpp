@@ -60,6 +60,7 @@ void SetControlFont(HFONT font) {
 ControlPeer::~ControlPeer() {
   if (hwnd_ && ::IsWindow(hwnd_)) {
     ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    SetAccessibleParts(hwnd_, nullptr);
     ::DestroyWindow(hwnd_);
   }
 }
@@ -186,9 +187,25 @@ void ImagePeer::PointerAt(int x, int y) {
   if (tooltip_) ::SendMessageW(tooltip_, TTM_POP, 0, 0);
 }
 
+std::wstring ImagePeer::Name() const {
+  return WideFromUtf8(static_cast<TImage&>(Control()).AccessibleName());
+}
+
+std::wstring ImagePeer::Description() const {
+  return WideFromUtf8(static_cast<TImage&>(Control()).Description());
+}
+
+void ImagePeer::TellDescriptionOnChange() {
+  std::wstring description = Description();
+  if (description == toldDescription_) return;
+  toldDescription_ = std::move(description);
+  TellDescriptionChanged(Handle());
+}
+
 TImage::TImage(TWinControl* parent) : TControl(parent, false) {
   auto peer = std::make_unique<ImagePeer>(*this);
   MakeChildWindow(*peer, kImageClass, WS_CLIPSIBLINGS, 0, parent);
+  SetAccessibleParts(peer->Handle(), peer.get());
   peer->MakeTooltip();
   SetPeer(std::move(peer));
   picture_.SetOnChange([this] { Invalidate(); });

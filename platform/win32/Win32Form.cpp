@@ -89,12 +89,16 @@ void PaintImage(HWND hwnd) {
 }
 
 LRESULT CALLBACK ImageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* peer = static_cast<ImagePeer*>(ControlPeer::Of(hwnd));
   if (message == WM_PAINT) {
+    // What the picture shows is told once it shows, not at each of a solve's drawing steps.
+    if (peer) peer->TellDescriptionOnChange();
     PaintImage(hwnd);
     return 0;
   }
   if (message == WM_ERASEBKGND) return 1;
-  auto* peer = static_cast<ImagePeer*>(ControlPeer::Of(hwnd));
+  if (LRESULT answer = 0; message == WM_GETOBJECT && AnswerGetObject(hwnd, wParam, lParam, answer))
+    return answer;
   if (peer && message == WM_MOUSEMOVE) peer->PointerAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
   if (auto* tip = reinterpret_cast<NMTTDISPINFOW*>(lParam);
       peer && message == WM_NOTIFY && tip->hdr.code == TTN_GETDISPINFOW) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/widgets/TControl.h"
+#include "platform/win32/Win32Accessibility.h"
 
 // A control's window, destroyed with the control. Every window of ours carries its peer in
 // GWLP_USERDATA (standard controls are subclassed to do so), so that notifications find it.
@@ -56,10 +57,16 @@ bool ForwardChildNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 // (TTN_GETDISPINFOW); nullptr where none can be made (the window works without).
 HWND MakeCallbackTooltip(HWND tool);
 
-// The image's peer: the tooltip that its picture's hints show in.
-class ImagePeer : public ControlPeer {
+// The image's peer: the tooltip that its picture's hints show in, and what a screen reader is
+// told of it: a picture with a name and a description.
+class ImagePeer : public ControlPeer, public AccessibleParts {
  public:
   using ControlPeer::ControlPeer;
+  long Role() const override { return ROLE_SYSTEM_GRAPHIC; }
+  std::wstring Name() const override;
+  std::wstring Description() const override;
+  // At each paint: a description other than the one told is told.
+  void TellDescriptionOnChange();
   void MakeTooltip() { tooltip_ = MakeCallbackTooltip(Handle()); }
   // The pointer at (x, y): a hint other than the one shown takes the tooltip down, so that
   // the next one asks for the new text.
@@ -69,6 +76,7 @@ class ImagePeer : public ControlPeer {
  private:
   HWND tooltip_ = nullptr;
   std::wstring hint_;
+  std::wstring toldDescription_;
 };
 
 // A window's title or text.

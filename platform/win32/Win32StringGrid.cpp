@@ -11,6 +11,7 @@
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/RunHandler.h"
 #include "platform/widgets/TStringGrid.h"
+#include "platform/win32/Win32Accessibility.h"
 #include "platform/win32/Win32Peers.h"
 
 namespace {
@@ -19,9 +20,22 @@ constexpr int kTextInset = 2;
 
 LRESULT CALLBACK EditorProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 
-class GridPeer : public ControlPeer {
+class GridPeer : public ControlPeer, public AccessibleParts {
  public:
   explicit GridPeer(TStringGrid& grid) : ControlPeer(grid), grid_(grid) {}
+
+  // For a screen reader: a table whose parts are its cells, row by row, headings and row
+  // labels included.
+  long Role() const override { return ROLE_SYSTEM_TABLE; }
+  std::wstring Name() const override { return {}; }
+  long PartCount() const override { return grid_.ColCount() * grid_.RowCount(); }
+  AccessiblePart Part(long id) const override;
+  long FocusedPart() const override { return PartOf(current_); }
+  long PartAt(POINT client) const override {
+    const std::optional<GridCell> cell = CellAt(client.x, client.y);
+    return cell ? PartOf(*cell) : 0;
+  }
+  long PartOf(GridCell cell) const { return cell.row * grid_.ColCount() + cell.col + 1; }
 
   TStringGrid& Grid() const { return grid_; }
   int Line() const {
@@ -93,6 +107,35 @@ class GridPeer : public ControlPeer {
  private:
   TStringGrid& grid_;
 };
+
+AccessiblePart GridPeer::Part(long id) const {
+  const int cols = std::max(1, grid_.ColCount());
+  const GridCell cell{static_cast<int>((id - 1) % cols), static_cast<int>((id - 1) / cols)};
+  AccessiblePart part;
+  part.name = WideFromUtf8(grid_.Cells(cell.col, cell.row));
+  part.place = CellRect(cell.col, cell.row);
+  const bool headingRow = cell.row < grid_.FixedRows(), labelColumn = cell.col < grid_.FixedCols();
+  if (headingRow || labelColumn) {
+    part.role = headingRow && !labelColumn   ? ROLE_SYSTEM_COLUMNHEADER
+                : labelColumn && !headingRow ? ROLE_SYSTEM_ROWHEADER
+                                             : ROLE_SYSTEM_CELL;
+    part.state = STATE_SYSTEM_READONLY;
+    return part;
+  }
+  part.value = part.name;
+  // Where the cell stands: its column's heading and its row's label.
+  part.description = WideFromUtf8(grid_.Cells(cell.col, 0) + " " + grid_.Cells(0, cell.row));
+  part.state = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE;
+  const GridBlock selected = block_.value_or(BoundingBlock(current_, {}));
+  if (cell.col >= selected.left && cell.col <= selected.right && cell.row >= selected.top &&
+      cell.row <= selected.bottom)
+    part.state |= STATE_SYSTEM_SELECTED;
+  if (cell == current_ && ::GetFocus() == Handle()) part.state |= STATE_SYSTEM_FOCUSED;
+  if (cell.row < firstRow_ || cell.row >= firstRow_ + VisibleRows() || cell.col < firstCol_ ||
+      cell.col >= firstCol_ + VisibleCols())
+    part.state |= STATE_SYSTEM_OFFSCREEN | STATE_SYSTEM_INVISIBLE;
+  return part;
+}
 
 GridPeer& PeerOf(const TStringGrid& grid) {
   return static_cast<GridPeer&>(grid.Peer());
@@ -218,6 +261,7 @@ void GridPeer::MoveTo(GridCell cell, bool extend) {
   if (range && !(anchor_ == current_)) block_ = BoundingBlock(current_, {anchor_, current_});
   ScrollIntoView();
   ::InvalidateRect(Handle(), nullptr, FALSE);
+  if (::GetFocus() == Handle()) TellFocus(Handle(), PartOf(current_));
 }
 
 void GridPeer::StartEdit(const std::wstring* typed) {
@@ -247,6 +291,7 @@ void GridPeer::EndEdit(bool keep) {
     text.resize(
         static_cast<size_t>(::GetWindowTextW(editor, text.data(), static_cast<int>(text.size()))));
     grid_.EnterCellText(current_.col, current_.row, Utf8FromWide(text));
+    TellPartChanged(Handle(), PartOf(current_));
   }
   const bool hadFocus = ::GetFocus() == editor;
   ::DestroyWindow(editor);
@@ -461,9 +506,16 @@ LRESULT CALLBACK GridWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       peer->UpdateScrollBars();
       return 0;
     case WM_SETFOCUS:
+      // After the window's own focus event: the reader hears the cell the table is on.
+      TellFocus(hwnd, peer->PartOf(peer->current_));
+      ::InvalidateRect(hwnd, nullptr, FALSE);
+      return 0;
     case WM_KILLFOCUS:
       ::InvalidateRect(hwnd, nullptr, FALSE);
       return 0;
+    case WM_GETOBJECT:
+      if (LRESULT answer = 0; AnswerGetObject(hwnd, wParam, lParam, answer)) return answer;
+      break;
     case WM_NOTIFY:
       if (auto* tip = reinterpret_cast<NMTTDISPINFOW*>(lParam); tip->hdr.code == TTN_GETDISPINFOW) {
         tip->lpszText = const_cast<wchar_t*>(peer->TipText());
@@ -480,6 +532,7 @@ TStringGrid::TStringGrid(TWinControl* parent) : TControl(parent, true) {
   RegisterWindowClasses();
   auto peer = std::make_unique<GridPeer>(*this);
   MakeChildWindow(*peer, kGridClass, WS_VSCROLL | WS_HSCROLL | WS_CLIPCHILDREN, 0, parent);
+  SetAccessibleParts(peer->Handle(), peer.get());
   peer->MakeTooltip();
   SetPeer(std::move(peer));
 }
@@ -487,6 +540,8 @@ TStringGrid::TStringGrid(TWinControl* parent) : TControl(parent, true) {
 void TStringGrid::SetCells(int col, int row, const std::string& text) {
   content_.SetCell(col, row, text);
   ::InvalidateRect(HandleOf(*this), nullptr, FALSE);
+  if (col >= 0 && row >= 0 && col < ColCount() && row < RowCount())
+    TellPartChanged(HandleOf(*this), PeerOf(*this).PartOf({col, row}));
 }
 
 void TStringGrid::SetColCount(int count) {
@@ -579,4 +634,5 @@ void TStringGrid::ShowContent() {
   GridPeer& peer = PeerOf(*this);
   peer.ScrollIntoView();
   ::InvalidateRect(HandleOf(*this), nullptr, FALSE);
+  TellPartsChanged(HandleOf(*this));
 }

@@ -4,12 +4,16 @@
 # result dialog's Ctrl+C copies the start-up answer; a screenshot shows the plane, dots and
 # segments at the pixels that redblue-solve --picture draws; 100 rows pasted through the
 # clipboard, Tab and Enter give redblue-solve's pairs; Tab, "abc", Tab, Space give the error box;
-# without 1.bmp the error box comes first and the window still opens.
+# without 1.bmp the error box comes first and the window still opens. READ_ACCESSIBLE.exe, from
+# another process as a screen reader, reads the table's cells, the cell with the focus and the
+# plane's description after the solve, and the bad cell as the focused one after its box.
 # Usage: win32_real_window_test.sh WINE_RUN PREFIX PROGRAM.exe SOLVE.exe BACKGROUND
+#   READ_ACCESSIBLE.exe
 # Exit 77 (skipped) without Xvfb or Wine.
 set -euo pipefail
 wine_run=$(realpath "$1") prefix=$(realpath -m "$2") program=$(realpath "$3") solve=$(realpath "$4")
-background=$(realpath "$5") table=$(realpath "$(dirname "$0")/../../assets/startup-table.txt")
+background=$(realpath "$5") read_accessible=$(realpath "$6")
+table=$(realpath "$(dirname "$0")/../../assets/startup-table.txt")
 
 for tool in Xvfb xdotool import convert xclip wine; do
   if ! command -v "$tool" >/dev/null; then
@@ -78,6 +82,17 @@ sleep 0.5
 copied=$(box_text)
 [ "$copied" = "$(printf 'Redblue\nотрезки для минимальной суммы 1-3;2-1;3-2;')" ] ||
   fail "the dialog copied '$copied'"
+# What a screen reader reads, while the dialog is open.
+read_window() { timeout 60 "$wine_run" "$prefix" "$read_accessible" | tr -d '\r'; }
+step "the window read as a screen reader reads it"
+read_window >"$work/read.txt" || fail "the window could not be read: $(cat "$work/read.txt")"
+sed 's/^/read: /' "$work/read.txt"
+expect_read() { grep -qxF "$1" "$work/read.txt" || fail "a screen reader did not read '$1'"; }
+expect_read "table: role 24, 20 parts"
+expect_read "rows 0 and 1: |крX|крY|синX|синY|1|-60|40|40|20"
+expect_read "plane: role 40, Координатная плоскость"
+grep -q '^description: красная 1: (-60, 40)\\nсиняя 1: (40, 20)\\n.*\\n1-3: 120.0\\n2-1: 63.2\\n3-2: 50.0$' \
+  "$work/read.txt" || fail "the plane's description does not tell the dots and pairs"
 
 # The plane: the window is its client area on Xvfb without a window manager; the bitmap is
 # centred in the 403-pixel-wide image area. Its dots and segments are the pixels that the
@@ -138,6 +153,10 @@ sleep 0.5
 copied=$(box_text | sed -n 2p)
 [ "$copied" = "'abc' is not a valid integer value." ] || fail "the error box said '$copied'"
 x xdotool key Return
+wait_for gone '^Redblue$' || fail "Enter did not close the error box"
+# The bad cell has the focus, and a screen reader reads it there.
+is_focused() { read_window >"$work/read.txt" && grep -qxF "focus: abc (крX 1)" "$work/read.txt"; }
+wait_for is_focused || fail "a screen reader did not find the focus on the bad cell: $(cat "$work/read.txt")"
 close_program
 
 step "no background"

@@ -15,10 +15,14 @@
 #include "platform/widgets/TButton.h"
 #include "platform/widgets/TForm.h"
 #include "platform/widgets/TGroupBox.h"
+#include "platform/widgets/TImage.h"
 #include "platform/widgets/TLabeledEdit.h"
 #include "platform/widgets/TStringGrid.h"
 #include "platform/widgets/TUpDown.h"
 #include "platform/win32/Win32Peers.h"
+// windows.h first.
+#include <oleacc.h>
+
 #include "tests/support/HeldKeys.h"
 #include "tests/support/RecordingBoxes.h"
 
@@ -169,6 +173,115 @@ TEST_F(Win32Grid, ClipboardKeysCopyPasteClearAndUndo) {
   EXPECT_TRUE(Boxes().shown.empty());
 }
 
+// A window's object as a screen reader gets it, and what it says of one of its parts.
+class Accessible {
+ public:
+  explicit Accessible(HWND hwnd) {
+    ::AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                 reinterpret_cast<void**>(&object_));
+  }
+  ~Accessible() {
+    if (object_) object_->Release();
+  }
+  Accessible(const Accessible&) = delete;
+  Accessible& operator=(const Accessible&) = delete;
+  bool Found() const { return object_ != nullptr; }
+
+  long Role(long part = CHILDID_SELF) const { return Number(&IAccessible::get_accRole, part); }
+  long State(long part) const { return Number(&IAccessible::get_accState, part); }
+  std::string Name(long part = CHILDID_SELF) const { return Text(&IAccessible::get_accName, part); }
+  std::string Value(long part) const { return Text(&IAccessible::get_accValue, part); }
+  std::string Description(long part = CHILDID_SELF) const {
+    return Text(&IAccessible::get_accDescription, part);
+  }
+  long ChildCount() const {
+    long count = -1;
+    object_->get_accChildCount(&count);
+    return count;
+  }
+  long Focus() const {
+    VARIANT focus;
+    ::VariantInit(&focus);
+    if (FAILED(object_->get_accFocus(&focus)) || focus.vt != VT_I4) return -1;
+    return focus.lVal;
+  }
+
+ private:
+  static VARIANT Part(long part) {
+    VARIANT child;
+    ::VariantInit(&child);
+    child.vt = VT_I4;
+    child.lVal = part;
+    return child;
+  }
+  long Number(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*), long part) const {
+    VARIANT value;
+    ::VariantInit(&value);
+    if (FAILED((object_->*get)(Part(part), &value)) || value.vt != VT_I4) return -1;
+    return value.lVal;
+  }
+  std::string Text(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*), long part) const {
+    BSTR text = nullptr;
+    if (FAILED((object_->*get)(Part(part), &text)) || !text) return "";
+    std::string utf8 = Utf8FromWide(std::wstring(text, ::SysStringLen(text)));
+    ::SysFreeString(text);
+    return utf8;
+  }
+  IAccessible* object_ = nullptr;
+};
+
+// Row by row from 1, headings and row labels included: (col, row) of 5 columns.
+long CellPart(int col, int row) {
+  return row * 5 + col + 1;
+}
+
+TEST_F(Win32Grid, ScreenReadersReadTheHeadingsTheCellsAndTheCurrentCell) {
+  for (int col = 1; col <= 4; ++col) grid_->SetCells(col, 0, "h" + std::to_string(col));
+  for (int row = 1; row <= 3; ++row) grid_->SetCells(0, row, std::to_string(row));
+  grid_->SetCells(2, 3, "-40");
+  const Accessible table(Grid());
+  ASSERT_TRUE(table.Found());
+  EXPECT_EQ(table.Role(), ROLE_SYSTEM_TABLE);
+  EXPECT_EQ(table.ChildCount(), 5 * 4);
+  EXPECT_EQ(table.Role(CellPart(2, 0)), ROLE_SYSTEM_COLUMNHEADER);
+  EXPECT_EQ(table.Name(CellPart(2, 0)), "h2");
+  EXPECT_EQ(table.Role(CellPart(0, 3)), ROLE_SYSTEM_ROWHEADER);
+  EXPECT_EQ(table.Name(CellPart(0, 3)), "3");
+  EXPECT_EQ(table.Role(CellPart(2, 3)), ROLE_SYSTEM_CELL);
+  EXPECT_EQ(table.Name(CellPart(2, 3)), "-40");
+  EXPECT_EQ(table.Value(CellPart(2, 3)), "-40");
+  EXPECT_EQ(table.Description(CellPart(2, 3)), "h2 3") << "its heading and row label";
+
+  EXPECT_EQ(table.Focus(), CellPart(1, 1)) << "the current cell";
+  EXPECT_TRUE(table.State(CellPart(1, 1)) & STATE_SYSTEM_FOCUSED);
+  Press(Grid(), VK_DOWN);
+  Press(Grid(), VK_RIGHT);
+  EXPECT_EQ(table.Focus(), CellPart(2, 2));
+  EXPECT_FALSE(table.State(CellPart(1, 1)) & STATE_SYSTEM_FOCUSED);
+  Type(Grid(), L"a");
+  Type(Editor(), L"bc");
+  Press(Editor(), VK_RETURN);
+  EXPECT_EQ(table.Name(CellPart(2, 2)), "abc") << "a cell's new text";
+  grid_->SetRowCount(2);
+  EXPECT_EQ(table.ChildCount(), 5 * 2) << "rows hidden by a smaller N";
+}
+
+TEST(Win32Image, ScreenReadersAreToldAPictureWithItsNameAndDescription) {
+  TForm form;
+  TImage* image = MakeControl<TImage>(&form);
+  image->SetBounds(0, 0, 100, 100);
+  image->SetAccessibleName("Координатная плоскость");
+  std::string shows;
+  image->OnPictureDescription = [&shows](TObject*) { return shows; };
+  const Accessible picture(HandleOf(*image));
+  ASSERT_TRUE(picture.Found());
+  EXPECT_EQ(picture.Role(), ROLE_SYSTEM_GRAPHIC);
+  EXPECT_EQ(picture.Name(), "Координатная плоскость");
+  EXPECT_EQ(picture.Description(), "");
+  shows = "красная 1: (-60, 40)\n1-1: 14.1";
+  EXPECT_EQ(picture.Description(), shows) << "asked anew each time";
+}
+
 TEST(Win32UpDown, StepsBetweenItsLimitsWithOneEventAStep) {
   TForm form;
   TLabeledEdit* edit = MakeControl<TLabeledEdit>(&form);
@@ -265,6 +378,32 @@ TEST(Win32Boxes, ShowTheCaptionAndTheWrappedTextAndCopyWithCtrlC) {
   };
   EXPECT_EQ(letters(text), letters(WideFromUtf8(pairs)));
   EXPECT_EQ(ClipboardOnWindows(), L"Redblue\r\n" + WideFromUtf8(pairs) + L"\r\n");
+}
+
+// As a standard message box is told: an alert named by its caption, telling its message, with
+// the focus on OK.
+TEST(Win32Boxes, AreAlertsToAScreenReaderWithTheFocusOnOk) {
+  static long role = -1;
+  static std::string name, description;
+  static bool okFocused = false;
+  ::SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+    ::KillTimer(nullptr, id);
+    HWND box = ::FindWindowW(L"RedblueBox", nullptr);
+    if (!box) return;
+    {
+      const Accessible alert(box);
+      role = alert.Role();
+      name = alert.Name();
+      description = alert.Description();
+    }
+    okFocused = ::GetDlgCtrlID(::GetFocus()) == IDOK;
+    ::PostMessageW(::GetFocus(), WM_KEYDOWN, VK_RETURN, 1);
+  });
+  ScreenMessageBoxes().ShowError("Redblue", "Cannot open file 1.bmp.");
+  EXPECT_EQ(role, ROLE_SYSTEM_ALERT);
+  EXPECT_EQ(name, "Redblue");
+  EXPECT_EQ(description, "Cannot open file 1.bmp.");
+  EXPECT_TRUE(okFocused);
 }
 
 TEST(Win32Boxes, ATallMessageScrollsWithinTheScreenAndEscapeClosesIt) {
