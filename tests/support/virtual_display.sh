@@ -2,12 +2,12 @@
 # ($work) removed at exit with the program ($program_pid), the display and whatever else was
 # started ($helper_pids), `fail`, which shows the program's output, `wait_for`,
 # `start_virtual_display WIDTHxHEIGHT`, and what a user's desktop adds to it:
-# `start_window_manager`, `start_accessibility_bus` and `start_busy_work`.
+# `start_window_manager`, `start_accessibility_bus`, `start_busy_work` and `stop_busy_work`.
 work=$(mktemp -d)
-xvfb_pid='' program_pid='' helper_pids=()
+xvfb_pid='' program_pid='' helper_pids=() busy_pids=()
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  for pid in "${helper_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${helper_pids[@]}" "${busy_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -60,6 +60,10 @@ start_accessibility_bus() {
 start_busy_work() {
   for _ in $(seq "$1"); do
     bash -c 'while :; do :; done' &
-    helper_pids+=($!)
+    busy_pids+=($!)
   done
+}
+stop_busy_work() {
+  for pid in "${busy_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  busy_pids=()
 }

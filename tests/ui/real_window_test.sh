@@ -30,6 +30,7 @@ if [ "$mode" = desktop ] && [ -z "${REDBLUE_SESSION_BUS:-}" ]; then
 fi
 
 source "$(dirname "$0")/../support/virtual_display.sh"
+source "$(dirname "$0")/../support/held_enter.sh"
 # The screen is large enough that the centred dialog leaves the plane free.
 start_virtual_display 1600x1200
 rounds=5
@@ -47,9 +48,6 @@ cp "$background" "$work/1.bmp"
 program_pid=$!
 
 title='Задача о красно-синих точках'
-dialog_up() { xdotool search --onlyvisible --name '^Redblue$' >/dev/null; }
-dialog_gone() { ! dialog_up; }
-dialog_ids() { xdotool search --onlyvisible --name '^Redblue$' | tr '\n' ' ' || echo none; }
 wait_for xdotool search --onlyvisible --name "^$title\$" || fail "no window titled $title"
 window=$(xdotool search --onlyvisible --name "^$title\$" | head -1)
 sleep 0.5
@@ -79,29 +77,6 @@ wait_for plane_shows_the_solve ||
 xdotool key Return
 wait_for dialog_gone || fail "Enter did not close the dialog"
 
-# Enter held on the focused button with the X server's auto-repeat: one solve, one dialog that
-# stays open (a dialog closed and opened again is a new window) until a fresh Enter. Then Tab
-# three times, around to the button, and Space solve once more.
-held_enter_round() {
-  local round=$1 dialogs=''
-  xdotool keydown Return
-  wait_for dialog_up || fail "round $round: no dialog while Enter was held"
-  for _ in $(seq 6); do
-    sleep 0.2  # X repeats a held key from 660 ms on, 25 times a second
-    dialogs+=" $(dialog_ids)"
-  done
-  xdotool keyup Return
-  sleep 0.3
-  dialogs+=" $(dialog_ids)"
-  [ "$(echo $dialogs | tr ' ' '\n' | sort -u | wc -l)" -eq 1 ] && [[ "$dialogs" != *none* ]] ||
-    fail "round $round: a held Enter closed or showed again the dialog (dialogs seen: $dialogs)"
-  xdotool key Return
-  wait_for dialog_gone || fail "round $round: a fresh Enter did not close the dialog"
-  xdotool key --delay 100 Tab Tab Tab space
-  wait_for dialog_up || fail "round $round: Tab, Tab, Tab and Space did not solve"
-  xdotool key Return
-  wait_for dialog_gone || fail "round $round: Enter did not close the dialog after Space"
-}
 # Without a window manager the keyboard follows the pointer, which the closed dialog left
 # outside the window: moved over the plane, where it clicks nothing.
 xdotool mousemove --window "$window" 200 200

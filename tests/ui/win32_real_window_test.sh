@@ -7,15 +7,22 @@
 # without 1.bmp the error box comes first and the window still opens. READ_ACCESSIBLE.exe, from
 # another process as a screen reader, reads the table's cells, the cell with the focus and the
 # plane's description after the solve, and the bad cell as the focused one after its box.
-# Usage: win32_real_window_test.sh WINE_RUN PREFIX PROGRAM.exe SOLVE.exe BACKGROUND
+# Between them, a held Enter shows one dialog until a fresh Enter, round after round.
+# MODE bare: the X server alone, 3 rounds; MODE desktop: under a window manager (openbox) on a
+# machine made busy by the test, 10 rounds.
+# Usage: win32_real_window_test.sh MODE WINE_RUN PREFIX PROGRAM.exe SOLVE.exe BACKGROUND
 #   READ_ACCESSIBLE.exe
 # Exit 77 (skipped) without Xvfb or Wine.
 set -euo pipefail
+mode=$1
+shift
 wine_run=$(realpath "$1") prefix=$(realpath -m "$2") program=$(realpath "$3") solve=$(realpath "$4")
 background=$(realpath "$5") read_accessible=$(realpath "$6")
 table=$(realpath "$(dirname "$0")/../../assets/startup-table.txt")
 
-for tool in Xvfb xdotool import convert xclip wine; do
+tools=(Xvfb xdotool xwininfo import convert xclip wine)
+[ "$mode" = desktop ] && tools+=(openbox xprop)
+for tool in "${tools[@]}"; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIPPED: $tool is not installed"
     exit 77
@@ -23,7 +30,13 @@ for tool in Xvfb xdotool import convert xclip wine; do
 done
 
 source "$(dirname "$0")/../support/virtual_display.sh"
+source "$(dirname "$0")/../support/held_enter.sh"
 start_virtual_display 1600x1200
+rounds=3
+if [ "$mode" = desktop ]; then
+  rounds=10
+  start_window_manager
+fi
 # A prefix of this test's own, whose Wine server is bound to this display.
 export WINEPREFIX=$prefix
 wineserver -k 2>/dev/null || true
@@ -98,7 +111,9 @@ grep -q '^description: красная 1: (-60, 40)\\nсиняя 1: (40, 20)\\n.*
 # centred in the 403-pixel-wide image area. Its dots and segments are the pixels that the
 # solve tool draws for the same table.
 x import -window root "$work/screen.png"
-eval "$(x xdotool getwindowgeometry --shell "$window")"
+# Where the window's client area is on the screen, framed by a window manager or not.
+X=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $NF }')
+Y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $NF }')
 convert "$work/screen.png" -crop "401x401+$((X + 1))+$Y" +repage "$work/plane.png"
 step "the picture against redblue-solve --picture"
 (cd "$work/run" && timeout 60 "$wine_run" "$prefix" "$solve" --picture "$work/expected.png" \
@@ -116,6 +131,14 @@ done
 [ -z "${SCREENSHOT:-}" ] || cp "$work/screen.png" "$SCREENSHOT"
 x xdotool key Return
 wait_for gone '^Redblue$' || fail "Enter did not close the dialog"
+
+step "a held Enter, $rounds rounds"
+# Without a window manager the keyboard follows the pointer once a box has closed: over the
+# plane, where it clicks nothing.
+x xdotool mousemove --window "$window" 200 200
+[ "$mode" = desktop ] && start_busy_work $((2 * $(nproc)))
+for round in $(seq "$rounds"); do held_enter_round "$round"; done
+stop_busy_work  # the steps below wait on the clock, as Wine's windows need
 
 # 100 seeded rows, pasted at cell (1, 1) after a click on it.
 RANDOM=2026
