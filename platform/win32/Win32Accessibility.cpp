@@ -81,45 +81,34 @@ class WindowAccessible final : public IAccessible {
   HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
     if (!object) return E_INVALIDARG;
     *object = nullptr;
-    const long id = PartId(child);
-    return id > 0 ? S_FALSE : E_INVALIDARG;  // the parts are simple elements
+    return ForPart(child, [](const AccessibleParts&, long id) {
+      return id > 0 ? S_FALSE : E_INVALIDARG;  // the parts are simple elements
+    });
   }
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-    const AccessibleParts* parts = PartsOf(hwnd_);
-    if (!parts) return RPC_E_DISCONNECTED;
-    const long id = PartId(child);
-    if (id < 0) return E_INVALIDARG;
-    return Text(id == 0 ? parts->Name() : parts->Part(id).name, name);
+    return ForPart(child, [name](const AccessibleParts& parts, long id) {
+      return Text(id == 0 ? parts.Name() : parts.Part(id).name, name);
+    });
   }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
-    const AccessibleParts* parts = PartsOf(hwnd_);
-    if (!parts) return RPC_E_DISCONNECTED;
-    const long id = PartId(child);
-    if (id < 0) return E_INVALIDARG;
-    if (id == 0) return standard_->get_accValue(child, value);
-    return Text(parts->Part(id).value, value);
+    return ForPart(child, [this, &child, value](const AccessibleParts& parts, long id) {
+      return id == 0 ? standard_->get_accValue(child, value) : Text(parts.Part(id).value, value);
+    });
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
-    const AccessibleParts* parts = PartsOf(hwnd_);
-    if (!parts) return RPC_E_DISCONNECTED;
-    const long id = PartId(child);
-    if (id < 0) return E_INVALIDARG;
-    return Text(id == 0 ? parts->Description() : parts->Part(id).description, description);
+    return ForPart(child, [description](const AccessibleParts& parts, long id) {
+      return Text(id == 0 ? parts.Description() : parts.Part(id).description, description);
+    });
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
-    const AccessibleParts* parts = PartsOf(hwnd_);
-    if (!parts) return RPC_E_DISCONNECTED;
-    const long id = PartId(child);
-    if (id < 0) return E_INVALIDARG;
-    return Number(id == 0 ? parts->Role() : parts->Part(id).role, role);
+    return ForPart(child, [role](const AccessibleParts& parts, long id) {
+      return Number(id == 0 ? parts.Role() : parts.Part(id).role, role);
+    });
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
-    const AccessibleParts* parts = PartsOf(hwnd_);
-    if (!parts) return RPC_E_DISCONNECTED;
-    const long id = PartId(child);
-    if (id < 0) return E_INVALIDARG;
-    if (id == 0) return standard_->get_accState(child, state);
-    return Number(parts->Part(id).state, state);
+    return ForPart(child, [this, &child, state](const AccessibleParts& parts, long id) {
+      return id == 0 ? standard_->get_accState(child, state) : Number(parts.Part(id).state, state);
+    });
   }
   HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
     return Self(child) ? standard_->get_accHelp(child, help) : Text({}, help);
@@ -149,35 +138,23 @@ class WindowAccessible final : public IAccessible {
   }
   HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
                                         VARIANT child) override {
-    const AccessibleParts* parts = PartsOf(hwnd_);
-    if (!parts) return RPC_E_DISCONNECTED;
-    const long id = PartId(child);
-    if (id < 0 || !left || !top || !width || !height) return E_INVALIDARG;
-    if (id == 0) return standard_->accLocation(left, top, width, height, child);
-    RECT place = parts->Part(id).place;
-    ::MapWindowPoints(hwnd_, nullptr, reinterpret_cast<POINT*>(&place), 2);
-    *left = place.left;
-    *top = place.top;
-    *width = place.right - place.left;
-    *height = place.bottom - place.top;
-    return S_OK;
+    if (!left || !top || !width || !height) return E_INVALIDARG;
+    return ForPart(child, [&](const AccessibleParts& parts, long id) {
+      if (id == 0) return standard_->accLocation(left, top, width, height, child);
+      RECT place = parts.Part(id).place;
+      ::MapWindowPoints(hwnd_, nullptr, reinterpret_cast<POINT*>(&place), 2);
+      *left = place.left;
+      *top = place.top;
+      *width = place.right - place.left;
+      *height = place.bottom - place.top;
+      return S_OK;
+    });
   }
   HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
-    const AccessibleParts* parts = PartsOf(hwnd_);
-    if (!parts) return RPC_E_DISCONNECTED;
-    const long id = PartId(start), count = parts->PartCount();
-    if (id < 0 || !end) return E_INVALIDARG;
-    long to = 0;
-    if (id == 0 && direction == NAVDIR_FIRSTCHILD) to = count > 0 ? 1 : 0;
-    if (id == 0 && direction == NAVDIR_LASTCHILD) to = count;
-    if (id == 0 && to == 0) return standard_->accNavigate(direction, start, end);
-    if (id > 0 && direction == NAVDIR_NEXT) to = id < count ? id + 1 : 0;
-    if (id > 0 && direction == NAVDIR_PREVIOUS) to = id - 1;
-    if (to == 0) {
-      ::VariantInit(end);
-      return S_FALSE;
-    }
-    return Number(to, end);
+    if (!end) return E_INVALIDARG;
+    return ForPart(start, [&](const AccessibleParts& parts, long id) {
+      return Navigate(parts.PartCount(), direction, id, start, end);
+    });
   }
   HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* hit) override {
     const AccessibleParts* parts = PartsOf(hwnd_);
@@ -198,13 +175,36 @@ class WindowAccessible final : public IAccessible {
  private:
   ~WindowAccessible() { standard_->Release(); }
 
-  // The part a child argument names: 0 for the window itself, -1 for none.
-  long PartId(const VARIANT& child) const {
-    if (child.vt != VT_I4) return -1;
+  // Answers for the part that `child` names (0: the window itself), while the window lives.
+  template <class Answer>
+  HRESULT ForPart(const VARIANT& child, Answer answer) const {
     const AccessibleParts* parts = PartsOf(hwnd_);
-    if (!parts || child.lVal < 0 || child.lVal > parts->PartCount()) return -1;
+    if (!parts) return RPC_E_DISCONNECTED;
+    const long id = PartId(*parts, child);
+    if (id < 0) return E_INVALIDARG;
+    return answer(*parts, id);
+  }
+  // The part a child argument names: 0 for the window itself, -1 for none.
+  static long PartId(const AccessibleParts& parts, const VARIANT& child) {
+    if (child.vt != VT_I4 || child.lVal < 0 || child.lVal > parts.PartCount()) return -1;
     return child.lVal;
   }
+  // The part next to `id` in `direction`; the window's other neighbours are the standard
+  // object's.
+  HRESULT Navigate(long count, long direction, long id, VARIANT start, VARIANT* end) {
+    long to = 0;
+    if (id == 0 && direction == NAVDIR_FIRSTCHILD) to = count > 0 ? 1 : 0;
+    if (id == 0 && direction == NAVDIR_LASTCHILD) to = count;
+    if (id == 0 && to == 0) return standard_->accNavigate(direction, start, end);
+    if (id > 0 && direction == NAVDIR_NEXT) to = id < count ? id + 1 : 0;
+    if (id > 0 && direction == NAVDIR_PREVIOUS) to = id - 1;
+    if (to == 0) {
+      ::VariantInit(end);
+      return S_FALSE;
+    }
+    return Number(to, end);
+  }
+
   bool Self(const VARIANT& child) const { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
   std::atomic<ULONG> references_{1};
