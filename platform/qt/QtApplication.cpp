@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QWindow>
+#include <stdexcept>
 
 #include "platform/core/ApplicationTitle.h"
 #include "platform/qt/HeldKeys.h"
@@ -59,7 +60,8 @@ class ProgramApplication : public QApplication {
 
   bool notify(QObject* receiver, QEvent* event) override {
     if (event->type() == QEvent::KeyPress &&
-        IsHeldEnterRepeat(*static_cast<QKeyEvent*>(event), event->spontaneous())) {
+        IsHeldEnterRepeat(*static_cast<QKeyEvent*>(event), event->spontaneous(),
+                          displayKeys_.repeats)) {
       // A window passes its keys on to its focus widget.
       QObject* target = qobject_cast<QWindow*>(receiver) ? QApplication::focusWidget() : receiver;
       if (TakesEnterAsAClick(target)) return true;
@@ -74,14 +76,16 @@ class ProgramApplication : public QApplication {
 }  // namespace
 
 KeyRepeatJudge& DisplayKeyRepeats() {
-  return static_cast<ProgramApplication*>(QCoreApplication::instance())->KeyRepeats();
+  auto* application = dynamic_cast<ProgramApplication*>(QCoreApplication::instance());
+  if (!application) throw std::logic_error("the application object is not made yet");
+  return application->KeyRepeats();
 }
 
-bool IsHeldEnterRepeat(const QKeyEvent& key, bool fromDisplay) {
+bool IsHeldEnterRepeat(const QKeyEvent& key, bool fromDisplay, const KeyRepeatJudge& repeats) {
   if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
   return key.isAutoRepeat() ||
-         (fromDisplay && DisplayKeyRepeats().WasRepeat(key.nativeScanCode(),
-                                                       static_cast<uint32_t>(key.timestamp())));
+         (fromDisplay &&
+          repeats.WasRepeat(key.nativeScanCode(), static_cast<uint32_t>(key.timestamp())));
 }
 
 struct TApplication::Toolkit {
