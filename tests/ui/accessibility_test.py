@@ -71,7 +71,7 @@ value = n.queryValue()
 check((value.currentValue, value.minimumValue, value.maximumValue) == (3, 1, 100),
       "N is 3 of 1 to 100 (%s of %s to %s)" %
       (value.currentValue, value.minimumValue, value.maximumValue))
-check(n.getState().contains(pyatspi.STATE_FOCUSED), "N has the focus at start")
+wait_for(lambda: n.getState().contains(pyatspi.STATE_FOCUSED), "N has no focus at start")
 for arrow in ("Больше", "Меньше"):
     check(find(window, "push button", arrow) is not None, "an arrow named " + arrow)
 
