@@ -126,10 +126,22 @@ void GridContent::EditCell(int col, int row, const std::string& text) {
   Record(std::move(change));
 }
 
+size_t GridContent::Change::Bytes() const {
+  size_t bytes = sizeof(Change);
+  for (const auto* texts : {&before, &after})
+    for (const CellText& cell : *texts) bytes += sizeof(CellText) + cell.text.size();
+  return bytes;
+}
+
 void GridContent::Record(Change change) {
   redo_.clear();
-  if (undo_.size() == kUndoDepth) undo_.erase(undo_.begin());
+  undoBytes_ += change.Bytes();
   undo_.push_back(std::move(change));
+  size_t dropped = 0;
+  while (undo_.size() - dropped > 1 &&
+         (undo_.size() - dropped > kUndoDepth || undoBytes_ > kUndoBytes))
+    undoBytes_ -= undo_[dropped++].Bytes();
+  undo_.erase(undo_.begin(), undo_.begin() + static_cast<std::ptrdiff_t>(dropped));
 }
 
 void GridContent::Apply(const std::vector<CellText>& texts) {
@@ -141,6 +153,7 @@ void GridContent::Undo(const ResizeRows& resize) {
   if (undo_.empty()) return;
   Change change = std::move(undo_.back());
   undo_.pop_back();
+  undoBytes_ -= change.Bytes();
   if (change.rowCountBefore != change.rowCountAfter) ResizeTo(change.rowCountBefore, resize);
   Apply(change.before);
   redo_.push_back(std::move(change));
@@ -152,5 +165,6 @@ void GridContent::Redo(const ResizeRows& resize) {
   redo_.pop_back();
   if (change.rowCountBefore != change.rowCountAfter) ResizeTo(change.rowCountAfter, resize);
   Apply(change.after);
+  undoBytes_ += change.Bytes();
   undo_.push_back(std::move(change));
 }

@@ -71,8 +71,10 @@ class GridContent {
 
   // Undo takes back the last typed text, paste or clear, with the row count that a paste set
   // (through `resize`); Redo does it again, until another change is made. The last
-  // kUndoDepth changes can be taken back.
+  // kUndoDepth changes can be taken back, as long as their texts take no more than kUndoBytes
+  // together: past that the oldest are dropped first, and the last change is always kept.
   static constexpr size_t kUndoDepth = 100;
+  static constexpr size_t kUndoBytes = size_t{32} << 20;
   void Undo(const ResizeRows& resize);
   void Redo(const ResizeRows& resize);
   bool CanUndo() const { return !undo_.empty(); }
@@ -87,6 +89,7 @@ class GridContent {
   struct Change {
     int rowCountBefore, rowCountAfter;
     std::vector<CellText> before, after;
+    size_t Bytes() const;
   };
 
   void Record(Change change);
@@ -96,4 +99,5 @@ class GridContent {
   std::map<std::pair<int, int>, std::string> texts_;  // by (column, row)
   int colCount_ = 5, rowCount_ = 5, fixedCols_ = 1, fixedRows_ = 1;
   std::vector<Change> undo_, redo_;  // the last change at the back
+  size_t undoBytes_ = 0;             // what undo_ holds
 };

@@ -9,6 +9,7 @@
 #include "platform/core/GridKeys.h"
 #include "platform/qt/QtPeers.h"
 #include "platform/widgets/Clipboard.h"
+#include "platform/widgets/RunHandler.h"
 
 namespace {
 
@@ -114,10 +115,14 @@ bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
     return true;
   }
   if (key->matches(QKeySequence::Paste)) {
-    const std::string text = ClipboardText();
-    if (!IsBlockText(text)) return QStyledItemDelegate::eventFilter(object, event);
-    view_.PasteBlockFromEditor(editor, text);
-    return true;
+    // A block ends the edit and is pasted; any other text goes into the editor.
+    bool block = true;
+    RunHandler([this, editor, &block] {
+      const std::string text = ClipboardText();
+      block = IsBlockText(text);
+      if (block) view_.PasteBlockFromEditor(editor, text);
+    });
+    return block || QStyledItemDelegate::eventFilter(object, event);
   }
   const EditorKeyAction action = EditorKey(GridKeyOf(*key), view_.EditStartedBy());
   if (action.kind != EditorKeyAction::kAcceptAndMove)

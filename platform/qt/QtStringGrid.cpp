@@ -97,10 +97,10 @@ bool QtGridView::HandleClipboardKey(QKeyEvent* event) {
   if (event->matches(QKeySequence::SelectAll) && grid_.Options().contains(goRangeSelect)) {
     grid_.SelectAll();
   } else if (event->matches(QKeySequence::Copy)) {
-    grid_.CopyToClipboard();
+    RunHandler([this] { grid_.CopyToClipboard(); });
   } else if (event->matches(QKeySequence::Paste) && editing) {
-    const std::string text = ClipboardText();
-    RunHandler([this, &text] { grid_.PasteBlock(text); });
+    // The clipboard is read inside the handler: a text too large for memory is its failure.
+    RunHandler([this] { grid_.PasteBlock(ClipboardText()); });
   } else if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier && editing) {
     RunHandler([this] { grid_.ClearSelection(); });
   } else if (event->matches(QKeySequence::Undo) && editing) {

@@ -305,10 +305,10 @@ bool GridPeer::Key(WPARAM key) {
   if (control && key == 'A') {
     grid_.SelectAll();
   } else if (control && (key == 'C' || key == VK_INSERT)) {
-    grid_.CopyToClipboard();
+    RunHandler([this] { grid_.CopyToClipboard(); });
   } else if (control && key == 'V' && editing) {
-    const std::string text = ClipboardText();
-    RunHandler([this, &text] { grid_.PasteBlock(text); });
+    // The clipboard is read inside the handler: a text too large for memory is its failure.
+    RunHandler([this] { grid_.PasteBlock(ClipboardText()); });
   } else if (control && !shift && key == 'Z' && editing) {
     RunHandler([this] { grid_.Undo(); });
   } else if (control && ((shift && key == 'Z') || key == 'Y') && editing) {
@@ -393,11 +393,16 @@ GridKey GridKeyOf(WPARAM key) {
 
 bool GridPeer::EditorKeyDown(WPARAM key) {
   if (key == 'V' && ::GetKeyState(VK_CONTROL) < 0) {
-    const std::string text = ClipboardText();
-    if (!IsBlockText(text)) return false;
-    EndEdit(true);
-    RunHandler([this, &text] { grid_.PasteBlock(text); });
-    return true;
+    // A block ends the edit and is pasted; any other text goes into the editor.
+    bool block = true;
+    RunHandler([this, &block] {
+      const std::string text = ClipboardText();
+      block = IsBlockText(text);
+      if (!block) return;
+      EndEdit(true);
+      grid_.PasteBlock(text);
+    });
+    return block;
   }
   const EditorKeyAction action = EditorKey(GridKeyOf(key), editStart_);
   if (action.kind == EditorKeyAction::kCancel) {

@@ -147,6 +147,27 @@ TEST_F(PointGrid, KeepsTheLastHundredChanges) {
   EXPECT_EQ(grid_.Cell(1, 1), std::to_string(150 - GridContent::kUndoDepth));
 }
 
+// Large texts: the oldest changes go first once their texts pass the byte budget, and the last
+// change stays undoable, however large.
+TEST_F(PointGrid, KeepsTheChangesWithinAByteBudgetAndAlwaysTheLast) {
+  const size_t big = GridContent::kUndoBytes / 5;
+  for (char letter = 'a'; letter <= 'l'; ++letter) grid_.EditCell(1, 1, std::string(big, letter));
+  int undone = 0;
+  for (; grid_.CanUndo(); ++undone) grid_.Undo(Resize());
+  // Each change holds the text before it and after it: two big texts.
+  EXPECT_GE(undone, 2);
+  EXPECT_LE(undone, 3);
+  EXPECT_EQ(grid_.Cell(1, 1), std::string(big, static_cast<char>('l' - undone)));
+
+  grid_.EditCell(2, 1, std::string(GridContent::kUndoBytes + 1, 'x'));
+  ASSERT_TRUE(grid_.CanUndo()) << "a change larger than the budget";
+  grid_.Undo(Resize());
+  EXPECT_EQ(grid_.Cell(2, 1), "");
+  EXPECT_FALSE(grid_.CanUndo()) << "the older ones dropped for it";
+  grid_.Redo(Resize());
+  EXPECT_EQ(grid_.Cell(2, 1).size(), GridContent::kUndoBytes + 1);
+}
+
 // A block of the four data columns pasted at the first data cell is a whole point table.
 TEST_F(PointGrid, AWholeTablePastedAtTheFirstCellSetsTheRows) {
   grid_.SetCell(1, 3, "third");
