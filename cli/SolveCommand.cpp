@@ -16,6 +16,7 @@
 #include "cli/ProgressLine.h"
 #include "platform/core/ErrorText.h"
 #include "platform/core/Failure.h"
+#include "platform/core/FileReplacement.h"
 #include "platform/core/Utf8.h"
 #include "solver/FindBestWay.h"
 #include "solver/PairText.h"
@@ -132,6 +133,8 @@ int RunSolveCommand(const std::vector<std::string>& arguments, std::istream& sta
   ProgressLine* line = progress ? &*progress : nullptr;
   try {
     if (picturePath && pictures.prepare) pictures.prepare();
+    if (fileName.empty() && picturePath && IsStandardInput(*picturePath))
+      throw Failure("Cannot write file " + *picturePath + ": it is the input");
     const std::string answer = fileName.empty() ? Solve(standardInput, picturePath, pictures, line)
                                                 : SolveFile(fileName, picturePath, pictures, line);
     if (WriteAnswer(standardOutput, answer)) return 0;

@@ -1,18 +1,10 @@
 #include "platform/core/PictureFile.h"
 
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
-#include <system_error>
-
-#ifdef _WIN32
-#include <process.h>
-#else
-#include <unistd.h>
-#endif
 
 #include "platform/core/Failure.h"
+#include "platform/core/FileReplacement.h"
 #include "platform/core/Utf8.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -109,53 +101,8 @@ bool NamesBmp(const std::string& name) {
   return end == ".bmp";
 }
 
-namespace {
-
-bool WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  return !file.fail();
-}
-
-int ProcessNumber() {
-#ifdef _WIN32
-  return _getpid();
-#else
-  return getpid();
-#endif
-}
-
-}  // namespace
-
 void WritePictureFile(const PixelBuffer& pixels, const std::string& path) {
   if (pixels.Empty()) throw Failure("Cannot write an empty picture to " + path);
   if (path.empty()) throw Failure("Cannot write file .");
-  const std::vector<uint8_t> bytes = NamesBmp(path) ? EncodeBmp(pixels) : EncodePng(pixels);
-  const std::filesystem::path target = PathFromUtf8(path);
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(target, error);
-  // A device or a pipe takes the bytes as they come. A file is replaced only once its new bytes
-  // are whole beside it, so that a full disk or an interrupted run leaves the old one as it was.
-  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-    if (!WriteBytes(target, bytes)) throw Failure("Cannot write file " + path);
-    return;
-  }
-  std::filesystem::path name = ".";
-  name += target.filename();
-  name += ".";
-  name += std::to_string(ProcessNumber());
-  name += ".part";
-  std::filesystem::path part = target;
-  part.replace_filename(name);
-  if (!WriteBytes(part, bytes)) {
-    std::filesystem::remove(part, error);
-    throw Failure("Cannot write file " + path);
-  }
-  std::filesystem::rename(part, target, error);
-  if (error) {
-    std::filesystem::remove(part, error);
-    throw Failure("Cannot write file " + path);
-  }
+  ReplaceFileContents(path, NamesBmp(path) ? EncodeBmp(pixels) : EncodePng(pixels));
 }

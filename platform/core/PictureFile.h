@@ -14,8 +14,7 @@ std::vector<uint8_t> EncodePng(const PixelBuffer& pixels);
 // BMP when the name ends in ".bmp", in any case; PNG otherwise.
 bool NamesBmp(const std::string& name);
 
-// Writes the picture to the file `path` (UTF-8) in the format its name gives. A file is written
-// beside `path` and put in its place once whole, so that a failed or interrupted write leaves
-// what was there; a device or a pipe is written to directly. Throws
-// Failure("Cannot write an empty picture to <path>") or Failure("Cannot write file <path>").
+// Writes the picture to the file `path` (UTF-8) in the format its name gives, as
+// ReplaceFileContents writes a file. Throws Failure("Cannot write an empty picture to <path>")
+// or Failure("Cannot write file <path>: <reason>").
 void WritePictureFile(const PixelBuffer& pixels, const std::string& path);

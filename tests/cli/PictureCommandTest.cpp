@@ -11,7 +11,6 @@
 #include "platform/gui/HeadlessGui.h"
 #include "tests/support/BackgroundDirectory.h"
 #include "tests/support/PictureFiles.h"
-#include "tests/support/ProcessId.h"
 
 namespace {
 
@@ -60,22 +59,24 @@ TEST(PictureCommand, APictureThatCannotBeWrittenFailsAndLeavesWhatWasThere) {
   BackgroundDirectory directory("cli-picture-fails");
   std::ofstream("old.png", std::ios::binary) << "an older picture";
   std::ofstream("table.txt", std::ios::binary) << "1 2 3 4\n";
-  // Where the new bytes would go before they take old.png's place.
-  std::filesystem::create_directories(".old.png." + ProcessId() + ".part/in-the-way");
   struct Case {
     const char* what;
     std::vector<std::string> arguments;
     const char* message;
   };
   const Case cases[] = {
-      {"the new bytes cannot be written", {"--picture", "old.png"}, "Cannot write file old.png."},
+      {"no folder to write in",
+       {"--picture", "no-such-folder/old.png"},
+       "Cannot write file no-such-folder/old.png: No such file or directory."},
       {"no name", {"--picture", ""}, "Cannot write file ."},
-      {"a folder", {"--picture", "."}, "Cannot write file ."},
+      {"a folder", {"--picture", "."}, "Cannot write file .: Is a directory."},
       {"the input itself",
        {"--picture", "table.txt", "table.txt"},
        "Cannot write file table.txt: it is the input."},
 #ifndef _WIN32
-      {"a full disk", {"--picture", "/dev/full"}, "Cannot write file /dev/full."},
+      {"a full disk",
+       {"--picture", "/dev/full"},
+       "Cannot write file /dev/full: No space left on device."},
 #endif
   };
   for (const Case& c : cases) {

@@ -51,7 +51,8 @@ TEST(PictureFile, ReportsWhatItCannotWrite) {
   };
   EXPECT_EQ(failure(PixelBuffer(), "empty.png"), "Cannot write an empty picture to empty.png");
   const std::string missing = "no-such-folder-" + ProcessId() + "/plane.png";
-  EXPECT_EQ(failure(SmallPicture(), missing), "Cannot write file " + missing);
+  EXPECT_EQ(failure(SmallPicture(), missing),
+            "Cannot write file " + missing + ": No such file or directory");
 }
 
 }  // namespace
