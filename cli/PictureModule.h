@@ -21,5 +21,13 @@ using PictureFailure = void(void* context, const char* message);
 using WritePictureFunction = int(const PictureRequest* request, PictureFailure* fail,
                                  void* context);
 
+// Starts the toolkit and stops it again, so that a toolkit that cannot start says so before the
+// table is read and solved: 0, or `fail` with its message and 1.
+using StartPicturesFunction = int(PictureFailure* fail, void* context);
+// The version of the program that the module was built with.
+using ModuleVersionFunction = const char*();
+
 inline constexpr const char* kWritePictureSymbol = "RedblueWritePicture";
+inline constexpr const char* kStartPicturesSymbol = "RedblueStartPictures";
+inline constexpr const char* kModuleVersionSymbol = "RedbluePictureModuleVersion";
 inline constexpr const char* kPictureModuleName = "libredblue-picture.so";

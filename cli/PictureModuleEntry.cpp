@@ -9,28 +9,25 @@
 
 namespace {
 
-void Draw(const PictureRequest& request) {
-  // The toolkit for this one picture, with a command line of its own: the program's
-  // arguments are not the toolkit's to read.
-  int argc = 1;
-  char name[] = "redblue-solve";
-  char* argv[] = {name, nullptr};
-  const HeadlessGui gui(argc, argv);
-  PointTable table;
-  table.red.assign(request.red, request.red + request.pairs);
-  table.blue.assign(request.blue, request.blue + request.pairs);
-  const TWayArr way(request.way, request.way + request.pairs);
-  WritePicture(table, way, request.path);
-}
+// The toolkit for this one picture, offscreen whatever the environment asks, with a command line
+// of its own: the program's arguments are not the toolkit's to read.
+class PictureToolkit {
+ public:
+  PictureToolkit() : gui_(argc_, argv_, HeadlessGui::kQuietOffscreen) {}
 
-}  // namespace
+ private:
+  int argc_ = 1;
+  char name_[14] = "redblue-solve";
+  char* argv_[2] = {name_, nullptr};
+  HeadlessGui gui_;
+};
 
 // Failures become messages here, where the module hands back to the program.
-extern "C" __attribute__((visibility("default"))) int RedblueWritePicture(
-    const PictureRequest* request, PictureFailure* fail, void* context) {
+template <class Work>
+int Run(Work work, PictureFailure* fail, void* context) {
   std::string message;
   try {
-    Draw(*request);
+    work();
     return 0;
   } catch (const Failure& failure) {
     message = failure.Message();
@@ -41,4 +38,29 @@ extern "C" __attribute__((visibility("default"))) int RedblueWritePicture(
   }
   fail(context, message.c_str());
   return 1;
+}
+
+void Draw(const PictureRequest& request) {
+  const PictureToolkit toolkit;
+  PointTable table;
+  table.red.assign(request.red, request.red + request.pairs);
+  table.blue.assign(request.blue, request.blue + request.pairs);
+  const TWayArr way(request.way, request.way + request.pairs);
+  WritePicture(table, way, request.path);
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) int RedblueWritePicture(
+    const PictureRequest* request, PictureFailure* fail, void* context) {
+  return Run([request] { Draw(*request); }, fail, context);
+}
+
+extern "C" __attribute__((visibility("default"))) int RedblueStartPictures(PictureFailure* fail,
+                                                                           void* context) {
+  return Run([] { const PictureToolkit toolkit; }, fail, context);
+}
+
+extern "C" __attribute__((visibility("default"))) const char* RedbluePictureModuleVersion() {
+  return REDBLUE_VERSION;
 }

@@ -4,9 +4,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "cli/PictureModule.h"
+#include "platform/core/CodeTrust.h"
 #include "platform/core/Failure.h"
 
 namespace {
@@ -19,23 +22,50 @@ std::vector<std::filesystem::path> ModuleCandidates(const std::string& installed
   return {folder / kPictureModuleName, folder / installedFolder / kPictureModuleName};
 }
 
-// Loaded once and kept: a toolkit's libraries are not made to be unloaded.
+// What the module found says of itself: the program's own failure message for `path`.
+[[noreturn]] void CannotLoad(const std::filesystem::path& path, const std::string& why) {
+  throw Failure("Cannot load the picture module " + path.string() + ": " + why);
+}
+
+template <class Function>
+Function* Entry(void* module, const char* symbol, const std::filesystem::path& path) {
+  void* entry = dlsym(module, symbol);
+  if (!entry) CannotLoad(path, dlerror());
+  return reinterpret_cast<Function*>(entry);
+}
+
+void KeepMessage(void* context, const char* message) {
+  *static_cast<std::string*>(context) = message;
+}
+
+// A module's failure: its message, or the fact that it gave none.
+[[noreturn]] void ModuleFailed(const std::string& message) {
+  throw Failure(message.empty() ? "The picture module failed without saying why" : message);
+}
+
+// The module beside the program or where it is installed, loaded only when no other user can
+// have put it there or changed it, whole, of this program's version, and once its toolkit has
+// started. Loaded once and kept: a toolkit's libraries are not made to be unloaded.
 WritePictureFunction* LoadModule(const std::string& installedFolder) {
   const std::vector<std::filesystem::path> candidates = ModuleCandidates(installedFolder);
   for (const std::filesystem::path& path : candidates) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) continue;
+    if (const std::optional<std::string> why = WhyNotTrustedCode(path.string()))
+      throw Failure("Refusing the picture module " + path.string() + ": " + *why);
+    if (const std::optional<std::string> why = WhyIncompleteLibrary(path.string()))
+      CannotLoad(path, *why);
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!module) throw Failure("Cannot load the picture module: " + std::string(dlerror()));
-    void* entry = dlsym(module, kWritePictureSymbol);
-    if (!entry) throw Failure("Cannot load the picture module: " + std::string(dlerror()));
-    return reinterpret_cast<WritePictureFunction*>(entry);
+    if (!module) CannotLoad(path, dlerror());
+    const std::string version = Entry<ModuleVersionFunction>(module, kModuleVersionSymbol, path)();
+    if (version != REDBLUE_VERSION)
+      CannotLoad(path, "it is of version " + version + ", this program of " + REDBLUE_VERSION);
+    std::string message;
+    if (Entry<StartPicturesFunction>(module, kStartPicturesSymbol, path)(KeepMessage, &message))
+      ModuleFailed(message);
+    return Entry<WritePictureFunction>(module, kWritePictureSymbol, path);
   }
   throw Failure("Cannot find the picture module " + candidates.back().string());
-}
-
-void KeepMessage(void* context, const char* message) {
-  *static_cast<std::string*>(context) = message;
 }
 
 }  // namespace
@@ -52,7 +82,7 @@ PictureOutput PicturesThroughModule(const std::string& installedFolder) {
     const PictureRequest request{table.red.data(), table.blue.data(), way.data(), way.size(),
                                  path.c_str()};
     std::string message;
-    if ((**entry)(&request, KeepMessage, &message) != 0) throw Failure(message);
+    if ((**entry)(&request, KeepMessage, &message) != 0) ModuleFailed(message);
   };
   return output;
 }

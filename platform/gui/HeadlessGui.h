@@ -9,10 +9,13 @@ void PreferOffscreenPlatform();
 
 // What drawing pictures without a window needs of the toolkit (on Linux, a GUI application
 // object on that platform, with the program's fonts; on Windows, nothing). It lives as long as
-// this object.
+// this object. kQuietOffscreen, for a program that never shows a window: offscreen whatever
+// the environment asks, and none of the toolkit's own messages on standard error but the one
+// it stops the program with.
 class HeadlessGui {
  public:
-  HeadlessGui(int& argc, char** argv);
+  enum Platform { kPreferOffscreen, kQuietOffscreen };
+  HeadlessGui(int& argc, char** argv, Platform platform = kPreferOffscreen);
   ~HeadlessGui();
   HeadlessGui(const HeadlessGui&) = delete;
   HeadlessGui& operator=(const HeadlessGui&) = delete;

@@ -5,6 +5,6 @@ void PreferOffscreenPlatform() {}
 
 struct HeadlessGui::Toolkit {};
 
-HeadlessGui::HeadlessGui(int&, char**) {}
+HeadlessGui::HeadlessGui(int&, char**, Platform) {}
 
 HeadlessGui::~HeadlessGui() = default;

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The real redblue-solve links no GUI library: --picture loads the toolkit from the module
 # beside the program, and a program without its module says so before it reads the table. The
-# table it reads on standard input is not the picture's to replace.
+# table it reads on standard input is not the picture's to replace. A module that another user
+# could have put or changed is refused, a module cut short is refused with a message, and the
+# toolkit draws offscreen whatever platform the environment asks for, with nothing of its own
+# on standard error.
 # Usage: picture_module_test.sh REDBLUE_SOLVE ASSETS_FOLDER
 set -uo pipefail
 solve=$1 assets=$2
@@ -42,6 +45,38 @@ grep -q '^redblue-solve: Cannot find the picture module ' "$work/err" ||
 [ ! -s "$work/out" ] && [ ! -e "$work/lone.png" ] || fail "without its module: an answer"
 [ "$("$work/alone/redblue-solve" "$assets/startup-table.txt")" = \
   $'1-3;2-1;3-2;\n233.24555320336759' ] || fail "without its module, a plain solve"
+
+# The program with its module in a folder of its own, moved where the case says.
+module=$(dirname "$solve")/libredblue-picture.so
+refused() {  # FOLDER EXPECTED-MESSAGE-START
+  local status=0
+  (cd "$work" && "$1/redblue-solve" --picture refused.png "$assets/startup-table.txt") \
+    >"$work/out" 2>"$work/err" || status=$?
+  [ "$status" = 1 ] && grep -qF "redblue-solve: $2" "$work/err" && [ ! -s "$work/out" ] ||
+    fail "$1: status $status, '$(cat "$work/err")', expected '$2'"
+}
+copy_program() {  # FOLDER
+  mkdir -p "$1"
+  cp "$solve" "$module" "$1/"
+}
+copy_program "$work/shared"
+chmod 0777 "$work/shared"
+refused "$work/shared" "Refusing the picture module $work/shared/libredblue-picture.so: $work/shared can be written by every user"
+copy_program "$work/cut"
+head -c 20000 "$module" >"$work/cut/libredblue-picture.so"
+refused "$work/cut" "Cannot load the picture module $work/cut/libredblue-picture.so: it is cut short"
+if [ "$(id -u)" = 0 ]; then
+  copy_program "$work/planted"
+  chown nobody "$work/planted/libredblue-picture.so"
+  refused "$work/planted" "Refusing the picture module $work/planted/libredblue-picture.so: $work/planted/libredblue-picture.so belongs to another user"
+fi
+for platform in xcb wayland eglfs bogus; do
+  rm -f "$work/plane.png"
+  answer=$(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=$platform \
+    "$solve" --picture plane.png "$assets/startup-table.txt" 2>"$work/err")
+  [ "$answer" = $'1-3;2-1;3-2;\n233.24555320336759' ] && [ -s "$work/plane.png" ] && [ ! -s "$work/err" ] ||
+    fail "QT_QPA_PLATFORM=$platform without a display: '$answer', '$(cat "$work/err")'"
+done
 
 [ "$failed" = 0 ] && echo "ok: no GUI library, pictures through the module"
 exit "$failed"
