@@ -22,6 +22,8 @@ std::vector<std::string> SplitFields(const std::string& line) {
   return fields;
 }
 
+constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
+
 // A field as a message on a terminal shows it: control characters escaped (\0, \x1b), and a
 // long one cut after kShownBytes, between characters, with its length in bytes.
 constexpr size_t kShownBytes = 64;
@@ -33,7 +35,10 @@ std::string ShownField(const std::string& text) {
   std::string shown;
   for (size_t k = 0; k < end; ++k) {
     const auto c = static_cast<unsigned char>(text[k]);
-    if (c == 0) {
+    if (text.compare(k, 3, kByteOrderMark) == 0) {
+      shown += "\\ufeff";  // a byte-order mark where none belongs, invisible on a terminal
+      k += 2;
+    } else if (c == 0) {
       shown += "\\0";
     } else if (c < 0x20 || c == 0x7F) {
       char escaped[8];
@@ -68,6 +73,11 @@ bool ReadLine(std::streambuf& input, std::string& line, size_t lineNumber) {
     const int c = input.sbumpc();
     if (c == std::char_traits<char>::eof()) return !line.empty();
     if (c == '\n') return true;
+    // A line of just the limit may end in CR LF as well as in LF.
+    if (c == '\r' && line.size() == kMaxLineLength && input.sgetc() == '\n') {
+      input.sbumpc();
+      return true;
+    }
     if (line.size() == kMaxLineLength) {
       throw Failure(LinePrefix(lineNumber) + "longer than " + std::to_string(kMaxLineLength) +
                     " characters");
@@ -76,11 +86,14 @@ bool ReadLine(std::streambuf& input, std::string& line, size_t lineNumber) {
   }
 }
 
-// What an editor may put before the first line: a UTF-8 mark is skipped, UTF-16 is refused.
+// What an editor may put before the first line: a UTF-8 mark is skipped, UTF-16 is refused,
+// with its mark or without (a text character and a NUL, in either order, as its first two
+// bytes: no table begins so).
 void TakeByteOrderMark(std::string& line) {
-  if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
-  if (line.rfind("\xFF\xFE", 0) == 0 || line.rfind("\xFE\xFF", 0) == 0)
-    throw Failure("the input is UTF-16 text; save it as UTF-8 or plain text");
+  if (line.rfind(kByteOrderMark, 0) == 0) line.erase(0, 3);
+  const bool marked = line.rfind("\xFF\xFE", 0) == 0 || line.rfind("\xFE\xFF", 0) == 0;
+  const bool unmarked = line.size() >= 2 && (line[0] == '\0') != (line[1] == '\0');
+  if (marked || unmarked) throw Failure("the input is UTF-16 text; save it as UTF-8 or plain text");
 }
 
 }  // namespace

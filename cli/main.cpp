@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,9 @@
 #include "platform/gui/HeadlessGui.h"
 #endif
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   const std::vector<std::string> arguments = ProgramArguments(argc, argv);
   UseBinaryStandardStreams();
   // Streams of their own over the standard files, which report a read error as one (the C
@@ -39,4 +43,44 @@ int main(int argc, char** argv) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
   return RunSolveCommand(arguments, std::cin, std::cout, std::cerr, terminal, pictures);
+}
+
+}  // namespace
+
+namespace {
+
+void SayOutOfMemory() {
+  std::fputs("redblue-solve: Out of memory.\n", stderr);
+}
+
+// With so little memory that not even the failure can be made (the C++ library then ends the
+// program with no exception), that is still the program's failure, said as such.
+[[noreturn]] void EndWithoutMemory() {
+  const std::exception_ptr failure = std::current_exception();
+  bool outOfMemory = !failure;
+  if (failure) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const std::bad_alloc&) {
+      outOfMemory = true;
+    } catch (...) {
+    }
+  }
+  if (!outOfMemory) std::abort();
+  SayOutOfMemory();
+  std::_Exit(1);
+}
+
+}  // namespace
+
+// The command catches its own failures; memory can run out before it starts, while the
+// standard streams are set up.
+int main(int argc, char** argv) {
+  std::set_terminate(EndWithoutMemory);
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    SayOutOfMemory();
+  }
+  return 1;
 }

@@ -60,6 +60,10 @@ TEST(ReadPointTable, ShowsABadFieldSafelyOnATerminal) {
       {"cut between characters", std::string(63, '1') + "щ",
        std::string(63, '1') + "... (65 bytes)"},
       {"Cyrillic as it is", "щ", "щ"},
+      {"a byte-order mark, which shows nothing",
+       "\xEF\xBB\xBF"
+       "1",
+       "\\ufeff1"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FailureOf("1 2 3 " + c.field + "\n"),
@@ -89,11 +93,24 @@ TEST(ReadPointTable, SkipsAUtf8MarkAndRefusesUtf16) {
       8);
   EXPECT_EQ(FailureOf(utf16), "the input is UTF-16 text; save it as UTF-8 or plain text");
   EXPECT_EQ(FailureOf("\xFE\xFF\0-"), "the input is UTF-16 text; save it as UTF-8 or plain text");
+  for (const std::string& unmarked : {std::string("1\0 \0"
+                                                  "2\0",
+                                                  6),
+                                      std::string("\0"
+                                                  "1\0 ",
+                                                  4)})
+    EXPECT_EQ(FailureOf(unmarked), "the input is UTF-16 text; save it as UTF-8 or plain text")
+        << "without a mark";
+  EXPECT_EQ(FailureOf("\xEF\xBB\xBF\xEF\xBB\xBF"
+                      "1 2 3 4\n"),
+            "line 1, field 1: '\\ufeff1' is not a valid integer value")
+      << "a second mark, shown";
 }
 
 TEST(ReadPointTable, RefusesALineLongerThanItsLimitAtOnce) {
   const std::string fits = "1 2 3 4" + std::string(kMaxLineLength - 7, ' ');
   EXPECT_EQ(Read(fits + "\n").red.size(), 1u) << "a line of just the limit";
+  EXPECT_EQ(Read(fits + "\r\n" + fits + "\r\n").red.size(), 2u) << "and with CR LF";
   EXPECT_EQ(FailureOf("1 2 3 4\n" + fits + " \n"), "line 2: longer than 1048576 characters");
   EXPECT_EQ(FailureOf(std::string(3 * kMaxLineLength, '\0')),
             "line 1: longer than 1048576 characters")

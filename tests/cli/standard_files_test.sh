@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real redblue-solve on what a shell gives it: an answer to a full disk or a closed output,
 # an input that fails to read, an endless line from a device or from a FIFO that this test
-# feeds. Each must end at once with a message and exit status 1, and never with an answer.
+# feeds. Each must end at once with a message and exit status 1, and never with an answer. Under
+# an address-space limit from the least that the program loads in up, every run gives the
+# answer or "Out of memory." with status 1, never an abort.
 # Usage: standard_files_test.sh REDBLUE_SOLVE STARTUP_TABLE
 set -uo pipefail
 solve=$1 table=$2
@@ -41,4 +43,19 @@ mkfifo "$work/fifo"
 feeder=$!
 expect "an endless line from a FIFO" 1 "redblue-solve: line 1: longer than 1048576 characters." \
   "$solve" "$work/fifo"
+# A sanitizer's shadow memory takes more address space than any of these limits.
+if ! grep -q __asan_init "$solve"; then
+  expected=$(cat "$table" | "$solve")
+  for limit in $(seq 4000 20 10000); do
+    got=0
+    (ulimit -v "$limit"; exec "$solve" "$table") >"$work/out" 2>"$work/err" || got=$?
+    case "$got" in
+      0) [ "$(cat "$work/out")" = "$expected" ] || { echo "FAILED: at $limit KB: $(cat "$work/out")"; failed=1; } ;;
+      1) [ "$(cat "$work/err")" = "redblue-solve: Out of memory." ] && [ ! -s "$work/out" ] ||
+        { echo "FAILED: at $limit KB: $(cat "$work/err")"; failed=1; } ;;
+      127) ;;  # the system's loader could not map the program's libraries
+      *) echo "FAILED: at $limit KB: status $got, $(head -c 300 "$work/err")"; failed=1 ;;
+    esac
+  done
+fi
 exit "$failed"
