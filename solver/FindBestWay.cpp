@@ -1,5 +1,8 @@
 #include "solver/FindBestWay.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "solver/arithmetic/Distance.h"
 #include "solver/dense/Assignment.h"
 #include "solver/dense/LexFirstOptimalWay.h"
@@ -32,6 +35,23 @@ TWayArr SolveOverTheMatrix(const std::vector<TPoint>& redPoints,
   return LexFirstOptimalWay(lenMatr, optimum);
 }
 
+bool AllAtOnePlace(const std::vector<TPoint>& points) {
+  return std::all_of(points.begin(), points.end(), [first = points.front()](TPoint p) {
+    return p.X == first.X && p.Y == first.Y;
+  });
+}
+
+// With every point of one colour at one place, every way adds the same N distances, only in
+// another order: their totals differ by rounding alone, which the tolerance allows for, so all
+// ways tie and the first, the identity, is the answer, found without a search.
+std::optional<TWayArr> WayWhenAllTie(const std::vector<TPoint>& redPoints,
+                                     const std::vector<TPoint>& bluePoints) {
+  if (!AllAtOnePlace(redPoints) && !AllAtOnePlace(bluePoints)) return std::nullopt;
+  TWayArr identity(redPoints.size());
+  std::iota(identity.begin(), identity.end(), 0);
+  return identity;
+}
+
 }  // namespace
 
 std::optional<TWayArr> FindBestWay(const std::vector<TPoint>& redPoints,
@@ -39,6 +59,10 @@ std::optional<TWayArr> FindBestWay(const std::vector<TPoint>& redPoints,
                                    const std::function<void(const GeometricProgress&)>& progress) {
   const size_t n = redPoints.size();
   if (n > kMaxPairs) return std::nullopt;
+  if (n > kExactWalkLimit) {
+    std::optional<TWayArr> way = WayWhenAllTie(redPoints, bluePoints);
+    if (way) return way;
+  }
   if (n >= kByPlaceFrom) {
     std::optional<TWayArr> way = LexFirstWayByPlace(redPoints, bluePoints);
     if (way) return way;

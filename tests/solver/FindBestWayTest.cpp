@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 
 #include "solver/FindBestWay.h"
@@ -66,6 +67,25 @@ TEST(FindBestWay, TakesTheExactWalksAnswerUpToTen) {
     const TWayArr walked = Walked(pairs);
     EXPECT_EQ(FindBestWay(pairs.red, pairs.blue), walked) << "N = " << n;
     EXPECT_NE(LexFirst(pairs), walked) << "N = " << n << ": a table where they differ";
+  }
+}
+
+// One colour in one place: every way adds the same distances, so all tie and the first way is
+// the answer, at once at any size; where the matrix can still be built, it agrees.
+TEST(FindBestWay, TakesTheIdentityWhereOneColourIsInOnePlace) {
+  for (const size_t n : {11, 64, 300, 10000, 100000}) {
+    for (const bool redInOnePlace : {true, false}) {
+      PointTable pairs = RandomPairs(n + redInOnePlace, n, -1000000, 1000000);
+      std::fill(redInOnePlace ? pairs.red.begin() : pairs.blue.begin(),
+                redInOnePlace ? pairs.red.end() : pairs.blue.end(), TPoint{-7, 12});
+      TWayArr identity(n);
+      std::iota(identity.begin(), identity.end(), 0);
+      EXPECT_EQ(FindBestWay(pairs.red, pairs.blue), identity)
+          << "N = " << n << ", " << redInOnePlace;
+      if (n <= 300) {
+        EXPECT_EQ(LexFirst(pairs), identity) << "N = " << n << ": the matrix path";
+      }
+    }
   }
 }
 
