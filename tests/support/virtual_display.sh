@@ -2,7 +2,7 @@
 # ($work) removed at exit with the program ($program_pid), the display and whatever else was
 # started ($helper_pids), `fail`, which shows the program's output, `wait_for`,
 # `start_virtual_display WIDTHxHEIGHT`, and what a user's desktop adds to it:
-# `start_window_manager`, `start_accessibility_bus`, `start_busy_work` and `stop_busy_work`.
+# `start_window_manager`, `start_accessibility_bus` and `start_busy_work`.
 work=$(mktemp -d)
 xvfb_pid='' program_pid='' helper_pids=() busy_pids=()
 cleanup() {
@@ -39,9 +39,11 @@ start_virtual_display() {
 
 # Debian's openbox, as users run a window manager: it frames, places and focuses the windows,
 # and X then sends a held key's repeats as on a desktop.
+window_manager=''
 start_window_manager() {
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   helper_pids+=($!)
+  window_manager=openbox
   wait_for bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" ||
     fail "openbox did not start: $(cat "$work/openbox.log")"
 }
@@ -62,8 +64,4 @@ start_busy_work() {
     bash -c 'while :; do :; done' &
     busy_pids+=($!)
   done
-}
-stop_busy_work() {
-  for pid in "${busy_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  busy_pids=()
 }

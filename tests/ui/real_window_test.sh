@@ -16,7 +16,7 @@
 set -euo pipefail
 mode=$1 program=$2 background=$3 close_window=$4 solve=$5
 
-tools=(Xvfb xdotool xprop import convert xclip)
+tools=(Xvfb xdotool xprop xwininfo import convert xclip)
 [ "$mode" = desktop ] && tools+=(openbox dbus-run-session dbus-send)
 for tool in "${tools[@]}"; do
   if ! command -v "$tool" >/dev/null; then

@@ -8,8 +8,9 @@
 # another process as a screen reader, reads the table's cells, the cell with the focus and the
 # plane's description after the solve, and the bad cell as the focused one after its box.
 # Between them, a held Enter shows one dialog until a fresh Enter, round after round.
-# MODE bare: the X server alone, 3 rounds; MODE desktop: under a window manager (openbox) on a
-# machine made busy by the test, 10 rounds.
+# MODE bare: the X server alone, 3 rounds; MODE desktop: under a window manager (openbox), 10
+# rounds. (Wine hands the focus back to its window after a box later than the X server says,
+# and on a busy machine keys typed meanwhile go nowhere; the busy runs are the Linux ones.)
 # Usage: win32_real_window_test.sh MODE WINE_RUN PREFIX PROGRAM.exe SOLVE.exe BACKGROUND
 #   READ_ACCESSIBLE.exe
 # Exit 77 (skipped) without Xvfb or Wine.
@@ -136,9 +137,7 @@ step "a held Enter, $rounds rounds"
 # Without a window manager the keyboard follows the pointer once a box has closed: over the
 # plane, where it clicks nothing.
 x xdotool mousemove --window "$window" 200 200
-[ "$mode" = desktop ] && start_busy_work $((2 * $(nproc)))
 for round in $(seq "$rounds"); do held_enter_round "$round"; done
-stop_busy_work  # the steps below wait on the clock, as Wine's windows need
 
 # 100 seeded rows, pasted at cell (1, 1) after a click on it.
 RANDOM=2026
