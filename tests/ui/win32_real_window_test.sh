@@ -7,10 +7,11 @@
 # without 1.bmp the error box comes first and the window still opens. READ_ACCESSIBLE.exe, from
 # another process as a screen reader, reads the table's cells, the cell with the focus and the
 # plane's description after the solve, and the bad cell as the focused one after its box.
-# Between them, a held Enter shows one dialog until a fresh Enter, round after round.
-# MODE bare: the X server alone, 3 rounds; MODE desktop: under a window manager (openbox), 10
-# rounds. (Wine hands the focus back to its window after a box later than the X server says,
-# and on a busy machine keys typed meanwhile go nowhere; the busy runs are the Linux ones.)
+# Between them, on the bare X server, a held Enter shows one dialog until a fresh Enter, round
+# after round. MODE bare: the X server alone; MODE desktop: under a window manager (openbox),
+# without the held Enter: there Wine gives its window the keyboard back after a box only some
+# time after the X server and openbox say it has it, and a key typed meanwhile reaches no
+# control (seen on a busy machine), so no key can be timed to reach it.
 # Usage: win32_real_window_test.sh MODE WINE_RUN PREFIX PROGRAM.exe SOLVE.exe BACKGROUND
 #   READ_ACCESSIBLE.exe
 # Exit 77 (skipped) without Xvfb or Wine.
@@ -35,7 +36,7 @@ source "$(dirname "$0")/../support/held_enter.sh"
 start_virtual_display 1600x1200
 rounds=3
 if [ "$mode" = desktop ]; then
-  rounds=10
+  rounds=0
   start_window_manager
 fi
 # A prefix of this test's own, whose Wine server is bound to this display.
