@@ -103,6 +103,5 @@ bool NamesBmp(const std::string& name) {
 
 void WritePictureFile(const PixelBuffer& pixels, const std::string& path) {
   if (pixels.Empty()) throw Failure("Cannot write an empty picture to " + path);
-  if (path.empty()) throw Failure("Cannot write file .");
   ReplaceFileContents(path, NamesBmp(path) ? EncodeBmp(pixels) : EncodePng(pixels));
 }
