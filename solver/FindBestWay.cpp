@@ -1,14 +1,12 @@
 #include "solver/FindBestWay.h"
 
-#include <algorithm>
-#include <numeric>
-
 #include "solver/arithmetic/Distance.h"
 #include "solver/dense/Assignment.h"
 #include "solver/dense/LexFirstOptimalWay.h"
 #include "solver/exact/BestWayWalk.h"
 #include "solver/geometric/SparseLexFirst.h"
 #include "solver/places/LexFirstByPlace.h"
+#include "solver/ties/EveryWayTies.h"
 
 namespace {
 
@@ -35,23 +33,6 @@ TWayArr SolveOverTheMatrix(const std::vector<TPoint>& redPoints,
   return LexFirstOptimalWay(lenMatr, optimum);
 }
 
-bool AllAtOnePlace(const std::vector<TPoint>& points) {
-  return std::all_of(points.begin(), points.end(), [first = points.front()](TPoint p) {
-    return p.X == first.X && p.Y == first.Y;
-  });
-}
-
-// With every point of one colour at one place, every way adds the same N distances, only in
-// another order: their totals differ by rounding alone, which the tolerance allows for, so all
-// ways tie and the first, the identity, is the answer, found without a search.
-std::optional<TWayArr> WayWhenAllTie(const std::vector<TPoint>& redPoints,
-                                     const std::vector<TPoint>& bluePoints) {
-  if (!AllAtOnePlace(redPoints) && !AllAtOnePlace(bluePoints)) return std::nullopt;
-  TWayArr identity(redPoints.size());
-  std::iota(identity.begin(), identity.end(), 0);
-  return identity;
-}
-
 }  // namespace
 
 std::optional<TWayArr> FindBestWay(const std::vector<TPoint>& redPoints,
@@ -60,7 +41,7 @@ std::optional<TWayArr> FindBestWay(const std::vector<TPoint>& redPoints,
   const size_t n = redPoints.size();
   if (n > kMaxPairs) return std::nullopt;
   if (n > kExactWalkLimit) {
-    std::optional<TWayArr> way = WayWhenAllTie(redPoints, bluePoints);
+    std::optional<TWayArr> way = IdentityWhereEveryWayTies(redPoints, bluePoints);
     if (way) return way;
   }
   if (n >= kByPlaceFrom) {
