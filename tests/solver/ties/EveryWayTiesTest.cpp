@@ -1,10 +1,9 @@
-#include "solver/ties/EveryWayTies.h"
-
 #include <gtest/gtest.h>
 
 #include <numeric>
 
 #include "solver/FindBestWay.h"
+#include "solver/ties/EveryWayTies.h"
 #include "tests/support/RandomTables.h"
 #include "tests/support/SolverRuns.h"
 
@@ -47,17 +46,16 @@ TEST_P(FarApartBoxesAt300, TieWhereTheMatrixSaysTheyDo) {
   EXPECT_EQ(FindBestWay(pairs.red, pairs.blue), matrixWay);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FarApartBoxesAt300,
-    testing::Values(FarApartCase{"NearBy", 1000, 0, false},
-                    FarApartCase{"TenMillion", 10000000, 0, false},
-                    FarApartCase{"HundredMillion", 100000000, 0, false},
-                    FarApartCase{"Billion", 1000000000, 0, true},
-                    FarApartCase{"BillionBack", -1000000000, 0, true},
-                    FarApartCase{"BillionUp", 0, 1000000000, true},
-                    FarApartCase{"Diagonal", 800000000, -800000000, true},
-                    FarApartCase{"FarCorners", 2147483547, 2147483547, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FarApartBoxesAt300,
+                         testing::Values(FarApartCase{"NearBy", 1000, 0, false},
+                                         FarApartCase{"TenMillion", 10000000, 0, false},
+                                         FarApartCase{"HundredMillion", 100000000, 0, false},
+                                         FarApartCase{"Billion", 1000000000, 0, true},
+                                         FarApartCase{"BillionBack", -1000000000, 0, true},
+                                         FarApartCase{"BillionUp", 0, 1000000000, true},
+                                         FarApartCase{"Diagonal", 800000000, -800000000, true},
+                                         FarApartCase{"FarCorners", 2147483547, 2147483547, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EveryWayTies, AnswersFarApartBoxesAtOnceAtAnySize) {
   for (const size_t n : {11, 10000, 100000}) {
