@@ -1,9 +1,11 @@
 #include "cli/PictureModuleLoader.h"
 
 #include <dlfcn.h>
+#include <sys/mman.h>
 
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +36,21 @@ Function* Entry(void* module, const char* symbol, const std::filesystem::path& p
   return reinterpret_cast<Function*>(entry);
 }
 
+// What the toolkit maps as it starts (its libraries, plugins and font caches: about 65 MB here),
+// with room to spare. Its libraries crash or abort when they run out of address space on the
+// way (fontconfig, GLib), so a shortage must be seen before they start.
+constexpr size_t kToolkitAddressSpace = size_t{128} << 20;
+
+// Whether the address space (under a ulimit -v, say) still has room for `bytes`: a reservation
+// that is never touched counts against the limit but costs no memory.
+bool AddressSpaceHasRoomFor(size_t bytes) {
+  void* reservation =
+      mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (reservation == MAP_FAILED) return false;
+  munmap(reservation, bytes);
+  return true;
+}
+
 void KeepMessage(void* context, const char* message) {
   *static_cast<std::string*>(context) = message;
 }
@@ -55,6 +72,7 @@ WritePictureFunction* LoadModule(const std::string& installedFolder) {
       throw Failure("Refusing the picture module " + path.string() + ": " + *why);
     if (const std::optional<std::string> why = WhyIncompleteLibrary(path.string()))
       CannotLoad(path, *why);
+    if (!AddressSpaceHasRoomFor(kToolkitAddressSpace)) throw std::bad_alloc();
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) CannotLoad(path, dlerror());
     const std::string version = Entry<ModuleVersionFunction>(module, kModuleVersionSymbol, path)();

@@ -4,7 +4,7 @@
 # table it reads on standard input is not the picture's to replace. A module that another user
 # could have put or changed is refused, a module cut short is refused with a message, and the
 # toolkit draws offscreen whatever platform the environment asks for, with nothing of its own
-# on standard error.
+# on standard error, under any address-space limit.
 # Usage: picture_module_test.sh REDBLUE_SOLVE ASSETS_FOLDER
 set -uo pipefail
 solve=$1 assets=$2
@@ -77,6 +77,25 @@ for platform in xcb wayland eglfs bogus; do
   [ "$answer" = $'1-3;2-1;3-2;\n233.24555320336759' ] && [ -s "$work/plane.png" ] && [ ! -s "$work/err" ] ||
     fail "QT_QPA_PLATFORM=$platform without a display: '$answer', '$(cat "$work/err")'"
 done
+
+# Under an address-space limit the toolkit's libraries crash or abort as they start: every
+# limit gives the picture the program draws without one, or "Out of memory." and status 1.
+if ! grep -q __asan_init "$solve"; then
+  (cd "$work" && "$solve" --picture free.png "$assets/startup-table.txt") >/dev/null
+  for limit in $(seq 8000 1499 260000); do
+    status=0
+    rm -f "$work/capped.png"
+    (cd "$work" && ulimit -v "$limit" && exec "$solve" --picture capped.png \
+      "$assets/startup-table.txt") >"$work/out" 2>"$work/err" || status=$?
+    case "$status" in
+      0) cmp -s "$work/free.png" "$work/capped.png" || fail "at $limit KB: another picture" ;;
+      1) [ "$(cat "$work/err")" = "redblue-solve: Out of memory." ] && [ ! -s "$work/out" ] ||
+        fail "at $limit KB: $(head -c 300 "$work/err")" ;;
+      127) ;;  # the system's loader could not map the program's own libraries
+      *) fail "at $limit KB: status $status, $(head -c 300 "$work/err")" ;;
+    esac
+  done
+fi
 
 [ "$failed" = 0 ] && echo "ok: no GUI library, pictures through the module"
 exit "$failed"
