@@ -78,6 +78,17 @@ echo "installed: the files, the shortcut ($target in $working), the uninstall en
 solved=$(run "$programs/redblue-solve.exe" assets/startup-table.txt)
 [ "$solved" = $'1-3;2-1;3-2;\n233.24555320336759' ] || fail "redblue-solve.exe printed: $solved"
 echo "the installed redblue-solve.exe solves the start-up table"
+cp assets/startup-table.txt "$work/table.txt"
+status=0
+run "$programs/redblue-solve.exe" --picture "Z:$work/table.txt" <"$work/table.txt" \
+  >"$work/out" 2>"$work/err" || status=$?
+[ "$status" = 1 ] && [ "$(tr -d '\r' <"$work/err")" = \
+  "redblue-solve: Cannot write file Z:$work/table.txt: it is the input." ] ||
+  fail "standard input as the picture: status $status, $(cat "$work/err")"
+cmp -s "$work/table.txt" assets/startup-table.txt || fail "the table read was replaced"
+[ "$(run "$programs/redblue-solve.exe" --picture NUL assets/startup-table.txt)" = \
+  $'1-3;2-1;3-2;\n233.24555320336759' ] || fail "--picture NUL"
+echo "its picture never replaces the table it reads, and goes to NUL as to a device"
 check_window "$programs" "the shortcut's folder"
 
 echo "uninstalling silently"

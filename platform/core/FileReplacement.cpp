@@ -6,12 +6,15 @@
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <cwctype>
 #include <filesystem>
+#include <iterator>
+#include <optional>
 #include <random>
 #include <system_error>
 
@@ -268,6 +271,44 @@ void WriteTo(const std::filesystem::path& file, int flags, const std::vector<uin
   if (_close(fd) != 0) Fail(path, std::strerror(errno));
 }
 
+// A file as Windows tells it apart from every other: its volume and its 128-bit index there.
+// A standard input that Wine hands over from its host comes with the index but volume 0, so an
+// unknown volume matches any.
+struct FileIdentity {
+  ULONGLONG volume;
+  uint8_t index[16];
+  friend bool operator==(const FileIdentity& a, const FileIdentity& b) {
+    return (a.volume == b.volume || a.volume == 0 || b.volume == 0) &&
+           std::equal(std::begin(a.index), std::end(a.index), std::begin(b.index));
+  }
+};
+
+std::optional<FileIdentity> IdentityOf(HANDLE file) {
+  FileIdentity identity{};
+  FILE_ID_INFO id{};
+  if (GetFileInformationByHandleEx(file, FileIdInfo, &id, sizeof id)) {
+    identity.volume = id.VolumeSerialNumber;
+    std::memcpy(identity.index, id.FileId.Identifier, sizeof identity.index);
+    return identity;
+  }
+  BY_HANDLE_FILE_INFORMATION information{};  // before Windows 8
+  if (!GetFileInformationByHandle(file, &information)) return std::nullopt;
+  identity.volume = information.dwVolumeSerialNumber;
+  const uint64_t index = (uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow;
+  std::memcpy(identity.index, &index, sizeof index);
+  return identity;
+}
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+  const HANDLE file = CreateFileW(PathFromUtf8(path).c_str(), 0,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  const std::optional<FileIdentity> identity = IdentityOf(file);
+  CloseHandle(file);
+  return identity;
+}
+
 }  // namespace
 
 void ReplaceFileContents(const std::string& path, const std::vector<uint8_t>& bytes) {
@@ -306,8 +347,12 @@ void ReplaceFileContents(const std::string& path, const std::vector<uint8_t>& by
 
 bool IsStandardInput(const std::string& path) {
 #ifdef _WIN32
-  (void)path;
-  return false;
+  // What standard input reads from is the C library's descriptor 0, which a redirection sets.
+  const auto input = reinterpret_cast<HANDLE>(_get_osfhandle(0));
+  if (input == INVALID_HANDLE_VALUE || GetFileType(input) != FILE_TYPE_DISK) return false;
+  const std::optional<FileIdentity> named = IdentityOf(path);
+  const std::optional<FileIdentity> read = IdentityOf(input);
+  return named && read && *read == *named;
 #else
   struct stat named {
   }, input{};

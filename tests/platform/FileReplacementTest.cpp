@@ -12,7 +12,11 @@
 #include "platform/core/FileReplacement.h"
 #include "tests/support/ProcessId.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -81,6 +85,46 @@ TEST_F(Replacement, SaysWhyItCannotWrite) {
 #ifndef _WIN32
   EXPECT_EQ(Replace("/dev/full"), "Cannot write file /dev/full: No space left on device");
 #endif
+}
+
+// Standard input redirected from a file, for as long as it lives.
+class InputFrom {
+ public:
+#ifdef _WIN32
+  explicit InputFrom(const fs::path& path)
+      : saved_(_dup(0)), file_(_wopen(path.c_str(), _O_RDONLY)) {
+    _dup2(file_, 0);
+  }
+  ~InputFrom() {
+    _dup2(saved_, 0);
+    _close(file_);
+    _close(saved_);
+  }
+#else
+  explicit InputFrom(const fs::path& path) : saved_(dup(0)), file_(open(path.c_str(), O_RDONLY)) {
+    dup2(file_, 0);
+  }
+  ~InputFrom() {
+    dup2(saved_, 0);
+    close(file_);
+    close(saved_);
+  }
+#endif
+  InputFrom(const InputFrom&) = delete;
+  InputFrom& operator=(const InputFrom&) = delete;
+
+ private:
+  int saved_, file_;
+};
+
+TEST_F(Replacement, TellsTheFileThatStandardInputReads) {
+  WriteText(At("table.txt"), "1 2 3 4\n");
+  WriteText(At("other.txt"), "1 2 3 4\n");
+  const InputFrom input(At("table.txt"));
+  EXPECT_TRUE(IsStandardInput(At("table.txt").string()));
+  EXPECT_TRUE(IsStandardInput((folder_ / "." / "table.txt").string())) << "another name of it";
+  EXPECT_FALSE(IsStandardInput(At("other.txt").string())) << "the same text, another file";
+  EXPECT_FALSE(IsStandardInput(At("new.png").string())) << "no file";
 }
 
 #ifdef _WIN32
