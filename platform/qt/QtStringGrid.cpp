@@ -74,8 +74,7 @@ void QtGridView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bott
 void QtGridView::ApplySizes() {
   // Qt draws a cell's grid line inside its section, so the section takes the line too.
   const int line = showGrid() ? 1 : 0;
-  const int colSection = grid_.DefaultColWidth() + line,
-            rowSection = grid_.DefaultRowHeight() + line;
+  const int colSection = grid_.ScreenColWidth() + line, rowSection = grid_.ScreenRowHeight() + line;
   horizontalHeader()->setDefaultSectionSize(colSection);
   horizontalHeader()->setFixedHeight(rowSection);
   verticalHeader()->setDefaultSectionSize(rowSection);
@@ -216,6 +215,11 @@ void TStringGrid::SetDefaultColWidth(int width) {
 
 void TStringGrid::SetDefaultRowHeight(int height) {
   defaultRowHeight_ = height;
+  GridView(*this).ApplySizes();
+}
+
+void TStringGrid::SetScreenScale(LayoutScale scale) {
+  screenScale_ = scale;
   GridView(*this).ApplySizes();
 }
 

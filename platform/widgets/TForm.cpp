@@ -5,6 +5,7 @@
 
 #include "platform/widgets/RunHandler.h"
 #include "platform/widgets/TLabeledEdit.h"
+#include "platform/widgets/TStringGrid.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ void ScaleControls(const TWinControl& parent, LayoutScale scale) {
     control->SetBounds(box.left, box.top, box.width, box.height);
     if (auto* edit = dynamic_cast<TLabeledEdit*>(control))
       edit->SetLabelSpacing(ScaleLength(edit->LabelSpacing(), scale));
+    if (auto* grid = dynamic_cast<TStringGrid*>(control)) grid->SetScreenScale(scale);
     if (const auto* holder = dynamic_cast<const TWinControl*>(control))
       ScaleControls(*holder, scale);
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/GridContent.h"
+#include "platform/core/ScreenScale.h"
 #include "platform/widgets/TControl.h"
 
 enum TGridOption {
@@ -65,6 +66,11 @@ class TStringGrid : public TControl {
   int DefaultRowHeight() const { return defaultRowHeight_; }
   void SetDefaultColWidth(int width);
   void SetDefaultRowHeight(int height);
+  // The sizes above are the design's; on the screen the cells take them in the proportion
+  // that the form's layout takes (TForm::FitToScreen sets it), whenever they are set.
+  void SetScreenScale(LayoutScale scale);
+  int ScreenColWidth() const { return ScaleLength(defaultColWidth_, screenScale_); }
+  int ScreenRowHeight() const { return ScaleLength(defaultRowHeight_, screenScale_); }
 
   void SetOptions(const TGridOptions& options);
   const TGridOptions& Options() const { return options_; }
@@ -108,4 +114,5 @@ class TStringGrid : public TControl {
   GridContent content_;
   TGridOptions options_;
   int defaultColWidth_ = 64, defaultRowHeight_ = 24;
+  LayoutScale screenScale_;
 };

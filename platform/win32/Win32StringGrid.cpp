@@ -42,8 +42,8 @@ class GridPeer : public ControlPeer, public AccessibleParts {
     const TGridOptions& o = grid_.Options();
     return o.contains(goVertLine) || o.contains(goHorzLine) ? 1 : 0;
   }
-  int ColStep() const { return grid_.DefaultColWidth() + Line(); }
-  int RowStep() const { return grid_.DefaultRowHeight() + Line(); }
+  int ColStep() const { return grid_.ScreenColWidth() + Line(); }
+  int RowStep() const { return grid_.ScreenRowHeight() + Line(); }
 
   // The cell's rectangle in the client area, scrolled data cells behind the fixed ones.
   RECT CellRect(int col, int row) const {
@@ -51,7 +51,7 @@ class GridPeer : public ControlPeer, public AccessibleParts {
                                           : (col - firstCol_ + grid_.FixedCols()) * ColStep();
     const int y = row < grid_.FixedRows() ? row * RowStep()
                                           : (row - firstRow_ + grid_.FixedRows()) * RowStep();
-    return {x, y, x + grid_.DefaultColWidth(), y + grid_.DefaultRowHeight()};
+    return {x, y, x + grid_.ScreenColWidth(), y + grid_.ScreenRowHeight()};
   }
   std::optional<GridCell> CellAt(int x, int y) const {
     if (x < 0 || y < 0) return std::nullopt;
@@ -466,7 +466,7 @@ const wchar_t* GridPeer::TipText() {
   ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
   ::SelectObject(dc, previous);
   ::ReleaseDC(Handle(), dc);
-  if (size.cx > grid_.DefaultColWidth() - kTextInset)
+  if (size.cx > grid_.ScreenColWidth() - kTextInset)
     tipText_ = WideFromUtf8(ShownText(cell, kCellShownCharacters));
   return tipText_.c_str();
 }
@@ -584,6 +584,11 @@ void TStringGrid::SetDefaultColWidth(int width) {
 
 void TStringGrid::SetDefaultRowHeight(int height) {
   defaultRowHeight_ = height;
+  ShowContent();
+}
+
+void TStringGrid::SetScreenScale(LayoutScale scale) {
+  screenScale_ = scale;
   ShowContent();
 }
 

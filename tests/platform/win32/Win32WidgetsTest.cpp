@@ -118,16 +118,21 @@ TEST_F(Win32Grid, LosingTheFocusKeepsTheTextAndEscapeDropsIt) {
   EXPECT_EQ(grid_->Cells(1, 2), "old");
 }
 
+// The text that the grid's tooltip asks for with the mouse at (x, y): a clipped text, whole.
+std::wstring TipAt(HWND grid, int x, int y) {
+  ::SendMessageW(grid, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+  NMTTDISPINFOW tip{};
+  tip.hdr.code = TTN_GETDISPINFOW;
+  ::SendMessageW(grid, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&tip));
+  return std::wstring(tip.lpszText ? tip.lpszText : L"");
+}
+
 TEST_F(Win32Grid, ATooltipShowsAClippedTextWholeAndNoneForOneThatFits) {
   grid_->SetCells(1, 1, "-1234567890");
   grid_->SetCells(2, 1, "5");
-  // The text that the tooltip asks for with the mouse over a cell (31 x 21 pixels with lines).
+  // Over a cell of 31 x 21 pixels with its lines.
   const auto tipOver = [this](int col, int row) {
-    ::SendMessageW(Grid(), WM_MOUSEMOVE, 0, MAKELPARAM(col * 31 + 10, row * 21 + 10));
-    NMTTDISPINFOW tip{};
-    tip.hdr.code = TTN_GETDISPINFOW;
-    ::SendMessageW(Grid(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&tip));
-    return std::wstring(tip.lpszText ? tip.lpszText : L"");
+    return TipAt(Grid(), col * 31 + 10, row * 21 + 10);
   };
   EXPECT_EQ(tipOver(1, 1), L"-1234567890");
   EXPECT_EQ(tipOver(2, 1), L"");
@@ -451,7 +456,7 @@ TEST(Win32Boxes, AHugeMessageShowsItsStartAndCopiesWhole) {
 
 // The screen's dots per inch come from the Wine prefix: a run at 96 and one at 200 %, whose
 // REDBLUE_EXPECT_DPI makes sure that the prefix took it.
-TEST(Win32Dpi, TheFontAndLayoutScaleWithTheScreenAndTheCellsDoNot) {
+TEST(Win32Dpi, TheFontTheLayoutAndTheCellsScaleWithTheScreen) {
   const int dpi = ScreenDpi();
   const char* expected = std::getenv("REDBLUE_EXPECT_DPI");
   ASSERT_EQ(dpi, expected ? std::atoi(expected) : kDesignDpi);
@@ -505,12 +510,31 @@ TEST(Win32Dpi, TheFontAndLayoutScaleWithTheScreenAndTheCellsDoNot) {
       << "the caption's width";
   // In the proportion of the same 8 points' text heights on this screen and at 96 dpi.
   const LayoutScale scale{heightOf(FontHeightOnScreen(-11, dpi)), heightOf(-11)};
+  ASSERT_GT(scale.divisor, 0) << "Wine found no font on this machine";
   EXPECT_EQ(button->Width(), ScaleLength(75, scale));
   EXPECT_EQ(button->Left(), ScaleLength(104, scale));
   EXPECT_EQ(edit->LabelSpacing(), ScaleLength(3, scale));
   EXPECT_EQ(grid->Width(), ScaleLength(169, scale));
-  EXPECT_EQ(grid->DefaultColWidth(), 30) << "the cells keep their size";
+  EXPECT_EQ(grid->DefaultColWidth(), 30) << "the designed size stays";
   EXPECT_EQ(grid->DefaultRowHeight(), 20);
+  EXPECT_EQ(grid->ScreenColWidth(), ScaleLength(30, scale));
+  EXPECT_EQ(grid->ScreenRowHeight(), ScaleLength(20, scale));
+  // The start-up table's widest text is shown whole (no tooltip for it), and the mouse finds
+  // the cells at their places on this screen.
+  grid->SetFixedCols(1);
+  grid->SetFixedRows(1);
+  grid->SetColCount(5);
+  grid->SetRowCount(4);
+  grid->SetOptions({goVertLine, goHorzLine});
+  grid->SetCells(1, 1, "-176");
+  grid->SetCells(2, 1, "-1234567890");
+  ::ShowWindow(HandleOf(form), SW_SHOW);
+  const auto tipOver = [&](int col, int row) {
+    return TipAt(HandleOf(*grid), col * (grid->ScreenColWidth() + 1) + 3,
+                 row * (grid->ScreenRowHeight() + 1) + 3);
+  };
+  EXPECT_EQ(tipOver(1, 1), L"");
+  EXPECT_EQ(tipOver(2, 1), L"-1234567890");
   EXPECT_EQ(form.ClientWidth(), ScaleLength(588, scale));
   EXPECT_EQ(panel->Left() + panel->Width(), form.ClientWidth()) << "the panel at the right edge";
   EXPECT_EQ(panel->Height(), form.ClientHeight());
