@@ -8,6 +8,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/gui/HeadlessGui.h"
 #include "platform/widgets/TApplication.h"
@@ -78,6 +79,37 @@ BENCHMARK(BM_SolveClickToDialogShown)
     ->Arg(100)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// A point-set file of range(0) rows pasted at the table's first cell over the start-up table
+// (N becomes range(0)), drawn, then taken back with Ctrl+Z (N back to 3), drawn: the pair of
+// them per iteration, rotating over five seeded tables.
+void BM_PasteTableAndUndo(benchmark::State& state) {
+  BackgroundDirectory directory("bench-paste");
+  TForm1 form;
+  form.DoCreate();
+  Q(&form)->show();
+  if (!QTest::qWaitForWindowExposed(Q(&form))) state.SkipWithError("the window was not shown");
+  std::vector<std::string> files;
+  for (uint64_t seed = 1; seed <= 5; ++seed) {
+    const PointTable table = RandomPairs(seed, static_cast<size_t>(state.range(0)));
+    std::string file;
+    for (size_t i = 0; i < table.red.size(); ++i) {
+      file += std::to_string(table.red[i].X) + "\t" + std::to_string(table.red[i].Y) + "\t" +
+              std::to_string(table.blue[i].X) + "\t" + std::to_string(table.blue[i].Y) + "\n";
+    }
+    files.push_back(file);
+  }
+  size_t next = 0;
+  for (auto _ : state) {
+    form.StringGrid1->SetCurrentCell(1, 1);
+    form.StringGrid1->PasteBlock(files[next++ % files.size()]);
+    QApplication::processEvents();
+    form.StringGrid1->Undo();
+    QApplication::processEvents();
+  }
+  if (form.UpDown1->Position() != 3) state.SkipWithError("N did not come back to 3");
+}
+BENCHMARK(BM_PasteTableAndUndo)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

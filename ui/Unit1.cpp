@@ -56,8 +56,12 @@ void TForm1::UpDown1Click(TObject*, TUDBtnType) {
 bool TForm1::StringGrid1ResizeRows(TObject*, int RowCount) {
   const int n = RowCount - 1;
   if (n < UpDown1->Min() || n > UpDown1->Max()) return false;
-  while (UpDown1->Position() < n) UpDown1->Step(btNext);
-  while (UpDown1->Position() > n) UpDown1->Step(btPrev);
+  const int old = UpDown1->Position();
+  if (n == old) return true;
+  // One change of N, as one click of the up-down that went all the way: a step for each row
+  // between would resize the table that many times.
+  UpDown1->SetPosition(static_cast<int16_t>(n));
+  if (UpDown1->OnClick) UpDown1->OnClick(UpDown1, n > old ? btNext : btPrev);
   return true;
 }
 

@@ -489,6 +489,27 @@ TEST_F(PointTableClipboard, CtrlZUndoesAClearOrAPasteWithItsN) {
   EXPECT_EQ(grid().Cells(1, 4), "") << "the hidden rows as they were too";
 }
 
+// N goes to a pasted table's rows, and back with Ctrl+Z, in one step each: one change of N
+// (the up-down's one click), not one for each row between.
+TEST_F(PointTableClipboard, APastedTableChangesNInOneStepEachWay) {
+  std::string hundred;
+  for (int row = 1; row <= 100; ++row) hundred += std::to_string(row) + " 1 2 3\n";
+  std::vector<int> changes;
+  const TUDClickEvent click = form_->UpDown1->OnClick;
+  form_->UpDown1->OnClick = [&](TObject* sender, TUDBtnType button) {
+    changes.push_back(form_->UpDown1->Position());
+    click(sender, button);
+  };
+  PasteAt(1, 1, hundred);
+  EXPECT_EQ(changes, std::vector<int>{100});
+  EXPECT_EQ(grid().RowCount(), 101);
+  EXPECT_EQ(Row(100), (Cells{"100", "100", "1", "2", "3"}));
+  driver::PressCtrl('Z');
+  EXPECT_EQ(changes, (std::vector<int>{100, 3}));
+  EXPECT_EQ(form_->LabeledEdit1->Text(), "3");
+  EXPECT_EQ(Row(3), (Cells{"3", "-20", "-10", "60", "40"}));
+}
+
 // Ctrl+V in a cell's editor: a block ends the edit, keeping what was typed, and is pasted at
 // that cell; a text without a tab or a line break goes into the editor.
 TEST_F(PointTableClipboard, CtrlVInACellsEditorPastesABlockAtThatCell) {
