@@ -5,7 +5,10 @@
 # cmake --workflow --preset windows-package writes both into build/windows-package.
 install(TARGETS redblue redblue-solve RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/1.bmp DESTINATION .)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION . RENAME README.txt)
+# A README of its own for Windows users, with Windows' line ends.
+configure_file(${PROJECT_SOURCE_DIR}/packaging/README-windows.txt
+  ${CMAKE_CURRENT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 
 set(CPACK_GENERATOR NSIS ZIP)
@@ -42,8 +45,13 @@ set(CPACK_NSIS_DEFINES "
 set(CPACK_NSIS_CREATE_ICONS_EXTRA "
   SetOutPath \"$INSTDIR\"
   CreateShortCut \"$SMPROGRAMS\\$STARTMENU_FOLDER\\redblue.lnk\" \"$INSTDIR\\redblue.exe\"")
+# Run here, after the installer's own key has gone, so that its parent goes too when empty.
 set(CPACK_NSIS_DELETE_ICONS_EXTRA "
-  Delete \"$SMPROGRAMS\\$MUI_TEMP\\redblue.lnk\"")
+  Delete \"$SMPROGRAMS\\$MUI_TEMP\\redblue.lnk\"
+  DeleteRegKey /ifempty SHCTX \"Software\\redblue\"")
+# The last page offers to start the program, in its folder (the section's last SetOutPath).
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)  # the programs are at the folder's top, not in bin
+set(CPACK_NSIS_MUI_FINISHPAGE_RUN redblue.exe)
 # The size that Windows shows beside the name, in kilobytes.
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
   \${GetSize} \"$INSTDIR\" \"/S=0K\" $0 $1 $2

@@ -74,6 +74,13 @@ shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/
 size=$(registry_value EstimatedSize)
 [ $((size)) -gt 1000 ] || fail "EstimatedSize '$size' (kilobytes)"
 echo "installed: the files, the shortcut ($target in $working), the uninstall entry ($((size)) KB)"
+[ "$(head -n 1 "$programs/README.txt")" = "redblue $version"$'\r' ] ||
+  fail "README.txt begins with '$(head -n 1 "$programs/README.txt")'"
+if grep -qv $'\r$' "$programs/README.txt"; then fail "README.txt has a line without CR LF"; fi
+nsis="$dir/_CPack_Packages/win64/NSIS/project.nsi"
+grep -qF '!define MUI_FINISHPAGE_RUN "$INSTDIR\.\redblue.exe"' "$nsis" ||
+  fail "the installer's last page does not offer to run redblue"
+echo "README.txt is the Windows one, with CR LF; the last page offers to run redblue"
 
 solved=$(run "$programs/redblue-solve.exe" assets/startup-table.txt)
 [ "$solved" = $'1-3;2-1;3-2;\n233.24555320336759' ] || fail "redblue-solve.exe printed: $solved"
@@ -86,8 +93,9 @@ run "$programs/redblue-solve.exe" --picture "Z:$work/table.txt" <"$work/table.tx
   "redblue-solve: Cannot write file Z:$work/table.txt: it is the input." ] ||
   fail "standard input as the picture: status $status, $(cat "$work/err")"
 cmp -s "$work/table.txt" assets/startup-table.txt || fail "the table read was replaced"
-[ "$(run "$programs/redblue-solve.exe" --picture NUL assets/startup-table.txt)" = \
-  $'1-3;2-1;3-2;\n233.24555320336759' ] || fail "--picture NUL"
+[ "$(cd "$programs" && timeout 120 "$OLDPWD/cmake/wine-run.sh" "$WINEPREFIX" redblue-solve.exe \
+  --picture NUL "Z:$PWD/assets/startup-table.txt")" = $'1-3;2-1;3-2;\n233.24555320336759' ] ||
+  fail "--picture NUL"
 echo "its picture never replaces the table it reads, and goes to NUL as to a device"
 check_window "$programs" "the shortcut's folder"
 
@@ -97,7 +105,8 @@ finished
 [ ! -e "$programs" ] || fail "left behind: $(ls -A "$programs")"
 [ ! -e "$(dirname "$shortcut")" ] || fail "the Start-menu folder is left"
 if run reg query "$uninstall_key" >/dev/null 2>&1; then fail "the uninstall entry is left"; fi
-echo "uninstalled: no files, no shortcut, no uninstall entry"
+if run reg query 'HKLM\Software\redblue' >/dev/null 2>&1; then fail "HKLM\Software\redblue is left"; fi
+echo "uninstalled: no files, no shortcut, no uninstall entry, no key of the program's"
 
 mkdir "$work/zip"
 (cd "$work/zip" && cmake -E tar xf "$zip")

@@ -123,6 +123,7 @@ class QtGridView : public QTableView {
   StringGridModel& Model() const { return *model_; }
   TStringGrid& Grid() const { return grid_; }
   void ApplySizes();
+  void FitLabelColumn();
   // Tab without goTabs: on to the next control, from the table or from its editor.
   void LeaveByTab(bool forward) { focusNextPrevChild(forward); }
   bool IsEditing() const { return state() == EditingState; }
@@ -139,6 +140,7 @@ class QtGridView : public QTableView {
   void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                    const QList<int>& roles) override;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
 
  private:
   bool HandleClipboardKey(QKeyEvent* event);

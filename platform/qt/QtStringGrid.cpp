@@ -4,9 +4,11 @@
 #include <QItemSelection>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/GridColumns.h"
 #include "platform/qt/GridCellDelegate.h"
 #include "platform/qt/QtPeers.h"
 #include "platform/qt/StringGridModel.h"
@@ -35,6 +37,34 @@ QtGridView::QtGridView(QWidget* parent, TStringGrid& grid)
   setFocusPolicy(Qt::StrongFocus);
   FixHeader(horizontalHeader());
   FixHeader(verticalHeader());
+  const auto fit = [this] { FitLabelColumn(); };
+  connect(model_, &QAbstractItemModel::headerDataChanged, this, fit);
+  connect(model_, &QAbstractItemModel::rowsInserted, this, fit);
+  connect(model_, &QAbstractItemModel::rowsRemoved, this, fit);
+  connect(model_, &QAbstractItemModel::modelReset, this, fit);
+}
+
+// The row labels' column narrows where a vertical scroll bar leaves the data columns too little
+// room (LabelColumnWidth); the viewport's new size after a scroll bar comes or goes asks again.
+void QtGridView::FitLabelColumn() {
+  if (grid_.FixedCols() == 0) return;
+  const int line = showGrid() ? 1 : 0;
+  const QFontMetrics metrics(verticalHeader()->font());
+  int widest = 0;
+  for (int row = 0; row < grid_.RowCount(); ++row)
+    widest =
+        std::max(widest, metrics.horizontalAdvance(QString::fromStdString(grid_.Cells(0, row))));
+  const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, verticalHeader());
+  const int width =
+      LabelColumnWidth(grid_.ScreenColWidth(), grid_.ColCount() * (grid_.ScreenColWidth() + line),
+                       verticalHeader()->width() + viewport()->width(), widest + 2 * margin);
+  if (verticalHeader()->width() != width + line) verticalHeader()->setFixedWidth(width + line);
+}
+
+bool QtGridView::viewportEvent(QEvent* event) {
+  const bool handled = QTableView::viewportEvent(event);
+  if (event->type() == QEvent::Resize) FitLabelColumn();
+  return handled;
 }
 
 void QtGridView::TellCell(const QModelIndex& index, QAccessible::Event what) {
@@ -79,6 +109,7 @@ void QtGridView::ApplySizes() {
   horizontalHeader()->setFixedHeight(rowSection);
   verticalHeader()->setDefaultSectionSize(rowSection);
   verticalHeader()->setFixedWidth(colSection);
+  FitLabelColumn();
   for (int i = 0; i < horizontalHeader()->count(); ++i)
     horizontalHeader()->resizeSection(i, colSection);
   for (int i = 0; i < verticalHeader()->count(); ++i)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/core/GridColumns.h"
 #include "platform/core/GridKeys.h"
 #include "platform/core/MessageText.h"
 #include "platform/core/Utf8.h"
@@ -44,19 +45,25 @@ class GridPeer : public ControlPeer, public AccessibleParts {
   }
   int ColStep() const { return grid_.ScreenColWidth() + Line(); }
   int RowStep() const { return grid_.ScreenRowHeight() + Line(); }
+  // The row labels' column (the one fixed column, if any) as shown, and with its line.
+  int LabelWidth() const;
+  int LabelStep() const { return grid_.FixedCols() > 0 ? LabelWidth() + Line() : 0; }
+  // Measured again once a label or the font has changed.
+  void LabelsChanged() { widestLabel_.reset(); }
 
   // The cell's rectangle in the client area, scrolled data cells behind the fixed ones.
   RECT CellRect(int col, int row) const {
-    const int x = col < grid_.FixedCols() ? col * ColStep()
-                                          : (col - firstCol_ + grid_.FixedCols()) * ColStep();
+    const bool label = col < grid_.FixedCols();
+    const int x = label ? 0 : LabelStep() + (col - firstCol_) * ColStep();
     const int y = row < grid_.FixedRows() ? row * RowStep()
                                           : (row - firstRow_ + grid_.FixedRows()) * RowStep();
-    return {x, y, x + grid_.ScreenColWidth(), y + grid_.ScreenRowHeight()};
+    return {x, y, x + (label ? LabelWidth() : grid_.ScreenColWidth()), y + grid_.ScreenRowHeight()};
   }
   std::optional<GridCell> CellAt(int x, int y) const {
     if (x < 0 || y < 0) return std::nullopt;
-    int col = x / ColStep(), row = y / RowStep();
-    if (col >= grid_.FixedCols()) col = col - grid_.FixedCols() + firstCol_;
+    const int labels = LabelStep();
+    int col = x < labels ? 0 : (x - labels) / ColStep() + firstCol_;
+    int row = y / RowStep();
     if (row >= grid_.FixedRows()) row = row - grid_.FixedRows() + firstRow_;
     if (col >= grid_.ColCount() || row >= grid_.RowCount()) return std::nullopt;
     return GridCell{col, row};
@@ -69,7 +76,8 @@ class GridPeer : public ControlPeer, public AccessibleParts {
   int VisibleCols() const {
     RECT client{};
     ::GetClientRect(Handle(), &client);
-    return std::max<int>(1, (client.right - grid_.FixedCols() * ColStep()) / ColStep());
+    // A column is in view when its cell is, its line past the edge or not.
+    return std::max<int>(1, (client.right - LabelStep() + Line()) / ColStep());
   }
 
   void Paint();
@@ -105,7 +113,10 @@ class GridPeer : public ControlPeer, public AccessibleParts {
   std::wstring tipText_;
 
  private:
+  int TextWidth(const std::string& text) const;
+
   TStringGrid& grid_;
+  mutable std::optional<int> widestLabel_;  // with its inset
 };
 
 AccessiblePart GridPeer::Part(long id) const {
@@ -135,6 +146,31 @@ AccessiblePart GridPeer::Part(long id) const {
       cell.col >= firstCol_ + VisibleCols())
     part.state |= STATE_SYSTEM_OFFSCREEN | STATE_SYSTEM_INVISIBLE;
   return part;
+}
+
+int GridPeer::TextWidth(const std::string& utf8) const {
+  const std::wstring text = WideFromUtf8(TextStart(utf8, kCellShownCharacters));
+  HDC dc = ::GetDC(Handle());
+  HGDIOBJ previous =
+      ::SelectObject(dc, ControlFont() ? ControlFont() : ::GetStockObject(DEFAULT_GUI_FONT));
+  SIZE size{};
+  ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  ::SelectObject(dc, previous);
+  ::ReleaseDC(Handle(), dc);
+  return static_cast<int>(size.cx);
+}
+
+int GridPeer::LabelWidth() const {
+  if (!widestLabel_) {
+    int widest = 0;
+    for (int row = 0; row < grid_.RowCount(); ++row)
+      widest = std::max(widest, TextWidth(grid_.Cells(0, row)));
+    widestLabel_ = widest + kTextInset + 1;  // drawn kTextInset in, a pixel clear of the line
+  }
+  RECT client{};
+  ::GetClientRect(Handle(), &client);
+  return LabelColumnWidth(grid_.ScreenColWidth(), grid_.ColCount() * ColStep(),
+                          static_cast<int>(client.right), *widestLabel_);
 }
 
 GridPeer& PeerOf(const TStringGrid& grid) {
@@ -458,15 +494,8 @@ const wchar_t* GridPeer::TipText() {
   tipText_.clear();
   if (!pointed_) return tipText_.c_str();
   const std::string& cell = grid_.Cells(pointed_->col, pointed_->row);
-  const std::wstring text = WideFromUtf8(TextStart(cell, kCellShownCharacters));
-  HDC dc = ::GetDC(Handle());
-  HGDIOBJ previous =
-      ::SelectObject(dc, ControlFont() ? ControlFont() : ::GetStockObject(DEFAULT_GUI_FONT));
-  SIZE size{};
-  ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  ::SelectObject(dc, previous);
-  ::ReleaseDC(Handle(), dc);
-  if (size.cx > grid_.ScreenColWidth() - kTextInset)
+  const RECT shown = CellRect(pointed_->col, pointed_->row);
+  if (TextWidth(cell) > shown.right - shown.left - kTextInset)
     tipText_ = WideFromUtf8(ShownText(cell, kCellShownCharacters));
   return tipText_.c_str();
 }
@@ -544,6 +573,7 @@ TStringGrid::TStringGrid(TWinControl* parent) : TControl(parent, true) {
 
 void TStringGrid::SetCells(int col, int row, const std::string& text) {
   content_.SetCell(col, row, text);
+  if (col < FixedCols()) PeerOf(*this).LabelsChanged();
   ::InvalidateRect(HandleOf(*this), nullptr, FALSE);
   if (col >= 0 && row >= 0 && col < ColCount() && row < RowCount())
     TellPartChanged(HandleOf(*this), PeerOf(*this).PartOf({col, row}));
@@ -642,6 +672,7 @@ void TStringGrid::Select(const GridBlock& block) {
 
 void TStringGrid::ShowContent() {
   GridPeer& peer = PeerOf(*this);
+  peer.LabelsChanged();
   peer.ScrollIntoView();
   ::InvalidateRect(HandleOf(*this), nullptr, FALSE);
   TellPartsChanged(HandleOf(*this));

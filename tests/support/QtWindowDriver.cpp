@@ -1,5 +1,8 @@
 #include <QApplication>
+#include <QHeaderView>
 #include <QHelpEvent>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <QToolTip>
 
@@ -98,6 +101,37 @@ std::string TooltipAt(TControl& control, int x, int y) {
   const QString text = QToolTip::text();
   QToolTip::hideText();
   return text == none ? "" : text.toStdString();
+}
+
+namespace {
+
+// The table once its delayed layout (a zero timer of the item view's) has run.
+QTableView& TableOf(TStringGrid& grid) {
+  QApplication::processEvents();
+  return *static_cast<QTableView*>(WidgetOf(grid));
+}
+
+}  // namespace
+
+Span CellSpan(TStringGrid& grid, int col, int row) {
+  QTableView& table = TableOf(grid);
+  if (col < grid.FixedCols()) {
+    const QRect labels = table.verticalHeader()->geometry();
+    return {labels.left(), labels.left() + labels.width()};
+  }
+  const QRect cell =
+      table.visualRect(table.model()->index(row - grid.FixedRows(), col - grid.FixedCols()));
+  const int offset = table.viewport()->x();
+  return {offset + cell.left(), offset + cell.left() + cell.width()};
+}
+
+int CellAreaRight(TStringGrid& grid) {
+  const QRect area = TableOf(grid).viewport()->geometry();
+  return area.left() + area.width();
+}
+
+bool ShowsHorizontalScrollBar(TStringGrid& grid) {
+  return TableOf(grid).horizontalScrollBar()->isVisible();
 }
 
 void ResizeClient(TForm& form, int width, int height) {

@@ -1,3 +1,5 @@
+#include <oleacc.h>
+
 #include <vector>
 
 #include "platform/core/Utf8.h"
@@ -115,6 +117,36 @@ std::string TooltipAt(TControl& control, int x, int y) {
   tip.hdr.code = TTN_GETDISPINFOW;
   ::SendMessageW(window, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&tip));
   return tip.lpszText ? Utf8FromWide(tip.lpszText) : "";
+}
+
+// Where the table's accessible cell says it is (cells are numbered row by row from 1).
+Span CellSpan(TStringGrid& grid, int col, int row) {
+  HWND table = HandleOf(grid);
+  IAccessible* cells = nullptr;
+  ::AccessibleObjectFromWindow(table, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                               reinterpret_cast<void**>(&cells));
+  if (!cells) return {0, 0};
+  VARIANT part;
+  ::VariantInit(&part);
+  part.vt = VT_I4;
+  part.lVal = row * grid.ColCount() + col + 1;
+  long left = 0, top = 0, width = 0, height = 0;
+  cells->accLocation(&left, &top, &width, &height, part);
+  cells->Release();
+  POINT start{left, top};
+  ::ScreenToClient(table, &start);
+  return {static_cast<int>(start.x), static_cast<int>(start.x + width)};
+}
+
+int CellAreaRight(TStringGrid& grid) {
+  RECT client{};
+  ::GetClientRect(HandleOf(grid), &client);
+  return static_cast<int>(client.right);
+}
+
+// Windows shows a window's scroll bar exactly while its style has the bar's bit.
+bool ShowsHorizontalScrollBar(TStringGrid& grid) {
+  return (::GetWindowLongPtrW(HandleOf(grid), GWL_STYLE) & WS_HSCROLL) != 0;
 }
 
 void ResizeClient(TForm& form, int width, int height) {

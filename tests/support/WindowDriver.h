@@ -4,6 +4,7 @@
 
 #include "platform/widgets/TButton.h"
 #include "platform/widgets/TForm.h"
+#include "platform/widgets/TStringGrid.h"
 #include "platform/widgets/TUpDown.h"
 
 // What a window test does as a person does it, with the events that each backend's toolkit
@@ -43,5 +44,15 @@ void ClickArrow(TUpDown& upDown, TUDBtnType arrow);
 void ResizeClient(TForm& form, int width, int height);
 // The tooltip that the pointer resting at (x, y) in the control shows, or "" for none.
 std::string TooltipAt(TControl& control, int x, int y);
+
+// Where the table shows a cell across, from its left edge to its right (one past), in the
+// table's own coordinates; and the right edge of the area the cells are shown in, where a
+// vertical scroll bar begins.
+struct Span {
+  int left, right;
+};
+Span CellSpan(TStringGrid& grid, int col, int row);
+int CellAreaRight(TStringGrid& grid);
+bool ShowsHorizontalScrollBar(TStringGrid& grid);
 
 }  // namespace driver

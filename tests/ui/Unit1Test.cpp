@@ -270,6 +270,25 @@ TEST_F(MainWindow, SolvesAHundredPairs) {
   EXPECT_EQ(CountPixels(kGreen), 100) << "a segment of one pixel, its red end, for each pair";
 }
 
+// A hundred rows bring a vertical scroll bar: the data columns keep their width wholly beside
+// it, the row labels' column giving up what they lack, and no horizontal bar comes.
+TEST_F(MainWindow, AHundredRowsShowEveryColumnWholeBesideTheScrollBar) {
+  Open();
+  TStringGrid& grid = *form_->StringGrid1;
+  const auto width = [&](int col) {
+    const driver::Span span = driver::CellSpan(grid, col, 1);
+    return span.right - span.left;
+  };
+  const int labelsAtThree = width(0), columnAtThree = width(1);
+  while (form_->UpDown1->Position() < 100) Step(btNext);
+  EXPECT_FALSE(driver::ShowsHorizontalScrollBar(grid));
+  EXPECT_LE(driver::CellSpan(grid, 4, 1).right, driver::CellAreaRight(grid));
+  for (int col = 1; col <= 4; ++col)
+    EXPECT_EQ(width(col), columnAtThree) << "the data columns keep their width: " << col;
+  EXPECT_LT(width(0), labelsAtThree);
+  EXPECT_GT(width(0), labelsAtThree / 2) << "room for \"100\"";
+}
+
 TEST_F(MainWindow, AMissingBackgroundAtStartLeavesTheTableEmpty) {
   BackgroundDirectory::RemoveBackground();
   TForm1& form = Open();

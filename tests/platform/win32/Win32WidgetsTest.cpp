@@ -127,6 +127,26 @@ std::wstring TipAt(HWND grid, int x, int y) {
   return std::wstring(tip.lpszText ? tip.lpszText : L"");
 }
 
+// Columns whose cells fit, the last one's line past the edge, need no horizontal scroll bar.
+TEST(Win32GridColumns, AllInViewWithTheLastLinePastTheEdgeNeedNoScrollBar) {
+  for (const int width : {154, 153}) {
+    TForm form;
+    auto* grid = MakeControl<TStringGrid>(&form);
+    grid->SetFixedCols(0);
+    grid->SetFixedRows(0);
+    grid->SetColCount(5);
+    grid->SetRowCount(2);
+    grid->SetDefaultColWidth(30);
+    grid->SetDefaultRowHeight(20);
+    grid->SetOptions({goVertLine, goHorzLine});
+    grid->SetScrollBars(ssBoth);
+    grid->SetBounds(0, 0, width, 100);
+    ::ShowWindow(HandleOf(form), SW_SHOW);
+    const bool scrolls = (::GetWindowLongPtrW(HandleOf(*grid), GWL_STYLE) & WS_HSCROLL) != 0;
+    EXPECT_EQ(scrolls, width < 154) << "client width " << width;
+  }
+}
+
 TEST_F(Win32Grid, ATooltipShowsAClippedTextWholeAndNoneForOneThatFits) {
   grid_->SetCells(1, 1, "-1234567890");
   grid_->SetCells(2, 1, "5");
