@@ -94,7 +94,7 @@ run "$programs/redblue-solve.exe" --picture "Z:$work/table.txt" <"$work/table.tx
   fail "standard input as the picture: status $status, $(cat "$work/err")"
 cmp -s "$work/table.txt" assets/startup-table.txt || fail "the table read was replaced"
 [ "$(cd "$programs" && timeout 120 "$OLDPWD/cmake/wine-run.sh" "$WINEPREFIX" redblue-solve.exe \
-  --picture NUL "Z:$PWD/assets/startup-table.txt")" = $'1-3;2-1;3-2;\n233.24555320336759' ] ||
+  --picture NUL "Z:$OLDPWD/assets/startup-table.txt")" = $'1-3;2-1;3-2;\n233.24555320336759' ] ||
   fail "--picture NUL"
 echo "its picture never replaces the table it reads, and goes to NUL as to a device"
 check_window "$programs" "the shortcut's folder"

@@ -88,6 +88,8 @@ void RegisterBoxClass() {
   wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
   wc.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
   wc.lpszClassName = kBoxClass;
+  // The program's icon, which a window manager and the task bar show for the box.
+  wc.hIcon = ::LoadIconW(wc.hInstance, MAKEINTRESOURCEW(1));
   ::RegisterClassExW(&wc);
 }
 

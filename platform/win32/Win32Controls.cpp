@@ -106,6 +106,17 @@ bool ForwardChildNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
       result = peer->Notify(header);
       return true;
     }
+  } else if (message == WM_CTLCOLORSTATIC) {
+    // A read-only edit box (N, which takes its steps from the arrows) looks as enabled as it
+    // is, not greyed as Windows draws read-only boxes.
+    ControlPeer* peer = ControlPeer::Of(reinterpret_cast<HWND>(lParam));
+    if (peer && dynamic_cast<TLabeledEdit*>(&peer->Control())) {
+      auto* dc = reinterpret_cast<HDC>(wParam);
+      ::SetTextColor(dc, ::GetSysColor(COLOR_WINDOWTEXT));
+      ::SetBkColor(dc, ::GetSysColor(COLOR_WINDOW));
+      result = reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_WINDOW));
+      return true;
+    }
   }
   return false;
 }

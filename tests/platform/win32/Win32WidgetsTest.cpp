@@ -307,6 +307,20 @@ TEST(Win32Image, ScreenReadersAreToldAPictureWithItsNameAndDescription) {
   EXPECT_EQ(picture.Description(), shows) << "asked anew each time";
 }
 
+// Windows asks the parent for a read-only box's colours; the box is painted as an enabled one.
+TEST(Win32Edit, AReadOnlyBoxIsPaintedWhiteAsAnEnabledOne) {
+  TForm form;
+  auto* edit = MakeControl<TLabeledEdit>(&form);
+  edit->SetBounds(8, 24, 41, 21);
+  edit->SetReadOnly(true);
+  HDC dc = ::GetDC(HandleOf(*edit));
+  const auto brush = ::SendMessageW(HandleOf(form), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                    reinterpret_cast<LPARAM>(HandleOf(*edit)));
+  EXPECT_EQ(::GetBkColor(dc), ::GetSysColor(COLOR_WINDOW));
+  ::ReleaseDC(HandleOf(*edit), dc);
+  EXPECT_EQ(reinterpret_cast<HBRUSH>(brush), ::GetSysColorBrush(COLOR_WINDOW));
+}
+
 TEST(Win32UpDown, StepsBetweenItsLimitsWithOneEventAStep) {
   TForm form;
   TLabeledEdit* edit = MakeControl<TLabeledEdit>(&form);
