@@ -260,6 +260,8 @@ TUpDown::TUpDown(TWinControl* parent) : TControl(parent, false) {
   ShowOrientation();
 }
 
+void TUpDown::ShowAssociate() {}
+
 void TUpDown::ShowOrientation() {
   QtUpDownWidget& widget = UpDownWidget(*this);
   widget.Arrow(btNext)->setArrowType(orientation_ == udVertical ? Qt::UpArrow : Qt::RightArrow);

@@ -28,6 +28,7 @@ void TUpDown::SetAssociate(TLabeledEdit* edit) {
     return true;
   };
   PlaceNextToAssociate();
+  ShowAssociate();
   ShowPosition();
 }
 

@@ -52,6 +52,8 @@ class TUpDown : public TControl {
   void ShowPosition();
   // The arrows' directions, by the toolkit.
   void ShowOrientation();
+  // The edit box drawn as one with the arrows, where the toolkit joins them.
+  void ShowAssociate();
 
   TLabeledEdit* associate_ = nullptr;
   UpDownRange range_;

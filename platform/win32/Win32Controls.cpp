@@ -344,6 +344,20 @@ TUpDown::TUpDown(TWinControl* parent) : TControl(parent, false) {
   SetPeer(std::move(peer));
 }
 
+// Windows' up-down control draws itself as part of an edit box that is its buddy and that it
+// aligns with: the box's sunken edge goes on round the arrows. It is given the box as its
+// buddy first and told it aligns right only then, so that it moves and resizes neither (the
+// designed places hold), and without UDS_ARROWKEYS, so that the keys stay the core's.
+void TUpDown::ShowAssociate() {
+  HWND hwnd = HandleOf(*this);
+  ::SendMessageW(hwnd, UDM_SETBUDDY,
+                 reinterpret_cast<WPARAM>(associate_ ? HandleOf(*associate_) : nullptr), 0);
+  const LONG_PTR style = ::GetWindowLongPtrW(hwnd, GWL_STYLE);
+  ::SetWindowLongPtrW(hwnd, GWL_STYLE,
+                      associate_ ? style | UDS_ALIGNRIGHT : style & ~UDS_ALIGNRIGHT);
+  ::InvalidateRect(hwnd, nullptr, TRUE);
+}
+
 void TUpDown::ShowOrientation() {
   HWND hwnd = HandleOf(*this);
   const LONG_PTR style = ::GetWindowLongPtrW(hwnd, GWL_STYLE);

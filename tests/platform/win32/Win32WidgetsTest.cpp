@@ -334,6 +334,11 @@ TEST(Win32UpDown, StepsBetweenItsLimitsWithOneEventAStep) {
   std::vector<std::string> shown;
   upDown->OnClick = [&](TObject*, TUDBtnType) { shown.push_back(edit->Text()); };
   EXPECT_EQ(upDown->Left(), 49) << "at the edit box's right edge";
+  EXPECT_EQ(edit->Width(), 41) << "Windows' buddy alignment resizes nothing";
+  EXPECT_EQ(upDown->Width(), 15);
+  EXPECT_EQ(reinterpret_cast<HWND>(::SendMessageW(HandleOf(*upDown), UDM_GETBUDDY, 0, 0)),
+            HandleOf(*edit))
+      << "drawn as one with the box";
   const auto arrow = [&](int delta) {
     NMUPDOWN change{};
     change.hdr.hwndFrom = HandleOf(*upDown);
