@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/core/GridColumns.h"
 #include "platform/core/GridKeys.h"
@@ -113,7 +115,7 @@ class GridPeer : public ControlPeer, public AccessibleParts {
   std::wstring tipText_;
 
  private:
-  int TextWidth(const std::string& text) const;
+  int WidestText(const std::vector<std::string>& texts) const;
 
   TStringGrid& grid_;
   mutable std::optional<int> widestLabel_;  // with its inset
@@ -148,23 +150,28 @@ AccessiblePart GridPeer::Part(long id) const {
   return part;
 }
 
-int GridPeer::TextWidth(const std::string& utf8) const {
-  const std::wstring text = WideFromUtf8(TextStart(utf8, kCellShownCharacters));
+int GridPeer::WidestText(const std::vector<std::string>& texts) const {
+  // One device context for them all: under Wine each one costs about 0.1 ms.
   HDC dc = ::GetDC(Handle());
   HGDIOBJ previous =
       ::SelectObject(dc, ControlFont() ? ControlFont() : ::GetStockObject(DEFAULT_GUI_FONT));
-  SIZE size{};
-  ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  int widest = 0;
+  for (const std::string& utf8 : texts) {
+    const std::wstring text = WideFromUtf8(TextStart(utf8, kCellShownCharacters));
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    widest = std::max(widest, static_cast<int>(size.cx));
+  }
   ::SelectObject(dc, previous);
   ::ReleaseDC(Handle(), dc);
-  return static_cast<int>(size.cx);
+  return widest;
 }
 
 int GridPeer::LabelWidth() const {
   if (!widestLabel_) {
-    int widest = 0;
-    for (int row = 0; row < grid_.RowCount(); ++row)
-      widest = std::max(widest, TextWidth(grid_.Cells(0, row)));
+    std::vector<std::string> labels;
+    for (int row = 0; row < grid_.RowCount(); ++row) labels.push_back(grid_.Cells(0, row));
+    const int widest = WidestText(labels);
     widestLabel_ = widest + kTextInset + 1;  // drawn kTextInset in, a pixel clear of the line
   }
   RECT client{};
@@ -495,7 +502,7 @@ const wchar_t* GridPeer::TipText() {
   if (!pointed_) return tipText_.c_str();
   const std::string& cell = grid_.Cells(pointed_->col, pointed_->row);
   const RECT shown = CellRect(pointed_->col, pointed_->row);
-  if (TextWidth(cell) > shown.right - shown.left - kTextInset)
+  if (WidestText({cell}) > shown.right - shown.left - kTextInset)
     tipText_ = WideFromUtf8(ShownText(cell, kCellShownCharacters));
   return tipText_.c_str();
 }
