@@ -20,7 +20,7 @@ void TUpDown::Release() {
 void TUpDown::SetAssociate(TLabeledEdit* edit) {
   Release();
   associate_ = edit;
-  if (!associate_) return;
+  if (!associate_) return ShowAssociate();
   associate_->SetStepper(this);
   associate_->OnArrowKey = [this](bool up) {
     if (!arrowKeys_) return false;

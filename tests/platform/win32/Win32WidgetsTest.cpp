@@ -353,6 +353,12 @@ TEST(Win32UpDown, StepsBetweenItsLimitsWithOneEventAStep) {
   arrow(-1);  // at the other limit
   EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1"}));
   EXPECT_EQ(upDown->Position(), 1);
+
+  upDown->SetAssociate(nullptr);
+  EXPECT_EQ(::SendMessageW(HandleOf(*upDown), UDM_GETBUDDY, 0, 0), 0) << "the box let go";
+  EXPECT_FALSE(::GetWindowLongPtrW(HandleOf(*upDown), GWL_STYLE) & UDS_ALIGNRIGHT);
+  Press(HandleOf(*edit), VK_UP);
+  EXPECT_EQ(upDown->Position(), 1) << "the box's keys no longer step it";
 }
 
 // Runs `inspect` on the real box from a timer while the box's own loop runs; `inspect` ends by
