@@ -8,13 +8,15 @@
 // The picture module's one entry point, a C function, so that no exception and no library
 // type crosses between the program and the module: the module draws and writes the picture of
 // `pairs` points (red[i] paired with blue[way[i]]) to `path` (UTF-8) and returns 0, or calls
-// `fail` with the failure's message (UTF-8) and returns 1.
+// `fail` with the failure's message (UTF-8) and returns 1. The picture is drawn on the bitmap
+// file `background` (UTF-8).
 struct PictureRequest {
   const TPoint* red;
   const TPoint* blue;
   const int32_t* way;
   size_t pairs;
   const char* path;
+  const char* background;
 };
 
 using PictureFailure = void(void* context, const char* message);

@@ -46,7 +46,7 @@ void Draw(const PictureRequest& request) {
   table.red.assign(request.red, request.red + request.pairs);
   table.blue.assign(request.blue, request.blue + request.pairs);
   const TWayArr way(request.way, request.way + request.pairs);
-  WritePicture(table, way, request.path);
+  WritePicture(table, way, request.path, request.background);
 }
 
 }  // namespace

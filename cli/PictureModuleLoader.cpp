@@ -12,15 +12,15 @@
 
 #include "cli/PictureModule.h"
 #include "platform/core/CodeTrust.h"
+#include "platform/core/CommandLine.h"
 #include "platform/core/Failure.h"
 
 namespace {
 
 std::vector<std::filesystem::path> ModuleCandidates(const std::string& installedFolder) {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) throw Failure("Cannot find the picture module: " + error.message());
-  const std::filesystem::path folder = program.parent_path();
+  const std::string programFolder = ProgramFolder();
+  if (programFolder.empty()) throw Failure("Cannot find the picture module: no program folder");
+  const std::filesystem::path folder = programFolder;
   return {folder / kPictureModuleName, folder / installedFolder / kPictureModuleName};
 }
 
@@ -95,10 +95,11 @@ PictureOutput PicturesThroughModule(const std::string& installedFolder) {
     if (!*entry) *entry = LoadModule(installedFolder);
   };
   output.write = [entry, prepare = output.prepare](const PointTable& table, const TWayArr& way,
-                                                   const std::string& path) {
+                                                   const std::string& path,
+                                                   const std::string& background) {
     prepare();
-    const PictureRequest request{table.red.data(), table.blue.data(), way.data(), way.size(),
-                                 path.c_str()};
+    const PictureRequest request{table.red.data(), table.blue.data(), way.data(),
+                                 way.size(),       path.c_str(),      background.c_str()};
     std::string message;
     if ((**entry)(&request, KeepMessage, &message) != 0) ModuleFailed(message);
   };

@@ -1,9 +1,16 @@
 #include "cli/PictureOutput.h"
 
-#include "plane/DrawSolution.h"
+#include <string_view>
 
-void WritePicture(const PointTable& table, const TWayArr& way, const std::string& path) {
+#include "plane/DrawSolution.h"
+#include "plane/PlaneView.h"
+
+static_assert(std::string_view(kDefaultBackground) == kBackgroundFile,
+              "the command's default background is the window's");
+
+void WritePicture(const PointTable& table, const TWayArr& way, const std::string& path,
+                  const std::string& background) {
   TPicture picture;
-  DrawSolution(picture, table.red, table.blue, way);
+  DrawSolution(picture, table.red, table.blue, way, background);
   picture.Bitmap().SaveToFile(path);
 }

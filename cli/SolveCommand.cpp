@@ -25,7 +25,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: redblue-solve [--quiet] [--picture OUT] [FILE]\n"
+    "Usage: redblue-solve [--quiet] [--picture OUT [--background BMP]] [FILE]\n"
     "       redblue-solve --help | --version\n"
     "\n"
     "Pairs every red point with one blue point so that the sum of the segment lengths is least.\n"
@@ -45,7 +45,8 @@ constexpr const char* kUsage =
     "\n"
     "--picture OUT also draws what the window shows after the solve: ./1.bmp as the\n"
     "background, the plane, the red and blue dots and the green segments, written to OUT\n"
-    "(BMP when OUT ends in .bmp, PNG otherwise).\n"
+    "(BMP when OUT ends in .bmp, PNG otherwise). --background BMP draws on the bitmap file\n"
+    "BMP instead of ./1.bmp.\n"
     "\n"
     "Exit status: 0 on success, 1 on bad input, 2 on a bad command line.\n";
 
@@ -55,9 +56,30 @@ std::string FormatTotal(double total) {
   return buffer;
 }
 
+// Where the picture goes and what it is drawn on.
+struct PictureArguments {
+  std::string path;
+  std::string background = kDefaultBackground;
+  bool backgroundGiven = false;
+};
+
+// A background that cannot be opened fails before the solve; the default one says where the
+// installed one is.
+void CheckBackground(const PictureArguments& picture, const std::string& installedBackground) {
+  const std::filesystem::path path = PathFromUtf8(picture.background);
+  std::error_code error;
+  if (!std::filesystem::is_directory(path, error) && std::ifstream(path, std::ios::binary)) return;
+  std::string message = "Cannot open file " + picture.background;
+  if (!picture.backgroundGiven && !installedBackground.empty()) {
+    message += ".\nuse --background FILE; the installed background is " + installedBackground;
+  }
+  throw Failure(message);
+}
+
 // The answer: the pairs on one line, the total on the next.
-std::string Solve(std::istream& input, const std::optional<std::string>& picturePath,
+std::string Solve(std::istream& input, const std::optional<PictureArguments>& picture,
                   const PictureOutput& pictures, ProgressLine* progress) {
+  if (picture) CheckBackground(*picture, pictures.installedBackground);
   const PointTable table = ReadPointTable(input);
   std::function<void(const GeometricProgress&)> report;
   if (progress) report = [progress](const GeometricProgress& p) { progress->Report(p); };
@@ -65,22 +87,22 @@ std::string Solve(std::istream& input, const std::optional<std::string>& picture
   if (!found) throw Failure(kOutOfMemoryMessage);
   const TWayArr& way = *found;
   if (progress) progress->Finish();
-  if (picturePath) pictures.write(table, way, *picturePath);
+  if (picture) pictures.write(table, way, picture->path, picture->background);
   const double total = WayLength(way, table.red, table.blue);
   return PairText(way) + '\n' + FormatTotal(total) + '\n';
 }
 
-std::string SolveFile(const std::string& fileName, const std::optional<std::string>& picturePath,
+std::string SolveFile(const std::string& fileName, const std::optional<PictureArguments>& picture,
                       const PictureOutput& pictures, ProgressLine* progress) {
   const std::filesystem::path path = PathFromUtf8(fileName);
   std::error_code error;
   // A folder opens as a file on some systems, and only its reading would fail.
   if (std::filesystem::is_directory(path, error)) throw Failure("Cannot open file " + fileName);
-  if (picturePath && std::filesystem::equivalent(path, PathFromUtf8(*picturePath), error))
-    throw Failure("Cannot write file " + *picturePath + ": it is the input");
+  if (picture && std::filesystem::equivalent(path, PathFromUtf8(picture->path), error))
+    throw Failure("Cannot write file " + picture->path + ": it is the input");
   std::ifstream file(path, std::ios::binary);
   if (!file) throw Failure("Cannot open file " + fileName);
-  return Solve(file, picturePath, pictures, progress);
+  return Solve(file, picture, pictures, progress);
 }
 
 // Whether the answer went out whole; a full disk or a closed output says why on errno.
@@ -96,7 +118,7 @@ int RunSolveCommand(const std::vector<std::string>& arguments, std::istream& sta
                     std::ostream& standardOutput, std::ostream& standardError,
                     const ProgressTerminal& terminal, const PictureOutput& pictures) {
   std::string fileName;
-  std::optional<std::string> picturePath;
+  std::optional<std::string> picturePath, background;
   bool quiet = false;
   for (size_t k = 0; k < arguments.size(); ++k) {
     const std::string& argument = arguments[k];
@@ -116,15 +138,32 @@ int RunSolveCommand(const std::vector<std::string>& arguments, std::istream& sta
       picturePath = arguments[++k];
       continue;
     }
+    if (argument == "--background" && k + 1 < arguments.size() && !background) {
+      background = arguments[++k];
+      continue;
+    }
     if ((argument.size() > 1 && argument.front() == '-') || !fileName.empty()) {
       standardError << "redblue-solve: unexpected argument '" << argument << "'\n" << kUsage;
       return 2;
     }
     fileName = argument;
   }
+  if (background && !picturePath) {
+    standardError << "redblue-solve: --background is for --picture\n" << kUsage;
+    return 2;
+  }
   if (picturePath && !pictures.write) {
     standardError << "redblue-solve: " << kCannotDrawMessage << '\n';
     return 2;
+  }
+  std::optional<PictureArguments> picture;
+  if (picturePath) {
+    picture.emplace();
+    picture->path = *picturePath;
+    if (background) {
+      picture->background = *background;
+      picture->backgroundGiven = true;
+    }
   }
   std::optional<ProgressLine> progress;
   if (!quiet && terminal.standardErrorIsTerminal && terminal.elapsedSeconds) {
@@ -132,11 +171,11 @@ int RunSolveCommand(const std::vector<std::string>& arguments, std::istream& sta
   }
   ProgressLine* line = progress ? &*progress : nullptr;
   try {
-    if (picturePath && pictures.prepare) pictures.prepare();
-    if (fileName.empty() && picturePath && IsStandardInput(*picturePath))
-      throw Failure("Cannot write file " + *picturePath + ": it is the input");
-    const std::string answer = fileName.empty() ? Solve(standardInput, picturePath, pictures, line)
-                                                : SolveFile(fileName, picturePath, pictures, line);
+    if (picture && pictures.prepare) pictures.prepare();
+    if (fileName.empty() && picture && IsStandardInput(picture->path))
+      throw Failure("Cannot write file " + picture->path + ": it is the input");
+    const std::string answer = fileName.empty() ? Solve(standardInput, picture, pictures, line)
+                                                : SolveFile(fileName, picture, pictures, line);
     if (WriteAnswer(standardOutput, answer)) return 0;
     const std::string reason = errno ? std::string(": ") + std::strerror(errno) : "";
     standardError << "redblue-solve: write error" << reason << '\n';

@@ -19,6 +19,19 @@
 
 namespace {
 
+// Where the release puts the background: beside the programs on Windows, among the shared data
+// elsewhere.
+std::string InstalledBackground() {
+#if defined(_WIN32)
+  const std::string folder = ProgramFolder();
+  return folder.empty() ? "" : folder + "\\" + kDefaultBackground;
+#elif defined(REDBLUE_INSTALLED_BACKGROUND)
+  return REDBLUE_INSTALLED_BACKGROUND;
+#else
+  return "";
+#endif
+}
+
 int Run(int argc, char** argv) {
   const std::vector<std::string> arguments = ProgramArguments(argc, argv);
   UseBinaryStandardStreams();
@@ -35,6 +48,7 @@ int Run(int argc, char** argv) {
     gui = std::make_unique<HeadlessGui>(argc, argv);
   pictures.write = WritePicture;
 #endif
+  pictures.installedBackground = InstalledBackground();
   const auto start = std::chrono::steady_clock::now();
   ProgressTerminal terminal;
   terminal.standardErrorIsTerminal = StandardErrorIsTerminal();

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-void LoadBackground(TPicture& picture) {
+void LoadBackground(TPicture& picture, const std::string& file) {
   auto bitmap = std::make_unique<TBitmap>();
-  bitmap->LoadFromFile(kBackgroundFile);
+  bitmap->LoadFromFile(file);
   picture.SetBitmap(std::move(bitmap));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "geometry/TPoint.h"
 #include "platform/gui/TCanvas.h"
 #include "platform/gui/TColor.h"
@@ -8,9 +10,9 @@
 // The background file, read from the current directory.
 inline constexpr const char* kBackgroundFile = "1.bmp";
 
-// Puts a bitmap read from "1.bmp" in the place of the picture's bitmap; on failure the picture
-// stays exactly as it was and the failure goes on.
-void LoadBackground(TPicture& picture);
+// Puts a bitmap read from the file (by default "1.bmp" in the current directory) in the place of
+// the picture's bitmap; on failure the picture stays exactly as it was and the failure goes on.
+void LoadBackground(TPicture& picture, const std::string& file = kBackgroundFile);
 
 // The pixel of a plane point: (x + 200, 200 - y).
 TPixel PlaneToPixel(int32_t x, int32_t y);

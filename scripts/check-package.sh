@@ -54,6 +54,19 @@ table=$PWD/assets/startup-table.txt
 (cd "$root/usr/share/redblue" && "$root/usr/bin/redblue-solve" --picture "$work/plane.png" "$table") \
   >/dev/null 2>"$work/picture.log" || fail "redblue-solve --picture: $(cat "$work/picture.log")"
 [ "$(identify -format '%w %h' "$work/plane.png")" = "401 401" ] || fail "the picture's size"
+# Elsewhere it names the installed background, and draws on it when told to.
+mkdir "$work/elsewhere"
+status=0
+(cd "$work/elsewhere" && "$root/usr/bin/redblue-solve" --picture plane.png "$table") \
+  >/dev/null 2>"$work/picture.log" || status=$?
+[ "$status" = 1 ] || fail "without 1.bmp: status $status"
+[ "$(cat "$work/picture.log")" = "redblue-solve: Cannot open file 1.bmp.
+use --background FILE; the installed background is /usr/share/redblue/1.bmp." ] ||
+  fail "without 1.bmp: $(cat "$work/picture.log")"
+(cd "$work/elsewhere" && "$root/usr/bin/redblue-solve" --picture plane.png \
+  --background "$root/usr/share/redblue/1.bmp" "$table") >/dev/null 2>"$work/picture.log" &&
+  cmp -s "$work/plane.png" "$work/elsewhere/plane.png" ||
+  fail "--background: $(cat "$work/picture.log")"
 
 entry="$root/usr/share/applications/redblue.desktop"
 exec_line=$(sed -n 's/^Exec=//p' "$entry") path_line=$(sed -n 's/^Path=//p' "$entry")

@@ -97,6 +97,19 @@ cmp -s "$work/table.txt" assets/startup-table.txt || fail "the table read was re
   --picture NUL "Z:$OLDPWD/assets/startup-table.txt")" = $'1-3;2-1;3-2;\n233.24555320336759' ] ||
   fail "--picture NUL"
 echo "its picture never replaces the table it reads, and goes to NUL as to a device"
+solve_elsewhere() {  # ARGUMENTS...: in a folder without 1.bmp
+  (cd "$work" && timeout 120 "$OLDPWD/cmake/wine-run.sh" "$WINEPREFIX" \
+    "$programs/redblue-solve.exe" --picture plane.png "$@" "Z:$OLDPWD/assets/startup-table.txt") \
+    >"$work/out" 2>"$work/err"
+}
+status=0
+solve_elsewhere || status=$?
+[ "$status" = 1 ] && [ "$(tr -d '\r' <"$work/err")" = "redblue-solve: Cannot open file 1.bmp.
+use --background FILE; the installed background is C:\Program Files\redblue\1.bmp." ] ||
+  fail "without 1.bmp: status $status, $(cat "$work/err")"
+solve_elsewhere --background 'C:\Program Files\redblue\1.bmp' && [ -s "$work/plane.png" ] ||
+  fail "--background: $(cat "$work/err")"
+echo "elsewhere it names the installed background, and draws on it with --background"
 check_window "$programs" "the shortcut's folder"
 
 echo "uninstalling silently"

@@ -1,5 +1,8 @@
 #include "platform/core/CommandLine.h"
 
+#include <string>
+#include <system_error>
+
 #ifdef _WIN32
 // windows.h before the headers that build on it.
 // clang-format off
@@ -28,10 +31,25 @@ void UseBinaryStandardStreams() {
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
 }
+
+std::string ProgramFolder() {
+  std::wstring path(32768, L'\0');
+  path.resize(::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+  const size_t slash = path.find_last_of(L"\\/");
+  return slash == std::wstring::npos ? "" : Utf8FromWide(path.substr(0, slash));
+}
 #else
+#include <filesystem>
+
 std::vector<std::string> ProgramArguments(int argc, char** argv) {
   return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 
 void UseBinaryStandardStreams() {}
+
+std::string ProgramFolder() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? "" : program.parent_path().string();
+}
 #endif

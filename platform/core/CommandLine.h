@@ -10,3 +10,6 @@ std::vector<std::string> ProgramArguments(int argc, char** argv);
 // Standard input, output and error carry bytes as they stand: on Windows no CR is added before
 // LF or taken away, so the output is the same on every system.
 void UseBinaryStandardStreams();
+
+// The folder that holds the running program (UTF-8), or "" where the system does not say.
+std::string ProgramFolder();

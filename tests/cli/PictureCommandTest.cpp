@@ -8,6 +8,7 @@
 
 #include "cli/PictureOutput.h"
 #include "cli/SolveCommand.h"
+#include "platform/core/Utf8.h"
 #include "platform/gui/HeadlessGui.h"
 #include "tests/support/BackgroundDirectory.h"
 #include "tests/support/PictureFiles.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr uint32_t kGreen = 0xFF008000u, kBlue = 0xFF0000FFu, kBlack = 0xFF000000u;
 
 // Drawing in this process, with the toolkit that main() sets up.
-const PictureOutput kInProcess{nullptr, WritePicture};
+const PictureOutput kInProcess{nullptr, WritePicture, ""};
 
 // redblue-solve --picture in a folder of its own holding a white 1.bmp.
 TEST(PictureCommand, WritesThePictureAsPngOrBmpByItsName) {
@@ -39,13 +40,60 @@ TEST(PictureCommand, WritesThePictureAsPngOrBmpByItsName) {
   }
 }
 
-TEST(PictureCommand, ReportsAMissingBackground) {
+// Before the table is read; only the default background's absence points to the installed one.
+TEST(PictureCommand, ReportsAMissingBackgroundBeforeTheSolve) {
   BackgroundDirectory directory("cli-no-background");
   BackgroundDirectory::RemoveBackground();
-  std::istringstream in("1 2 3 4\n");
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* installedBackground;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--picture", "plane.png"},
+       "/usr/share/redblue/1.bmp",
+       "Cannot open file 1.bmp.\nuse --background FILE; the installed background is "
+       "/usr/share/redblue/1.bmp."},
+      {{"--picture", "plane.png"}, "", "Cannot open file 1.bmp."},
+      {{"--picture", "plane.png", "--background", "dark.bmp"},
+       "/usr/share/redblue/1.bmp",
+       "Cannot open file dark.bmp."},
+      {{"--background", ".", "--picture", "plane.png"}, "", "Cannot open file ."},
+  };
+  for (const Case& c : cases) {
+    PictureOutput pictures = kInProcess;
+    pictures.installedBackground = c.installedBackground;
+    std::istringstream in("not a table\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunSolveCommand(c.arguments, in, out, err, {}, pictures), 1) << c.message;
+    EXPECT_EQ(err.str(), "redblue-solve: " + std::string(c.message) + "\n");
+    EXPECT_EQ(out.str(), "");
+    EXPECT_FALSE(std::filesystem::exists("plane.png"));
+  }
+}
+
+// The white 1.bmp beside it is not read; a name outside ASCII is fine.
+TEST(PictureCommand, DrawsOnTheBackgroundItIsGiven) {
+  BackgroundDirectory directory("cli-given-background");
+  BmpBuilder dark;
+  dark.width = 401;
+  dark.height = 401;
+  dark.rows.assign(static_cast<size_t>(401 * 3 + 1) * 401, 0x20);
+  const std::vector<uint8_t> bytes = dark.Build();
+  std::ofstream(PathFromUtf8("фон.bmp"), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  std::istringstream in("-60 40 40 20\n20 -40 -60 -40\n-20 -10 60 40\n");
   std::ostringstream out, err;
-  EXPECT_EQ(RunSolveCommand({"--picture", "plane.png"}, in, out, err, {}, kInProcess), 1);
-  EXPECT_EQ(err.str(), "redblue-solve: Cannot open file 1.bmp.\n");
+  EXPECT_EQ(RunSolveCommand({"--picture", "plane.png", "--background", "фон.bmp"}, in, out, err, {},
+                            kInProcess),
+            0)
+      << err.str();
+  const PixelBuffer picture = ReadPictureFile("plane.png");
+  ASSERT_EQ(picture.Width(), 401);
+  EXPECT_EQ(picture.At(10, 10), 0xFF202020u) << "the given background";
+  EXPECT_EQ(picture.At(0, 200), kBlack) << "the plane on it";
+  EXPECT_EQ(picture.At(140, 160), kGreen);
 }
 
 std::string FileText(const std::string& name) {

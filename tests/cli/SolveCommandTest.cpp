@@ -144,9 +144,13 @@ TEST(SolveCommand, ExplainsTheFormat) {
   EXPECT_NE(run.out.find("red X  red Y  blue X  blue Y"), std::string::npos);
 }
 
-TEST(SolveCommand, RejectsUnknownOptionsAndSecondFiles) {
+TEST(SolveCommand, RejectsUnknownOptionsSecondFilesAndABackgroundWithoutAPicture) {
   EXPECT_EQ(Solve({"--frobnicate"}).status, 2);
   EXPECT_EQ(Solve({"a.txt", "b.txt"}).status, 2);
+  const Outcome run = Solve({"--background", "1.bmp"}, kStartUpTable);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "redblue-solve: --background is for --picture");
 }
 
 std::string TableText(const PointTable& table) {
@@ -220,7 +224,7 @@ TEST(SolveCommand, SaysWhenThisBuildCannotDraw) {
 TEST(SolveCommand, FailsBeforeReadingWhenThePictureCannotBeDrawn) {
   PictureOutput pictures;
   pictures.prepare = [] { throw Failure("Cannot find the picture module"); };
-  pictures.write = [](const PointTable&, const TWayArr&, const std::string&) {
+  pictures.write = [](const PointTable&, const TWayArr&, const std::string&, const std::string&) {
     ADD_FAILURE() << "nothing is drawn";
   };
   std::istringstream in("not a table\n");

@@ -4,7 +4,8 @@
 # table it reads on standard input is not the picture's to replace. A module that another user
 # could have put or changed is refused, a module cut short is refused with a message, and the
 # toolkit draws offscreen whatever platform the environment asks for, with nothing of its own
-# on standard error, under any address-space limit.
+# on standard error, under any address-space limit. A background named on the command line is
+# drawn on as ./1.bmp is.
 # Usage: picture_module_test.sh REDBLUE_SOLVE ASSETS_FOLDER
 set -uo pipefail
 solve=$1 assets=$2
@@ -25,6 +26,13 @@ answer=$(cd "$work" && "$solve" --picture plane.png "$assets/startup-table.txt" 
 [ "$answer" = $'1-3;2-1;3-2;\n233.24555320336759' ] || fail "--picture answered: $answer"
 [ "$(head -c 4 "$work/plane.png" | od -An -tx1 | tr -d ' ')" = 89504e47 ] ||
   fail "no PNG written: $(cat "$work/err")"
+
+# The background named on the command line crosses into the module: the same picture from a
+# folder without 1.bmp.
+mkdir "$work/elsewhere"
+(cd "$work/elsewhere" && "$solve" --picture plane.png --background "$assets/1.bmp" \
+  "$assets/startup-table.txt" >/dev/null 2>"$work/err") || fail "--background: $(cat "$work/err")"
+cmp -s "$work/plane.png" "$work/elsewhere/plane.png" || fail "--background drew another picture"
 
 cp "$assets/startup-table.txt" "$work/table.txt"
 status=0
