@@ -5,8 +5,13 @@
 #include <vector>
 
 #include "plane/PlaneView.h"
+#include "platform/core/CellBlock.h"
 #include "platform/core/Failure.h"
+#include "platform/core/GridContent.h"
+#include "platform/core/RegularFile.h"
 #include "platform/core/TextToInteger.h"
+#include "platform/core/Utf8.h"
+#include "platform/widgets/Clipboard.h"
 #include "platform/widgets/TApplication.h"
 #include "solver/FindBestWay.h"
 #include "solver/PairText.h"
@@ -24,6 +29,25 @@ constexpr StartUpRow kStartUpPoints[] = {
     {{"20", "-40", "-60", "-40"}},
     {{"-20", "-10", "60", "40"}},
 };
+
+// A dropped file longer than this is no table the window can hold: the longest line
+// redblue-solve reads.
+constexpr size_t kMaxDroppedBytes = 1 << 20;
+
+// A dropped file's text when it can be a point set: UTF-8 (a byte-order mark skipped) with no
+// control character but tabs and line ends, of four columns. A picture, a UTF-16 file or a
+// table of other columns is none.
+std::optional<std::string> PointSetText(const std::vector<uint8_t>& bytes) {
+  std::string text(bytes.begin(), bytes.end());
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && c != '\t' && c != '\n' && c != '\r') || byte == 0x7F) return std::nullopt;
+  }
+  if (Utf8FromUtf16(Utf16FromUtf8(text)) != text) return std::nullopt;
+  if (CellBlockWidth(ParseCellBlock(text)) != 4) return std::nullopt;
+  return text;
+}
 
 }  // namespace
 
@@ -112,4 +136,26 @@ void TForm1::Button1Click(TObject*) {
   SelectSegmentPen(picture);
   for (size_t i = 0; i < way.size(); ++i) DrawSegment(picture, RedPoints[i], BluePoints[way[i]]);
   ShowMessage("отрезки для минимальной суммы " + PairText(way));
+}
+
+void TForm1::CopyPicture1Click(TObject*) {
+  const PixelBuffer& pixels = Image1->Picture().Bitmap().Pixels();
+  if (!pixels.Empty()) SetClipboardPicture(pixels);
+}
+
+void TForm1::SavePicture1Click(TObject*) {
+  if (SaveDialog1->Execute()) Image1->Picture().Bitmap().SaveToFile(SaveDialog1->FileName());
+}
+
+void TForm1::FormDropFiles(TObject*, const std::vector<std::string>& Files) {
+  if (Files.empty()) return;
+  const std::string& name = Files.front();
+  const std::optional<RegularFileBytes> file = ReadRegularFile(name, kMaxDroppedBytes + 1);
+  if (!file) throw Failure("Cannot open file " + name);
+  const std::optional<std::string> text =
+      file->bytes.size() > kMaxDroppedBytes ? std::nullopt : PointSetText(file->bytes);
+  if (!text) throw Failure(kPasteDoesNotFit);
+  StringGrid1->SetCurrentCell(1, 1);
+  StringGrid1->PasteBlock(*text);
+  StringGrid1->SetFocus();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "plane/PlaneHints.h"
 #include "platform/widgets/TButton.h"
@@ -8,6 +9,8 @@
 #include "platform/widgets/TGroupBox.h"
 #include "platform/widgets/TImage.h"
 #include "platform/widgets/TLabeledEdit.h"
+#include "platform/widgets/TPopupMenu.h"
+#include "platform/widgets/TSaveDialog.h"
 #include "platform/widgets/TStringGrid.h"
 #include "platform/widgets/TUpDown.h"
 
@@ -23,6 +26,10 @@ class TForm1 : public TForm {
   TLabeledEdit* LabeledEdit1;
   TStringGrid* StringGrid1;
   TButton* Button1;
+  TPopupMenu* PopupMenu1;
+  TMenuItem* CopyPicture1;
+  TMenuItem* SavePicture1;
+  TSaveDialog* SaveDialog1;
 
   // Start-up: the background, the table's headings, labels and points, the cell size, the plane.
   void FormCreate(TObject* Sender);
@@ -39,6 +46,14 @@ class TForm1 : public TForm {
   std::string Image1PictureHint(TObject* Sender, int X, int Y);
   // What a screen reader is told the plane shows: its dots and segments (PlaneDescription).
   std::string Image1PictureDescription(TObject* Sender);
+  // The plane's bitmap onto the clipboard, pixel for pixel as the window shows it.
+  void CopyPicture1Click(TObject* Sender);
+  // The plane's bitmap into the file chosen in the save dialog: PNG, or BMP for a name that
+  // ends in ".bmp", written whole or not at all.
+  void SavePicture1Click(TObject* Sender);
+  // A point-set file dropped on the window is pasted at the table's first cell (N becomes its
+  // rows; Ctrl+Z takes it back); only the first of several files is read.
+  void FormDropFiles(TObject* Sender, const std::vector<std::string>& Files);
 
  private:
   // What the plane picture shows: the dots and segments drawn since the plane was last drawn.

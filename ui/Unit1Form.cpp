@@ -76,4 +76,27 @@ void TForm1::LoadFormDescription() {
   Button1->SetCaption("Ввести");
   Button1->SetTabOrder(3);
   Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
+
+  PopupMenu1 = MakeComponent<TPopupMenu>();
+  CopyPicture1 = PopupMenu1->NewItem();
+  CopyPicture1->SetCaption("Копировать рисунок");
+  CopyPicture1->SetShortCut({'C', true});
+  CopyPicture1->OnClick = [this](TObject* sender) { CopyPicture1Click(sender); };
+  SavePicture1 = PopupMenu1->NewItem();
+  SavePicture1->SetCaption("Сохранить рисунок...");
+  SavePicture1->SetShortCut({'S', false});
+  SavePicture1->OnClick = [this](TObject* sender) { SavePicture1Click(sender); };
+  // The plane's menu, and the window's wherever a control has none of its own.
+  Image1->SetPopupMenu(PopupMenu1);
+  SetPopupMenu(PopupMenu1);
+
+  SaveDialog1 = MakeComponent<TSaveDialog>();
+  SaveDialog1->SetTitle("Сохранить рисунок");
+  SaveDialog1->AddKind("Рисунок PNG", "png");
+  SaveDialog1->AddKind("Рисунок BMP", "bmp");
+  SaveDialog1->SetFileName("рисунок.png");
+
+  SetOnDropFiles([this](TObject* sender, const std::vector<std::string>& files) {
+    FormDropFiles(sender, files);
+  });
 }

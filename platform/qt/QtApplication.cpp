@@ -15,6 +15,7 @@
 #include "platform/qt/HeldKeys.h"
 #include "platform/qt/ProgramFonts.h"
 #include "platform/qt/QtAccessibility.h"
+#include "platform/qt/QtImage.h"
 #include "platform/qt/QtPeers.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/TApplication.h"
@@ -126,4 +127,9 @@ std::string ClipboardText() {
 
 void SetClipboardText(const std::string& text) {
   QApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+// Qt offers the image in the forms other programs ask for (image/png among them on X11).
+void SetClipboardPicture(const PixelBuffer& pixels) {
+  QApplication::clipboard()->setImage(ImageOf(pixels).copy());
 }

@@ -1,8 +1,10 @@
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <optional>
 
 #include "platform/qt/QtAccessibility.h"
 #include "platform/qt/QtImage.h"
@@ -103,6 +105,12 @@ bool QtImageWidget::event(QEvent* event) {
                        QRect(help->pos() - QPoint(2, 2), QSize(5, 5)));
   }
   return true;
+}
+
+void QtImageWidget::contextMenuEvent(QContextMenuEvent* event) {
+  std::optional<ControlPoint> at;
+  if (event->reason() != QContextMenuEvent::Keyboard) at = ControlPoint{event->x(), event->y()};
+  if (!image_.DoContextPopup(at)) event->ignore();
 }
 
 QtImageWidget& ImageWidget(const TImage& image) {

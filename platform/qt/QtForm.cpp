@@ -1,11 +1,83 @@
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <QUrl>
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/qt/QtFont.h"
 #include "platform/qt/QtPeers.h"
+
+QtFormWidget::QtFormWidget(TForm& form) : form_(form) {
+  QApplication::instance()->installEventFilter(this);
+}
+
+namespace {
+
+bool AsksForContextMenu(const QKeyEvent& key) {
+  return key.key() == Qt::Key_Menu ||
+         (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier);
+}
+
+// The local files that a drag carries; none when it carries anything else.
+std::vector<std::string> DraggedFiles(const QMimeData* data) {
+  std::vector<std::string> files;
+  if (!data || !data->hasUrls()) return files;
+  for (const QUrl& url : data->urls()) {
+    if (!url.isLocalFile()) return {};
+    files.push_back(url.toLocalFile().toStdString());
+  }
+  return files;
+}
+
+}  // namespace
+
+bool QtFormWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+  auto* widget = static_cast<QWidget*>(watched);
+  if (widget->window() != this) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (AsksForContextMenu(*key)) {
+    // As the Menu key does on the desktop: to the focused widget, which may have a menu of its
+    // own (an edit box's), else on out to the window's.
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), widget->mapToGlobal(QPoint()));
+    QApplication::sendEvent(widget, &menu);
+    return true;
+  }
+  const Qt::KeyboardModifiers held = key->modifiers();
+  return form_.IsShortCut(ShortCutOf(key->key(), held & Qt::ControlModifier,
+                                     held & Qt::ShiftModifier, held & Qt::AltModifier));
+}
+
+void QtFormWidget::contextMenuEvent(QContextMenuEvent* event) {
+  std::optional<ControlPoint> at;
+  if (event->reason() != QContextMenuEvent::Keyboard) at = ControlPoint{event->x(), event->y()};
+  if (!form_.DoContextPopup(at)) event->ignore();
+}
+
+void QtFormWidget::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DraggedFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void QtFormWidget::dropEvent(QDropEvent* event) {
+  const std::vector<std::string> files = DraggedFiles(event->mimeData());
+  if (files.empty()) return;
+  event->acceptProposedAction();
+  form_.DropFiles(files);
+}
+
+void TForm::AcceptDroppedFiles(bool accept) {
+  FormWidget(*this).setAcceptDrops(accept);
+}
 
 void QtFormWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

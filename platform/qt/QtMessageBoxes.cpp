@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFileDialog>
 
 #include "platform/qt/MessageDialog.h"
 #include "platform/widgets/MessageBoxes.h"
@@ -29,4 +30,26 @@ void ScreenMessageBoxes::ShowError(const std::string& caption, const std::string
 
 void ScreenMessageBoxes::ShowMessage(const std::string& caption, const std::string& text) {
   ShowBox(MessageDialog::kMessage, QString::fromStdString(caption), QString::fromStdString(text));
+}
+
+// Qt's file dialog, whose default suffix follows the kind of file chosen.
+std::optional<std::string> ScreenMessageBoxes::AskSaveFileName(const SaveFileQuestion& question) {
+  QFileDialog dialog(Owner(), QString::fromStdString(question.title));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  QStringList filters;
+  for (const SaveFileQuestion::Kind& kind : question.kinds) {
+    filters << QString::fromStdString(kind.name + " (*." + kind.extension + ")");
+  }
+  dialog.setNameFilters(filters);
+  const auto useSuffixOf = [&dialog, &question, filters](const QString& filter) {
+    const qsizetype index = filters.indexOf(filter);
+    if (index >= 0)
+      dialog.setDefaultSuffix(QString::fromStdString(question.kinds[index].extension));
+  };
+  if (!filters.isEmpty()) useSuffixOf(filters.front());
+  QObject::connect(&dialog, &QFileDialog::filterSelected, useSuffixOf);
+  dialog.selectFile(QString::fromStdString(question.fileName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front().toStdString();
 }

@@ -43,11 +43,17 @@ QWidget* ParentWidgetOf(TWinControl* parent);
 
 class QtFormWidget : public QWidget {
  public:
-  explicit QtFormWidget(TForm& form) : form_(form) {}
+  explicit QtFormWidget(TForm& form);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  // Every key pressed in the window, first: the menus' short cuts, and the keys that ask for a
+  // context menu.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ChainTabOrder();
@@ -61,6 +67,7 @@ class QtImageWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   bool event(QEvent* event) override;
 
  private:

@@ -35,6 +35,10 @@ void TApplication::ShowMessage(const std::string& text) {
   boxes_->ShowMessage(title_, text);
 }
 
+std::optional<std::string> TApplication::AskSaveFileName(const SaveFileQuestion& question) {
+  return boxes_->AskSaveFileName(question);
+}
+
 std::unique_ptr<MessageBoxes> TApplication::SetMessageBoxes(std::unique_ptr<MessageBoxes> boxes) {
   std::swap(boxes, boxes_);
   return boxes;

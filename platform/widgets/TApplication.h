@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ class TApplication {
   }
   void ShowError(const std::string& message);
   void ShowMessage(const std::string& text);
+  std::optional<std::string> AskSaveFileName(const SaveFileQuestion& question);
 
   // Puts other boxes in the place of the screen's (tests); returns the previous ones.
   std::unique_ptr<MessageBoxes> SetMessageBoxes(std::unique_ptr<MessageBoxes> boxes);

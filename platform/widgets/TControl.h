@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/FormLayout.h"
@@ -9,6 +10,12 @@
 // The toolkit's side of a control (a widget, a window), which each backend defines.
 class ControlPeer;
 class TWinControl;
+class TPopupMenu;
+
+// A point in a control's own coordinates.
+struct ControlPoint {
+  int x, y;
+};
 
 // What every control has: place and size in its parent, the edge it is aligned to, and its
 // place in the tab order. The backend keeps the place and size; the rest is kept here.
@@ -35,6 +42,15 @@ class TControl : public TObject {
   TWinControl* Parent() const { return parent_; }
   ControlPeer& Peer() const { return *peer_; }
 
+  // The menu shown when a context menu is asked for on this control, or on one inside it that
+  // has none of its own.
+  void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
+  TPopupMenu* PopupMenu() const { return popupMenu_; }
+  // A context menu asked for on this control, by the pointer at `at` or from the keyboard (no
+  // place): the menu of the nearest control out from this one that has one, at the pointer,
+  // else at the middle of that control. False when none has a menu.
+  bool DoContextPopup(std::optional<ControlPoint> at);
+
  protected:
   TControl(TWinControl* parent, bool tabStop);
   // The backend's constructors give every control its peer at once.
@@ -46,6 +62,7 @@ class TControl : public TObject {
   TAlign align_ = alNone;
   int tabOrder_ = 0;
   bool tabStop_;
+  TPopupMenu* popupMenu_ = nullptr;
 };
 
 // A control that holds others, and owns them.

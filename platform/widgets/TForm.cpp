@@ -5,6 +5,7 @@
 
 #include "platform/widgets/RunHandler.h"
 #include "platform/widgets/TLabeledEdit.h"
+#include "platform/widgets/TPopupMenu.h"
 #include "platform/widgets/TStringGrid.h"
 
 namespace {
@@ -33,7 +34,36 @@ void ScaleControls(const TWinControl& parent, LayoutScale scale) {
   }
 }
 
+void CollectMenus(const TWinControl& parent, std::vector<TPopupMenu*>& menus) {
+  for (TControl* control : parent.Controls()) {
+    TPopupMenu* menu = control->PopupMenu();
+    if (menu && std::find(menus.begin(), menus.end(), menu) == menus.end()) menus.push_back(menu);
+    if (const auto* holder = dynamic_cast<const TWinControl*>(control))
+      CollectMenus(*holder, menus);
+  }
+}
+
 }  // namespace
+
+bool TForm::IsShortCut(TShortCut key) {
+  std::vector<TPopupMenu*> menus;
+  if (PopupMenu()) menus.push_back(PopupMenu());
+  CollectMenus(*this, menus);
+  for (TPopupMenu* menu : menus)
+    if (menu->IsShortCut(key)) return true;
+  return false;
+}
+
+void TForm::SetOnDropFiles(TDropFilesEvent handler) {
+  onDropFiles_ = std::move(handler);
+  AcceptDroppedFiles(static_cast<bool>(onDropFiles_));
+}
+
+void TForm::DropFiles(const std::vector<std::string>& files) {
+  RunHandler([this, &files] {
+    if (onDropFiles_) onDropFiles_(this, files);
+  });
+}
 
 void TForm::FitToScreen() {
   const LayoutScale scale = ScreenScale();

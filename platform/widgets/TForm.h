@@ -1,13 +1,20 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/ScreenScale.h"
+#include "platform/core/ShortCut.h"
 #include "platform/gui/TCanvas.h"
 #include "platform/gui/TColor.h"
 #include "platform/widgets/TControl.h"
 
 enum TBorderStyle { bsSizeable };
+
+// Files dropped on a window, as UTF-8 paths.
+using TDropFilesEvent = std::function<void(TObject* sender, const std::vector<std::string>& files)>;
 
 // A top-level window. Its place and size are those of the whole window as designed, with a
 // frame of kFrameWidth x kFrameHeight around the client area; children with an alignment
@@ -48,11 +55,35 @@ class TForm : public TWinControl {
   // The controls that Tab visits, in order.
   std::vector<TControl*> TabStops() const;
 
+  // Runs the item of the form's or its controls' popup menus that has this short cut; false
+  // when none has it. The backends ask it of every key pressed in the window, first.
+  bool IsShortCut(TShortCut key);
+
+  // Files dropped on the window from a file manager; the window takes dropped files once it
+  // has a handler.
+  void SetOnDropFiles(TDropFilesEvent handler);
+  // What a drop does: OnDropFiles, run through the application object.
+  void DropFiles(const std::vector<std::string>& files);
+
+  // A part of the form that is no control (a menu, a dialog), owned by the form.
+  template <class Component>
+  Component* MakeComponent() {
+    auto component = std::make_unique<Component>();
+    Component* made = component.get();
+    components_.push_back(std::move(component));
+    return made;
+  }
+
  private:
+  // The backend's: whether the window takes files dropped on it.
+  void AcceptDroppedFiles(bool accept);
+
   // The backend's: how this screen measures the form's font against the designed screen, and
   // the part of the screen that windows may take.
   LayoutScale ScreenScale() const;
   ControlBox ScreenWorkArea() const;
 
   TFont font_;
+  TDropFilesEvent onDropFiles_;
+  std::vector<std::unique_ptr<TObject>> components_;
 };

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -6,12 +9,14 @@
 #include "platform/core/ApplicationTitle.h"
 #include "platform/core/MessageText.h"
 #include "platform/core/ScreenScale.h"
+#include "platform/core/ShortCut.h"
 #include "platform/core/Utf8.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/TApplication.h"
 #include "platform/win32/Win32Accessibility.h"
 #include "platform/win32/Win32Peers.h"
 // windows.h first.
+#include <commdlg.h>
 #include <objbase.h>
 
 namespace {
@@ -256,11 +261,27 @@ TApplication::~TApplication() {
 
 namespace {
 
-// A form takes Tab, Shift+Tab and the other dialog keys as a dialog does.
+bool Held(int key) {
+  return ::GetKeyState(key) < 0;
+}
+
+// A form takes its menus' short cuts first, then Tab, Shift+Tab and the other dialog keys as a
+// dialog does.
 void Dispatch(MSG& msg) {
   HWND root = msg.hwnd ? ::GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
   const ControlPeer* peer = ControlPeer::Of(root);
-  const bool form = peer && dynamic_cast<const TForm*>(&peer->Control());
+  auto* form = peer ? dynamic_cast<TForm*>(&peer->Control()) : nullptr;
+  if (form && msg.message == WM_KEYDOWN &&
+      form->IsShortCut(ShortCutOf(static_cast<int>(msg.wParam), Held(VK_CONTROL), Held(VK_SHIFT),
+                                  Held(VK_MENU))))
+    return;
+  // The Menu key asks the focused window for its context menu, as Windows' default handling
+  // of its release does (Wine's does not).
+  if (form && msg.message == WM_KEYUP && msg.wParam == VK_APPS) {
+    ::SendMessageW(msg.hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(msg.hwnd),
+                   MAKELPARAM(-1, -1));
+    return;
+  }
   if (!form || !::IsDialogMessageW(root, &msg)) {
     ::TranslateMessage(&msg);
     ::DispatchMessageW(&msg);
@@ -325,4 +346,85 @@ void SetClipboardText(const std::string& text) {
   ::EmptyClipboard();
   if (!::SetClipboardData(CF_UNICODETEXT, data)) ::GlobalFree(data);
   ::CloseClipboard();
+}
+
+namespace {
+
+// A device-independent bitmap of the pixels, rows bottom up, behind the header `Header`.
+template <class Header>
+HGLOBAL PackedBitmap(const PixelBuffer& pixels, Header header) {
+  const size_t rowBytes = static_cast<size_t>(pixels.Width()) * 4;
+  HGLOBAL data = ::GlobalAlloc(GMEM_MOVEABLE, sizeof header + rowBytes * pixels.Height());
+  if (!data) return nullptr;
+  auto* bytes = static_cast<uint8_t*>(::GlobalLock(data));
+  if (!bytes) {
+    ::GlobalFree(data);
+    return nullptr;
+  }
+  std::memcpy(bytes, &header, sizeof header);
+  for (int y = 0; y < pixels.Height(); ++y) {
+    std::memcpy(bytes + sizeof header + rowBytes * static_cast<size_t>(pixels.Height() - 1 - y),
+                pixels.Row(y), rowBytes);
+  }
+  ::GlobalUnlock(data);
+  return data;
+}
+
+void PutOnClipboard(UINT format, HGLOBAL data) {
+  if (data && !::SetClipboardData(format, data)) ::GlobalFree(data);
+}
+
+}  // namespace
+
+// As CF_DIB and CF_DIBV5, 32 bits a pixel, which programs that paste pictures read.
+void SetClipboardPicture(const PixelBuffer& pixels) {
+  if (pixels.Empty()) return;
+  BITMAPINFOHEADER info{};
+  info.biSize = sizeof info;
+  info.biWidth = pixels.Width();
+  info.biHeight = pixels.Height();
+  info.biPlanes = 1;
+  info.biBitCount = 32;
+  info.biCompression = BI_RGB;
+  BITMAPV5HEADER v5{};
+  v5.bV5Size = sizeof v5;
+  v5.bV5Width = pixels.Width();
+  v5.bV5Height = pixels.Height();
+  v5.bV5Planes = 1;
+  v5.bV5BitCount = 32;
+  v5.bV5Compression = BI_RGB;
+  v5.bV5CSType = 0x73524742;  // LCS_sRGB, which the headers write as a multi-character constant
+  v5.bV5Intent = LCS_GM_IMAGES;
+  if (!::OpenClipboard(nullptr)) return;
+  ::EmptyClipboard();
+  PutOnClipboard(CF_DIB, PackedBitmap(pixels, info));
+  PutOnClipboard(CF_DIBV5, PackedBitmap(pixels, v5));
+  ::CloseClipboard();
+}
+
+// The common save dialog, which adds the chosen kind's extension to a name typed without one.
+std::optional<std::string> ScreenMessageBoxes::AskSaveFileName(const SaveFileQuestion& question) {
+  std::wstring filter;
+  for (const SaveFileQuestion::Kind& kind : question.kinds) {
+    const std::wstring pattern = L"*." + WideFromUtf8(kind.extension);
+    filter += WideFromUtf8(kind.name) + L" (" + pattern + L")" + L'\0' + pattern + L'\0';
+  }
+  filter += L'\0';
+  std::wstring name = WideFromUtf8(question.fileName);
+  name.resize(32768, L'\0');
+  const std::wstring title = WideFromUtf8(question.title);
+  const std::wstring defaultExtension =
+      question.kinds.empty() ? L"" : WideFromUtf8(question.kinds.front().extension);
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = Owner();
+  dialog.lpstrFilter = filter.c_str();
+  dialog.nFilterIndex = 1;
+  dialog.lpstrFile = name.data();
+  dialog.nMaxFile = static_cast<DWORD>(name.size());
+  dialog.lpstrTitle = title.c_str();
+  dialog.lpstrDefExt = defaultExtension.empty() ? nullptr : defaultExtension.c_str();
+  dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
+  if (!::GetSaveFileNameW(&dialog)) return std::nullopt;
+  return Utf8FromWide(name.c_str());
 }

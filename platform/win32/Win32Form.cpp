@@ -1,6 +1,8 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/ScreenScale.h"
@@ -8,6 +10,8 @@
 #include "platform/widgets/TForm.h"
 #include "platform/widgets/TImage.h"
 #include "platform/win32/Win32Peers.h"
+// windows.h first.
+#include <shellapi.h>
 
 namespace {
 
@@ -27,10 +31,43 @@ TForm* FormOf(HWND hwnd) {
   return peer ? static_cast<TForm*>(&peer->Control()) : nullptr;
 }
 
+// WM_CONTEXTMENU on a control's window: at the pointer, or from the keyboard (-1, -1). A
+// window's default handling passes it on to its parent.
+bool AnswerContextMenu(HWND hwnd, LPARAM lParam) {
+  ControlPeer* peer = ControlPeer::Of(hwnd);
+  if (!peer) return false;
+  std::optional<ControlPoint> at;
+  if (GET_X_LPARAM(lParam) != -1 || GET_Y_LPARAM(lParam) != -1) {
+    POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ::ScreenToClient(hwnd, &point);
+    at = ControlPoint{static_cast<int>(point.x), static_cast<int>(point.y)};
+  }
+  return peer->Control().DoContextPopup(at);
+}
+
+std::vector<std::string> DroppedFiles(HDROP drop) {
+  std::vector<std::string> files;
+  const UINT count = ::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+  for (UINT k = 0; k < count; ++k) {
+    std::wstring name(::DragQueryFileW(drop, k, nullptr, 0) + 1, L'\0');
+    name.resize(::DragQueryFileW(drop, k, name.data(), static_cast<UINT>(name.size())));
+    files.push_back(Utf8FromWide(name));
+  }
+  ::DragFinish(drop);
+  return files;
+}
+
 LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
   if (ForwardChildNotification(message, wParam, lParam, result)) return result;
   switch (message) {
+    case WM_CONTEXTMENU:
+      if (!AnswerContextMenu(hwnd, lParam)) return ::DefWindowProcW(hwnd, message, wParam, lParam);
+      return 0;
+    case WM_DROPFILES:
+      if (TForm* form = FormOf(hwnd))
+        form->DropFiles(DroppedFiles(reinterpret_cast<HDROP>(wParam)));
+      return 0;
     case WM_SIZE:
       if (TForm* form = FormOf(hwnd)) form->AlignControls();
       return 0;
@@ -97,6 +134,7 @@ LRESULT CALLBACK ImageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     return 0;
   }
   if (message == WM_ERASEBKGND) return 1;
+  if (message == WM_CONTEXTMENU && AnswerContextMenu(hwnd, lParam)) return 0;
   if (LRESULT answer = 0; message == WM_GETOBJECT && AnswerGetObject(hwnd, wParam, lParam, answer))
     return answer;
   if (peer && message == WM_MOUSEMOVE) peer->PointerAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
@@ -183,6 +221,10 @@ void TForm::Show() {
   ::UpdateWindow(window);
   const std::vector<TControl*> stops = TabStops();
   if (!stops.empty()) ::SetFocus(HandleOf(*stops.front()));
+}
+
+void TForm::AcceptDroppedFiles(bool accept) {
+  ::DragAcceptFiles(HandleOf(*this), accept);
 }
 
 void TForm::SetCaption(const std::string& caption) {

@@ -1,10 +1,18 @@
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
+#include <QUrl>
 
 #include "tests/support/QtControls.h"
 #include "tests/support/WindowDriver.h"
@@ -136,6 +144,70 @@ bool ShowsHorizontalScrollBar(TStringGrid& grid) {
 
 void ResizeClient(TForm& form, int width, int height) {
   Q(&form)->resize(width, height);
+  QApplication::processEvents();
+}
+
+std::vector<std::string> ContextMenu(MenuAsk ask, TControl& control, int x, int y,
+                                     const std::string& choose) {
+  std::vector<std::string> items;
+  // Read and answered from the menu's own loop, as a person would once it shows.
+  QTimer::singleShot(0, [&items, choose] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    int steps = 0;
+    for (QAction* action : menu->actions()) {
+      items.push_back(action->text().toStdString());
+      if (!choose.empty() && items.back() == choose) steps = static_cast<int>(items.size());
+    }
+    for (int k = 0; k < steps; ++k) QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, steps ? Qt::Key_Return : Qt::Key_Escape);
+  });
+  QWidget* widget = WidgetOf(control);
+  switch (ask) {
+    case MenuAsk::kRightClick: {
+      QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(x, y),
+                              widget->mapToGlobal(QPoint(x, y)));
+      QApplication::sendEvent(widget, &event);
+      break;
+    }
+    case MenuAsk::kMenuKey:
+      KeyWhereTheFocusIs(Qt::Key_Menu);
+      break;
+    case MenuAsk::kShiftF10:
+      KeyWhereTheFocusIs(Qt::Key_F10, Qt::ShiftModifier);
+      break;
+  }
+  // The desktop gives the window back its activation once a menu closes; the offscreen
+  // platform leaves none active.
+  if (!QApplication::activeWindow()) {
+    widget->window()->activateWindow();
+    (void)QTest::qWaitForWindowActive(widget->window());
+  }
+  return items;
+}
+
+PixelBuffer ClipboardPicture() {
+  const QImage image = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+  PixelBuffer pixels(image.width(), image.height());
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) pixels.Set(x, y, 0xFF000000u | row[x]);
+  }
+  return pixels;
+}
+
+void DropFiles(TForm& form, const std::vector<std::string>& files) {
+  QMimeData data;
+  QList<QUrl> urls;
+  for (const std::string& file : files) urls << QUrl::fromLocalFile(QString::fromStdString(file));
+  data.setUrls(urls);
+  QWidget* window = WidgetOf(form);
+  const QPointF middle(window->width() / 2.0, window->height() / 2.0);
+  QDragEnterEvent enter(middle.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window, &enter);
+  if (!enter.isAccepted()) return;
+  QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window, &drop);
   QApplication::processEvents();
 }
 

@@ -1,5 +1,9 @@
 #include <oleacc.h>
+#include <shlobj.h>
 
+#include <cstring>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Utf8.h"
@@ -151,6 +155,118 @@ bool ShowsHorizontalScrollBar(TStringGrid& grid) {
 
 void ResizeClient(TForm& form, int width, int height) {
   form.SetBounds(form.Left(), form.Top(), width + TForm::kFrameWidth, height + TForm::kFrameHeight);
+  Application->ProcessMessages();
+}
+
+namespace {
+
+// The menu's items as it shows them (the text before the short cut's tab), and then the keys
+// that choose one or close it, from a timer that runs inside the menu's own loop.
+std::function<void()> pendingMenuAnswer;
+
+void CALLBACK AnswerMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND menuWindow = ::FindWindowW(L"#32768", nullptr);
+  if (!menuWindow || !::IsWindowVisible(menuWindow)) return;  // not up yet: the next tick
+  ::KillTimer(nullptr, timer);
+  if (pendingMenuAnswer) std::exchange(pendingMenuAnswer, nullptr)();
+}
+
+std::vector<std::string> MenuItems(HWND menuWindow) {
+  std::vector<std::string> items;
+  auto* menu = reinterpret_cast<HMENU>(::SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
+  for (int k = 0; menu && k < ::GetMenuItemCount(menu); ++k) {
+    wchar_t text[256] = {};
+    ::GetMenuStringW(menu, static_cast<UINT>(k), text, 256, MF_BYPOSITION);
+    const std::string item = Utf8FromWide(text);
+    items.push_back(item.substr(0, item.find('\t')));
+  }
+  return items;
+}
+
+void PostKey(HWND window, WPARAM key, UINT down = WM_KEYDOWN, UINT up = WM_KEYUP) {
+  ::PostMessageW(window, down, key, 1);
+  ::PostMessageW(window, up, key, 1 | (1u << 30) | (1u << 31));
+}
+
+// The pixels of a packed bitmap of 32 bits a pixel behind its header, or none.
+PixelBuffer PackedPixels(UINT format) {
+  PixelBuffer pixels;
+  HANDLE data = ::GetClipboardData(format);
+  const auto* header = data ? static_cast<const BITMAPINFOHEADER*>(::GlobalLock(data)) : nullptr;
+  if (!header) return pixels;
+  if (header->biBitCount == 32 && header->biCompression == BI_RGB && header->biHeight > 0) {
+    const auto* rows = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(header) +
+                                                         header->biSize);
+    pixels = PixelBuffer(header->biWidth, header->biHeight);
+    for (int y = 0; y < header->biHeight; ++y)
+      for (int x = 0; x < header->biWidth; ++x)
+        pixels.Set(x, y, 0xFF000000u | rows[(header->biHeight - 1 - y) * header->biWidth + x]);
+  }
+  ::GlobalUnlock(data);
+  return pixels;
+}
+
+}  // namespace
+
+std::vector<std::string> ContextMenu(MenuAsk ask, TControl& control, int x, int y,
+                                     const std::string& choose) {
+  std::vector<std::string> items;
+  pendingMenuAnswer = [&items, choose] {
+    HWND menuWindow = ::FindWindowW(L"#32768", nullptr);
+    items = MenuItems(menuWindow);
+    size_t steps = 0;
+    for (size_t k = 0; k < items.size(); ++k)
+      if (!choose.empty() && items[k] == choose) steps = k + 1;
+    for (size_t k = 0; k < steps; ++k) PostKey(menuWindow, VK_DOWN);
+    PostKey(menuWindow, steps ? VK_RETURN : VK_ESCAPE);
+  };
+  const UINT_PTR timer = ::SetTimer(nullptr, 0, 10, AnswerMenu);
+  switch (ask) {
+    case MenuAsk::kRightClick: {
+      HWND window = HandleOf(control);
+      ::PostMessageW(window, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(x, y));
+      ::PostMessageW(window, WM_RBUTTONUP, 0, MAKELPARAM(x, y));
+      break;
+    }
+    case MenuAsk::kMenuKey:
+      PostKey(::GetFocus(), VK_APPS);
+      break;
+    case MenuAsk::kShiftF10: {
+      const HeldKeys shift({VK_SHIFT, VK_LSHIFT});
+      PostKey(::GetFocus(), VK_F10, WM_SYSKEYDOWN, WM_SYSKEYUP);
+      Application->ProcessMessages();
+      break;
+    }
+  }
+  Application->ProcessMessages();
+  ::KillTimer(nullptr, timer);
+  pendingMenuAnswer = nullptr;
+  return items;
+}
+
+// As programs that paste pictures read it: the same pixels as CF_DIB and as CF_DIBV5.
+PixelBuffer ClipboardPicture() {
+  if (!::OpenClipboard(nullptr)) return {};
+  const PixelBuffer dib = PackedPixels(CF_DIB), v5 = PackedPixels(CF_DIBV5);
+  ::CloseClipboard();
+  return dib == v5 ? dib : PixelBuffer();
+}
+
+// The shell's drop: a DROPFILES block of wide names, each ending in a NUL, then one more.
+void DropFiles(TForm& form, const std::vector<std::string>& files) {
+  std::wstring names;
+  for (const std::string& file : files) names += WideFromUtf8(file) + L'\0';
+  names += L'\0';
+  HGLOBAL data = ::GlobalAlloc(GMEM_MOVEABLE, sizeof(DROPFILES) + names.size() * sizeof(wchar_t));
+  auto* drop = static_cast<DROPFILES*>(::GlobalLock(data));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->pt = {form.ClientWidth() / 2, form.ClientHeight() / 2};
+  drop->fNC = FALSE;
+  drop->fWide = TRUE;
+  std::memcpy(reinterpret_cast<uint8_t*>(drop) + sizeof(DROPFILES), names.data(),
+              names.size() * sizeof(wchar_t));
+  ::GlobalUnlock(data);
+  ::SendMessageW(HandleOf(form), WM_DROPFILES, reinterpret_cast<WPARAM>(data), 0);
   Application->ProcessMessages();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "platform/core/PixelBuffer.h"
 #include "platform/widgets/TButton.h"
 #include "platform/widgets/TForm.h"
 #include "platform/widgets/TStringGrid.h"
@@ -54,5 +56,18 @@ struct Span {
 Span CellSpan(TStringGrid& grid, int col, int row);
 int CellAreaRight(TStringGrid& grid);
 bool ShowsHorizontalScrollBar(TStringGrid& grid);
+
+// How a context menu is asked for: the pointer's right button, the Menu key or Shift+F10
+// where the focus is.
+enum class MenuAsk { kRightClick, kMenuKey, kShiftF10 };
+// The items of the context menu asked for (at (x, y) of the control for a right click), once
+// it is on the screen; then the item `choose` is chosen by the keyboard, or the menu closed with
+// Esc when `choose` is empty. Nothing when no menu came up.
+std::vector<std::string> ContextMenu(MenuAsk ask, TControl& control, int x, int y,
+                                     const std::string& choose = "");
+// The picture on the clipboard, read back as another program reads it; empty when none.
+PixelBuffer ClipboardPicture();
+// Files dropped on the window, as a file manager drops them.
+void DropFiles(TForm& form, const std::vector<std::string>& files);
 
 }  // namespace driver

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/TApplication.h"
+#include "tests/support/PictureFiles.h"
 #include "tests/support/PointTableCells.h"
 #include "tests/support/RandomTables.h"
 #include "tests/ui/MainWindowTest.h"
@@ -621,6 +624,164 @@ TEST_F(PointTableTyping, CtrlZUndoesTypedTextsAndCtrlYOrCtrlShiftZRedoesThem) {
   EXPECT_EQ(grid().Cells(1, 1), "1");
   driver::PressCtrlShift('Z');
   EXPECT_EQ(grid().Cells(1, 2), "2");
+}
+
+// The picture out of the window, and a point-set file in: after a solve, so that the plane
+// shows dots and segments.
+class PlaneOutOfTheWindow : public MainWindow {
+ protected:
+  void SetUp() override {
+    MainWindow::SetUp();
+    Boxes().saveQuestions.clear();
+    Boxes().saveAnswer.reset();
+    Open();
+    Solve();
+    Boxes().shown.clear();
+    driver::Focus(*form_->StringGrid1);
+  }
+  void TearDown() override {
+    Boxes().saveAnswer.reset();
+    MainWindow::TearDown();
+  }
+  const PixelBuffer& Shown() { return form_->Image1->Picture().Bitmap().Pixels(); }
+  static std::string Here(const std::string& name) {
+    return (std::filesystem::current_path() / name).string();
+  }
+  static void WriteFile(const std::string& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+  }
+};
+
+const std::vector<std::string> kPlaneMenu = {"Копировать рисунок", "Сохранить рисунок..."};
+
+// The plane never takes the focus, so its menu is the window's too: wherever a control has no
+// menu of its own, from the pointer and from the keyboard.
+TEST_F(PlaneOutOfTheWindow, TheContextMenuOffersCopyAndSaveWhereverItIsAsked) {
+  using driver::MenuAsk;
+  EXPECT_EQ(driver::ContextMenu(MenuAsk::kRightClick, *form_->Image1, 200, 200), kPlaneMenu)
+      << "a right click on the plane";
+  EXPECT_EQ(driver::ContextMenu(MenuAsk::kRightClick, *form_->GroupBox1, 90, 380), kPlaneMenu)
+      << "a right click on the panel";
+  EXPECT_EQ(driver::ContextMenu(MenuAsk::kMenuKey, *form_->StringGrid1, 0, 0), kPlaneMenu)
+      << "the Menu key in the table";
+  driver::Focus(*form_->Button1);
+  EXPECT_EQ(driver::ContextMenu(MenuAsk::kShiftF10, *form_->Button1, 0, 0), kPlaneMenu)
+      << "Shift+F10 on the button";
+  EXPECT_TRUE(Boxes().shown.empty());
+  EXPECT_TRUE(Boxes().saveQuestions.empty()) << "closed with Esc, nothing chosen";
+}
+
+TEST_F(PlaneOutOfTheWindow, CopyPutsThePictureOnTheClipboardPixelForPixel) {
+  ASSERT_GT(CountPixels(kGreen), 0) << "the solve's segments";
+  driver::PressCtrlShift('C');
+  EXPECT_EQ(driver::ClipboardPicture(), Shown()) << "Ctrl+Shift+C from the table";
+  SetClipboardText("something else");
+  driver::ContextMenu(driver::MenuAsk::kRightClick, *form_->Image1, 10, 10, kPlaneMenu[0]);
+  EXPECT_EQ(driver::ClipboardPicture(), Shown()) << "the menu's item";
+  EXPECT_EQ(form_->StringGrid1->Cells(1, 1), "-60") << "the table's own Ctrl+C untouched";
+}
+
+TEST_F(PlaneOutOfTheWindow, SaveWritesThePictureToTheFileChosenInTheDialog) {
+  Boxes().saveAnswer = Here("plane.png");
+  driver::PressCtrl('S');
+  ASSERT_EQ(Boxes().saveQuestions.size(), 1u);
+  const SaveFileQuestion& asked = Boxes().saveQuestions[0];
+  EXPECT_EQ(asked.title, "Сохранить рисунок");
+  ASSERT_EQ(asked.kinds.size(), 2u);
+  EXPECT_EQ(asked.kinds[0].extension, "png") << "PNG by default";
+  EXPECT_EQ(asked.kinds[1].extension, "bmp");
+  EXPECT_EQ(ReadPictureFile(Here("plane.png")), Shown());
+
+  Boxes().saveAnswer = Here("plane.bmp");
+  driver::ContextMenu(driver::MenuAsk::kRightClick, *form_->Image1, 10, 10, kPlaneMenu[1]);
+  std::string signature(2, '\0');
+  std::ifstream(Here("plane.bmp"), std::ios::binary).read(signature.data(), 2);
+  EXPECT_EQ(signature, "BM");
+  EXPECT_EQ(ReadPictureFile(Here("plane.bmp")), Shown());
+
+  Boxes().saveAnswer.reset();  // cancelled
+  driver::PressCtrl('S');
+  EXPECT_EQ(Boxes().saveQuestions.size(), 3u);
+  EXPECT_TRUE(Boxes().shown.empty());
+}
+
+TEST_F(PlaneOutOfTheWindow, ASaveThatFailsSaysWhyAndLeavesWhatWasThere) {
+  WriteFile("old.png", "an older picture");
+  struct Case {
+    std::string name;
+    std::string reason;
+  };
+  std::vector<Case> cases = {
+      {Here("no-such-folder/plane.png"), ""},
+      {Here("."), ""},
+  };
+#ifndef _WIN32
+  cases.push_back({"/dev/full", "No space left on device."});
+#endif
+  for (const Case& c : cases) {
+    Boxes().shown.clear();
+    Boxes().saveAnswer = c.name;
+    driver::PressCtrl('S');
+    const std::string error = OnlyError();
+    EXPECT_EQ(error.rfind("Cannot write file " + c.name + ": ", 0), 0u) << error;
+    if (!c.reason.empty()) {
+      EXPECT_EQ(error, "Cannot write file " + c.name + ": " + c.reason);
+    }
+  }
+  std::ifstream old("old.png", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "an older picture");
+  EXPECT_FALSE(std::filesystem::exists(Here("no-such-folder")));
+}
+
+TEST_F(PlaneOutOfTheWindow, ADroppedPointSetFileBecomesTheTableAndCtrlZTakesItBack) {
+  WriteFile("table.txt",
+            "\xEF\xBB\xBF# five pairs\r\n1 2 3 4\r\n5 6 7 8\r\n9 10 11 12\r\n"
+            "13 14 15 16\r\n17 18 19 20\r\n");
+  driver::DropFiles(*form_, {Here("table.txt")});
+  EXPECT_TRUE(Boxes().shown.empty());
+  EXPECT_EQ(form_->UpDown1->Position(), 5);
+  EXPECT_EQ(Row(1), (Cells{"1", "1", "2", "3", "4"}));
+  EXPECT_EQ(Row(5), (Cells{"5", "17", "18", "19", "20"}));
+  EXPECT_TRUE(driver::HasFocus(*form_->StringGrid1));
+  driver::PressCtrl('Z');
+  EXPECT_EQ(form_->UpDown1->Position(), 3);
+  EXPECT_EQ(Row(1), (Cells{"1", "-60", "40", "40", "20"}));
+}
+
+// Only a point set is taken: a picture dropped is not the background, and nothing changes.
+TEST_F(PlaneOutOfTheWindow, ADroppedFileThatIsNoPointSetChangesNothing) {
+  std::string tooLong;
+  for (int row = 0; row < 101; ++row) tooLong += "1 2 3 4\n";
+  WriteFile("two-columns.txt", "1 2\n3 4\n");
+  WriteFile("utf-16.txt", std::string("1\0 \0"
+                                      "2\0 \0"
+                                      "3\0 \0"
+                                      "4\0\n\0",
+                                      16));
+  WriteFile("101-rows.txt", tooLong);
+  const std::vector<uint8_t> picture = WhiteBitmap(3, 3);
+  WriteFile("picture.bmp", std::string(picture.begin(), picture.end()));
+  const std::string doesNotFit = "Вставляемый блок не помещается в таблицу.";
+  struct Case {
+    std::string file, error;
+  };
+  const Case cases[] = {
+      {Here("1.bmp"), doesNotFit},
+      {Here("picture.bmp"), doesNotFit},
+      {Here("two-columns.txt"), doesNotFit},
+      {Here("utf-16.txt"), doesNotFit},
+      {Here("101-rows.txt"), doesNotFit},
+      {Here("missing.txt"), "Cannot open file " + Here("missing.txt") + "."},
+  };
+  const PixelBuffer before = Shown();
+  for (const Case& c : cases) {
+    Boxes().shown.clear();
+    driver::DropFiles(*form_, {c.file});
+    EXPECT_EQ(OnlyError(), c.error) << c.file;
+    EXPECT_EQ(form_->UpDown1->Position(), 3) << c.file;
+    EXPECT_EQ(Row(3), (Cells{"3", "-20", "-10", "60", "40"})) << c.file;
+  }
+  EXPECT_EQ(Shown(), before) << "the plane as it was";
 }
 
 }  // namespace
