@@ -7,7 +7,8 @@
 # again. Then 100 rows pasted into the table through the real clipboard, Tab and Enter solve
 # them, and Ctrl+C in the dialog copies the same pairs that redblue-solve gives for those rows,
 # and so does the start-up table's file (beside BACKGROUND) pasted at the first cell. Closing
-# the window ends the program.
+# the window ends the program. The plane's picture copied with Ctrl+Shift+C and saved with
+# Ctrl+S through the file dialog is the one redblue-solve draws.
 # MODE bare: the X server alone, 5 rounds. MODE desktop: as users run it, under a window
 # manager (openbox), with the accessibility bus up and a listener to every key as a screen
 # reader has (so that keys wait on its answer), 20 rounds.
@@ -111,9 +112,31 @@ paste_and_solve() {
 paste_and_solve "$work/rows.txt" "100 rows"
 # The start-up table's file, # line and all: N becomes its 3 rows.
 paste_and_solve "$(dirname "$background")/startup-table.txt" startup-table.txt
+
+# The picture out of the window, both ways the picture that redblue-solve draws for that table:
+# Ctrl+Shift+C onto the clipboard as image/png, and Ctrl+S through the file dialog, a name
+# typed in and Enter.
+"$solve" --picture "$work/expected.png" --background "$background" \
+  "$(dirname "$background")/startup-table.txt" >/dev/null
+pixels() { convert "$1" -alpha off rgb:- | md5sum; }
+copied_picture() {
+  xclip -selection clipboard -t image/png -o >"$work/copied.png" 2>/dev/null &&
+    [ "$(pixels "$work/copied.png")" = "$(pixels "$work/expected.png")" ]
+}
+xdotool key ctrl+shift+c
+wait_for copied_picture || fail "Ctrl+Shift+C did not put redblue-solve's picture on the clipboard"
+xdotool key ctrl+s
+wait_for xdotool search --onlyvisible --name '^Сохранить рисунок$' || fail "no save dialog after Ctrl+S"
+sleep 0.5
+xdotool key ctrl+a
+xdotool type --delay 30 "$work/saved.png"
+xdotool key Return
+wait_for test -s "$work/saved.png" || fail "the save dialog wrote no $work/saved.png"
+[ "$(pixels "$work/saved.png")" = "$(pixels "$work/expected.png")" ] ||
+  fail "the saved picture is not redblue-solve's"
 "$close_window" "$window"
 for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$program_pid" 2>/dev/null && fail "the program did not end when its window closed"
 wait "$program_pid" || fail "the program ended with status $?"
 program_pid=''
-echo "PASSED ($mode): the window solved the start-up table, kept one dialog for a held Enter in $rounds rounds, solved 100 pasted rows and a pasted startup-table.txt, and closed"
+echo "PASSED ($mode): the window solved the start-up table, kept one dialog for a held Enter in $rounds rounds, solved 100 pasted rows and a pasted startup-table.txt, copied and saved its picture, and closed"

@@ -3,7 +3,9 @@
 # would: the window appears with the plane drawn; Tab, Tab and Space press "Ввести" and the
 # result dialog's Ctrl+C copies the start-up answer; a screenshot shows the plane, dots and
 # segments at the pixels that redblue-solve --picture draws; 100 rows pasted through the
-# clipboard, Tab and Enter give redblue-solve's pairs; Tab, "abc", Tab, Space give the error box;
+# clipboard, Tab and Enter give redblue-solve's pairs, and the picture copied with Ctrl+Shift+C
+# and saved with Ctrl+S through the save dialog is redblue-solve's; Tab, "abc", Tab, Space give
+# the error box;
 # without 1.bmp the error box comes first and the window still opens. READ_ACCESSIBLE.exe, from
 # another process as a screen reader, reads the table's cells, the cell with the focus and the
 # plane's description after the solve, and the bad cell as the focused one after its box.
@@ -159,6 +161,31 @@ copied=$(box_text | sed -n 2p)
 [ "$copied" = "$expected" ] || fail "the dialog copied '$copied', redblue-solve says '$expected'"
 x xdotool key Return
 wait_for gone '^Redblue$' || fail "Enter did not close the second dialog"
+
+step "the picture copied and saved"
+# Both the picture that redblue-solve draws for those rows: Ctrl+Shift+C onto the clipboard,
+# which Wine offers X programs as image/bmp, and Ctrl+S through the save dialog.
+(cd "$work/run" && timeout 60 "$wine_run" "$prefix" "$solve" --picture "$work/rows.png" \
+  "$work/rows.txt") >/dev/null
+pixels() { convert "$1" -alpha off rgb:- | md5sum; }
+copied_picture() {
+  x xclip -selection clipboard -t image/bmp -o >"$work/copied.bmp" 2>/dev/null &&
+    [ "$(pixels "$work/copied.bmp")" = "$(pixels "$work/rows.png")" ]
+}
+x xdotool windowfocus "$window"
+sleep 0.3
+x xdotool key ctrl+shift+c
+wait_for copied_picture || fail "Ctrl+Shift+C did not put redblue-solve's picture on the clipboard"
+x xdotool key ctrl+s
+wait_for shown '^Сохранить рисунок$' || fail "no save dialog after Ctrl+S"
+sleep 1
+x xdotool windowfocus "$(find_window '^Сохранить рисунок$')"
+sleep 0.3
+x xdotool type --delay 50 "Z:${work//\//\\}\\saved.png"
+x xdotool key Return
+wait_for test -s "$work/saved.png" || fail "the save dialog wrote no $work/saved.png"
+[ "$(pixels "$work/saved.png")" = "$(pixels "$work/rows.png")" ] ||
+  fail "the saved picture is not redblue-solve's"
 close_program
 
 step "a cell that is no number"
