@@ -5,10 +5,10 @@
 # segments at the pixels that redblue-solve --picture draws; 100 rows pasted through the
 # clipboard, Tab and Enter give redblue-solve's pairs, and the picture copied with Ctrl+Shift+C
 # and saved with Ctrl+S through the save dialog is redblue-solve's; Tab, "abc", Tab, Space give
-# the error box;
-# without 1.bmp the error box comes first and the window still opens. READ_ACCESSIBLE.exe, from
-# another process as a screen reader, reads the table's cells, the cell with the focus and the
-# plane's description after the solve, and the bad cell as the focused one after its box.
+# the error box; without 1.bmp the error box comes first and the window still opens.
+# READ_ACCESSIBLE.exe, from another process as a screen reader, reads the table's cells, the
+# cell with the focus and the plane's description after the solve, and the bad cell as the
+# focused one after its box.
 # Between them, on the bare X server, a held Enter shows one dialog until a fresh Enter, round
 # after round. MODE bare: the X server alone; MODE desktop: under a window manager (openbox),
 # without the held Enter: there Wine gives its window the keyboard back after a box only some
