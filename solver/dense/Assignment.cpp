@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "solver/arithmetic/RoundingSlack.h"
 #include "solver/dense/AugmentingPaths.h"
 
 namespace {
@@ -19,8 +20,7 @@ DoubleWord MostNegativeReducedCost(const TLenMatr& lenMatr, const AugmentingPath
   DoubleWord least = 0.0;
   for (size_t j = 0; j < costs.size(); ++j) {
     const double reduced = costs[j] - v[j] - u;
-    const double slack = (std::fabs(costs[j]) + std::fabs(v[j]) + std::fabs(u)) * 0x1p-51;
-    if (reduced > slack) continue;
+    if (reduced > ReducedCostSlack(costs[j], v[j], u)) continue;
     least = std::min(least, DoubleWord(costs[j]) - u - v[j]);
   }
   return least;

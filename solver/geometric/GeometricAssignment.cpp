@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "solver/arithmetic/Distance.h"
+#include "solver/arithmetic/RoundingSlack.h"
 #include "solver/dense/Assignment.h"
 #include "solver/geometric/HilbertOrder.h"
 #include "solver/geometric/PointTree.h"
@@ -15,12 +16,6 @@
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-
-// Reduced costs this far below zero are the rounding of the double-precision search, not a
-// pair that could undercut the matching: three roundings of 2^-53 of the magnitudes, doubled.
-double Slack(double cost, double u, double v) {
-  return (std::fabs(cost) + std::fabs(u) + std::fabs(v)) * 0x1p-51;
-}
 
 void AddIfNew(SparseAssignment& search, const std::vector<TPoint>& red,
               const std::vector<TPoint>& blue, size_t i, size_t j) {
@@ -79,7 +74,7 @@ RowPricing PriceRow(const SparseAssignment& search, const PointTree& blueTree,
     return Undercut{cost - u - v[j], j, cost};
   };
   const auto undercuts = [&](const Undercut& pair) {
-    return pair.reduced < -Slack(pair.cost, u, v[pair.column]);
+    return pair.reduced < -ReducedCostSlack(pair.cost, u, v[pair.column]);
   };
   if (everyPair) {
     const std::vector<size_t> near = blueTree.WithinWeightedReach(red[i], u);

@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "solver/arithmetic/RoundingSlack.h"
+
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -48,8 +50,8 @@ void SparseAssignment::StartWith(std::vector<double> rowPotential,
 void SparseAssignment::MatchTightPairs() {
   for (size_t i = 0; i < n_; ++i) {
     for (const Edge& e : edges_[i]) {
-      const double slack = (e.Cost() + std::fabs(u_[i]) + std::fabs(v_[e.column])) * 0x1p-52;
-      if (rowOf_[e.column] == kFree && Reduced(i, e) <= slack) {
+      if (rowOf_[e.column] == kFree &&
+          Reduced(i, e) <= TightPairSlack(e.Cost(), u_[i], v_[e.column])) {
         rowOf_[e.column] = i;
         columnOf_[i] = e.column;
         break;

@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "solver/arithmetic/RoundingSlack.h"
 #include "solver/places/PointGroups.h"
 #include "solver/places/Transportation.h"
 #include "solver/ties/BudgetSearch.h"
@@ -39,8 +40,7 @@ class PlaceLexFirst {
         room_(budget) {
     for (const DoubleWord& u : u_) uDouble_.push_back(u.ToDouble());
     for (const DoubleWord& v : v_) vDouble_.push_back(v.ToDouble());
-    magnitude_ = PotentialMagnitude(u_, v_) + 2.0 * room_;
-    doubleSlack_ = Ldexp(magnitude_, -49).ToDouble();
+    copySlack_ = DoubleCopySlack(PotentialMagnitude(u_, v_) + 2.0 * room_);
     for (size_t s = 0; s < p_.blues; ++s) byFirstFree_.insert({blue_.members[s][0], s});
   }
 
@@ -69,7 +69,7 @@ class PlaceLexFirst {
   // The place of the smallest free column that some completion within the budget allows.
   size_t ChoosePlace(size_t r) {
     const DoubleWord left = room_ - used_;
-    const double looseLeft = left.ToDouble() + doubleSlack_;
+    const double looseLeft = left.ToDouble() + copySlack_.Value();
     size_t free = kNone;
     search_.Start(left);
     for (const auto& [first, s] : byFirstFree_) {
@@ -96,7 +96,7 @@ class PlaceLexFirst {
   // order of their first free column. A reduced cost below zero counts as zero, as in the
   // point paths.
   std::optional<BudgetSearch::Move> SearchFirstCandidate(size_t r, DoubleWord limit) {
-    const double looseLimit = limit.ToDouble() + doubleSlack_;
+    const double looseLimit = limit.ToDouble() + copySlack_.Value();
     const uint64_t redsAfterBlues = red_.groupOf.size();
     search_.Offer(r, 0.0, kNone, redsAfterBlues + r);
     return search_.Run([&](size_t node, DoubleWord least) {
@@ -133,8 +133,7 @@ class PlaceLexFirst {
         vDouble_[node - reds_] = v_[node - reds_].ToDouble();
       }
     }
-    magnitude_ += 2.0 * cap;
-    doubleSlack_ = Ldexp(magnitude_, -49).ToDouble();
+    copySlack_.Grow(cap);
   }
 
   // One unit more from r to s, and the change of flow the search found that frees it: s takes
@@ -159,9 +158,8 @@ class PlaceLexFirst {
   std::vector<double> uDouble_, vDouble_;
   std::vector<size_t> nextFree_;                       // in each blue place's members
   std::set<std::pair<uint32_t, size_t>> byFirstFree_;  // (smallest free column, place)
-  BudgetSearch search_;  // over the places: red r is r, blue s is reds + s
-  DoubleWord magnitude_ = 0.0;
-  double doubleSlack_ = 0.0;
+  BudgetSearch search_;        // over the places: red r is r, blue s is reds + s
+  DoubleCopySlack copySlack_;  // how far a test on uDouble_ and vDouble_ can be off
   DoubleWord used_;
   DoubleWord room_;
 };

@@ -8,17 +8,12 @@
 #include <utility>
 
 #include "solver/arithmetic/Distance.h"
+#include "solver/arithmetic/RoundingSlack.h"
 
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr uint32_t kNone = static_cast<uint32_t>(-1);
-
-// Reduced costs this far above zero are the rounding of the double-precision potentials:
-// three roundings of 2^-53 of the magnitudes, doubled.
-double Slack(double cost, double u, double v) {
-  return (std::fabs(cost) + std::fabs(u) + std::fabs(v)) * 0x1p-51;
-}
 
 class SuccessivePaths {
  public:
@@ -67,7 +62,8 @@ class SuccessivePaths {
     }
     for (size_t r = 0; r < p_.reds; ++r) {
       for (size_t s = 0; s < p_.blues && supplyLeft_[r] > 0; ++s) {
-        if (demandLeft_[s] == 0 || Reduced(r, s) > Slack(p_.Cost(r, s), u_[r], v_[s])) continue;
+        if (demandLeft_[s] == 0 || Reduced(r, s) > ReducedCostSlack(p_.Cost(r, s), u_[r], v_[s]))
+          continue;
         Push(r, s, std::min(supplyLeft_[r], demandLeft_[s]));
       }
     }
@@ -190,7 +186,7 @@ TransportationSolution SolveTransportation(const Transportation& problem) {
     DoubleWord least = 0.0;
     for (size_t s = 0; s < problem.blues; ++s) {
       const double cost = problem.Cost(r, s);
-      if (cost - v[s] - u[r] > Slack(cost, u[r], v[s])) continue;
+      if (cost - v[s] - u[r] > ReducedCostSlack(cost, u[r], v[s])) continue;
       least = std::min(least, DoubleWord(cost) - u[r] - v[s]);
     }
     solution.rowPotential.push_back(DoubleWord(u[r]) + least);

@@ -8,6 +8,7 @@
 
 #include "solver/Ways.h"
 #include "solver/arithmetic/DoubleWord.h"
+#include "solver/arithmetic/RoundingSlack.h"
 #include "solver/ties/BudgetSearch.h"
 #include "solver/ties/RotateAlongPath.h"
 #include "solver/ties/TieBudget.h"
@@ -63,8 +64,7 @@ class BudgetedLexFirst {
       uDouble_.push_back(u_[i].ToDouble());
       vDouble_.push_back(v_[i].ToDouble());
     }
-    magnitude_ = PotentialMagnitude(u_, v_) + 2.0 * room_;
-    doubleSlack_ = Ldexp(magnitude_, -49).ToDouble();
+    copySlack_ = DoubleCopySlack(PotentialMagnitude(u_, v_) + 2.0 * room_);
   }
 
   TWayArr Run() {
@@ -101,7 +101,7 @@ class BudgetedLexFirst {
   // column: a column that passes in double-word precision passes this looser test too.
   bool FindCandidates(size_t row, DoubleWord left) {
     const size_t end = column_[row];
-    const double loose = left.ToDouble() + doubleSlack_;
+    const double loose = left.ToDouble() + copySlack_.Value();
     bool any = false;
     pairs_.ForEachColumnBefore(row, end, [&](size_t column) {
       any |= LooseReduced(row, column) <= loose;
@@ -128,7 +128,7 @@ class BudgetedLexFirst {
   // cannot make a row look nearer than one taken before it, which would let the rounding grow
   // from step to step.
   std::optional<BudgetSearch::Move> SearchFirstCandidate(size_t row, DoubleWord limit) {
-    const double looseLimit = limit.ToDouble() + doubleSlack_;
+    const double looseLimit = limit.ToDouble() + copySlack_.Value();
     const auto offerThrough = [&](size_t via, DoubleWord least) {
       const double looseBase = least.ToDouble() - vDouble_[via];
       pairs_.ForEachRowAfter(via, row, [&](size_t k) {
@@ -160,9 +160,7 @@ class BudgetedLexFirst {
     }
     v_[column_[row]] += cap;
     vDouble_[column_[row]] = v_[column_[row]].ToDouble();
-    // Each potential moved by at most cap.
-    magnitude_ += 2.0 * cap;
-    doubleSlack_ = Ldexp(magnitude_, -49).ToDouble();
+    copySlack_.Grow(cap);  // each potential moved by at most cap
   }
 
   const Pairs& pairs_;
@@ -171,12 +169,9 @@ class BudgetedLexFirst {
   std::vector<size_t> column_, owner_;
   BudgetSearch search_;  // over the rows
   // The potentials in double precision, for tests that rule pairs out before any double-word
-  // arithmetic, and how far such a test can be off: three roundings of at most 2^-53 of the
-  // magnitudes, with room to spare (a path's cost is tested as a double-word sum so far plus
-  // one such reduced cost, so the same slack serves there).
+  // arithmetic, and how far such a test can be off.
   std::vector<double> uDouble_, vDouble_;
-  DoubleWord magnitude_ = 0.0;
-  double doubleSlack_ = 0.0;
+  DoubleCopySlack copySlack_;
   DoubleWord used_ = 0.0;  // what the current matching's reduced costs have used of the budget
   DoubleWord room_;
 };
