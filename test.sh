@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: once in a normal build with warnings as errors, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer; builds the Debian package and checks it;
+# AddressSanitizer and UndefinedBehaviorSanitizer; builds the parts without a toolkit and the
+# benchmarks they have; builds the Debian package and checks it;
 # cross-builds the parts without a toolkit for aarch64 and runs their tests there (qemu-user), and for
 # 64-bit Windows (the release build) and runs its tests under Wine, builds the Windows installer
 # and zip and checks them under Wine, and compares both redblue-solve builds with the x86-64
@@ -10,6 +11,7 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 cmake --workflow --preset ci
 cmake --workflow --preset asan
+cmake --preset none && cmake --build --preset none
 cmake --workflow --preset package
 scripts/check-package.sh
 cmake --workflow --preset aarch64
