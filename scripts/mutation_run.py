@@ -1,0 +1,242 @@
+#!/usr/bin/env python3
+"""Puts single plausible faults into the solver, the platform core and the command-line tool,
+one at a time, builds the tests that should catch each and runs them: a fault that no test
+catches survives. Every file is put back as it was, byte for byte, afterwards.
+
+  mutation_run.py --check        each fault still applies: its file exists and holds the
+                                 original text exactly once (status 1 otherwise)
+  mutation_run.py BUILD [NAME..] the run, in BUILD (configured), of all faults or those named
+"""
+import os
+import subprocess
+import sys
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# name, file, original text, faulty text, test program that should catch it
+FAULTS = [
+    ("distance-sign", "solver/arithmetic/Distance.cpp",
+     "return static_cast<uint64_t>(d < 0 ? -d : d);", "return static_cast<uint64_t>(d);",
+     "solver_tests"),
+    ("distance-small-limit", "solver/arithmetic/Distance.cpp",
+     "if ((dx | dy) < (uint64_t{1} << 31))", "if ((dx | dy) < (uint64_t{1} << 33))",
+     "solver_tests"),
+    ("rounding-ties-to-even", "solver/arithmetic/ExtendedArithmetic.cpp",
+     "if (rest > half || (rest == half && (kept & unit) != 0)) kept += unit;",
+     "if (rest >= half) kept += unit;", "solver_tests"),
+    ("integer-root-step", "solver/arithmetic/ExtendedArithmetic.cpp",
+     "while (q * q > n) --q;", "while (q * q > n + 1) --q;", "solver_tests"),
+    ("rare-rounding-window", "solver/arithmetic/ExtendedArithmetic.h",
+     "(shortOfHalf > half * 0x1p-11 ", "(shortOfHalf > half * 0x1p-12 ", "solver_tests"),
+    ("root-check-margin", "solver/arithmetic/ExtendedArithmetic.h",
+     "r < 0 ? -r : r);\n  return distance + (uint64_t{1} << 43) < significand;\n}\n\n// The same",
+     "r < 0 ? -r : r);\n  return distance + (uint64_t{1} << 40) < significand;\n}\n\n// The same",
+     "solver_tests"),
+    ("reduced-cost-slack", "solver/arithmetic/RoundingSlack.h",
+     "std::fabs(v)) * 0x1p-51;", "std::fabs(v)) * 0x1p-58;", "solver_tests"),
+    ("double-copy-slack", "solver/arithmetic/RoundingSlack.h",
+     "slack_ = Ldexp(magnitude_, -49).ToDouble();", "slack_ = Ldexp(magnitude_, -56).ToDouble();",
+     "solver_tests"),
+    ("one-place-test", "solver/ties/EveryWayTies.cpp",
+     "return p.X == first.X && p.Y == first.Y;", "return p.X == first.X;", "solver_tests"),
+    ("distance-bound-rounding", "solver/ties/EveryWayTies.cpp",
+     "(1.0 - 0x1p-50)", "(1.0 + 0x1p-20)", "solver_tests"),
+    ("tie-tolerance", "solver/ties/TieBudget.cpp",
+     "return static_cast<double>(n + 2) * Ldexp(least, -52);",
+     "return static_cast<double>(n + 2) * Ldexp(least, -42);", "solver_tests"),
+    ("tie-budget", "solver/ties/TieBudget.cpp",
+     "return std::max(tolerance - rounding, rounding);", "return 2 * tolerance;",
+     "solver_tests"),
+    ("budget-owner-order", "solver/ties/LexFirstWithinBudget.h",
+     "if (owner_[column] <= row || LooseReduced(row, column) > loose) return false;",
+     "if (owner_[column] < row || LooseReduced(row, column) > loose) return false;",
+     "solver_tests"),
+    ("dense-slack", "solver/dense/Assignment.cpp",
+     "if (reduced > ReducedCostSlack(costs[j], v[j], u)) continue;", "if (reduced > 0) continue;",
+     "solver_tests"),
+    ("dense-freed-rows", "solver/dense/LexFirstOptimalWay.cpp",
+     "if (Reduced(lenMatr, start, i) > threshold) freed.push_back(i);",
+     "if (Reduced(lenMatr, start, i) >= threshold) freed.push_back(i);", "solver_tests"),
+    ("walk-tie-order", "solver/exact/BestWayWalk.cpp",
+     "return bound > best_ || (bound == best_ && order == Order::After);",
+     "return bound >= best_;", "solver_tests"),
+    ("walk-incumbent", "solver/exact/BestWayWalk.cpp",
+     "if (partial < best_ || (partial == best_ && order == Order::Before)) TakeIncumbent(partial);",
+     "if (partial < best_) TakeIncumbent(partial);", "solver_tests"),
+    ("geometric-pricing", "solver/geometric/GeometricAssignment.cpp",
+     "return pair.reduced < -ReducedCostSlack(pair.cost, u, v[pair.column]);",
+     "return pair.reduced < ReducedCostSlack(pair.cost, u, v[pair.column]);", "solver_tests"),
+    ("tree-leaf-bound", "solver/geometric/PointTree.cpp",
+     "return std::sqrt(dx * dx + dy * dy) * (1.0 - 0x1p-40);",
+     "return std::sqrt(dx * dx + dy * dy) * (1.0 + 0x1p-10);", "solver_tests"),
+    ("tree-split-axis", "solver/geometric/PointTree.cpp",
+     "return c < low ? static_cast<uint64_t>(low - c)",
+     "return c <= low ? static_cast<uint64_t>(c - low)", "solver_tests"),
+    ("sparse-greedy", "solver/geometric/SparseAssignment.cpp",
+     "if (rowOf_[e.column] == kFree &&\n          Reduced(i, e) <= TightPairSlack(e.Cost(), u_[i], v_[e.column])) {",
+     "if (rowOf_[e.column] == kFree) {", "solver_tests"),
+    ("sparse-path-bound", "solver/geometric/SparseAssignment.cpp",
+     "if (cost < pathCost[e.column] && cost <= bound) {",
+     "if (cost <= pathCost[e.column] && cost < bound) {", "solver_tests"),
+    ("sparse-tie-reach", "solver/geometric/SparseLexFirst.cpp",
+     "if (cost - u - v > reach + (cost + std::fabs(u) + std::fabs(v)) * 0x1p-50) continue;",
+     "if (cost - u - v > reach) continue;", "solver_tests"),
+    ("place-candidates", "solver/places/LexFirstByPlace.cpp",
+     "if (reduced <= left) search_.AddCandidate(s, reds_ + s, reduced);",
+     "if (reduced < left) search_.AddCandidate(s, reds_ + s, reduced);", "solver_tests"),
+    ("transport-distances", "solver/places/Transportation.cpp",
+     "if (through < distBlue_[s]) {", "if (through <= distBlue_[s] + 1.0) {", "solver_tests"),
+    ("pair-text", "solver/PairText.cpp",
+     "std::to_string(static_cast<int64_t>(way[i]) + 1)", "std::to_string(way[i])",
+     "solver_tests"),
+    ("walk-limit", "solver/FindBestWay.h",
+     "kExactWalkLimit = 10;", "kExactWalkLimit = 11;", "solver_tests"),
+    ("hex-digits", "platform/core/TextToInteger.cpp",
+     "if (c >= 'a' && c <= 'f') return c - 'a' + 10;",
+     "if (c >= 'a' && c <= 'g') return c - 'a' + 10;", "platform_core_tests"),
+    ("hex-limit", "platform/core/TextToInteger.cpp",
+     "if (value > 0xFFFFFFFFu) return std::nullopt;",
+     "if (value > 0xFFFFFFFFFu) return std::nullopt;", "platform_core_tests"),
+    ("cell-block-cr", "platform/core/CellBlock.cpp",
+     "if (!line.empty() && line.back() == '\\r') line.pop_back();", "", "platform_core_tests"),
+    ("regular-file-kind", "platform/core/RegularFile.cpp",
+     "!S_ISREG(status.st_mode)", "S_ISDIR(status.st_mode)", "platform_core_tests"),
+    ("bmp-height", "platform/core/BmpFile.cpp",
+     "if (h.width <= 0 || h.height == 0 || h.height == INT32_MIN) NotValid();",
+     "if (h.width <= 0 || h.height == INT32_MIN) NotValid();", "platform_core_tests"),
+    ("up-down-wrap", "platform/core/UpDownStep.cpp",
+     "if (next > range.max) next = range.wrap ? range.min : range.max;",
+     "if (next > range.max) next = range.max;", "platform_core_tests"),
+    ("tab-cycle", "platform/core/FormLayout.cpp",
+     "(index + (forward ? 1 : size - 1)) % size", "(index + 1) % size", "platform_core_tests"),
+    ("scale-rounding", "platform/core/ScreenScale.cpp",
+     "(product + half) / divisor", "product / divisor", "platform_core_tests"),
+    ("line-raster", "platform/core/LineRaster.cpp",
+     "last = std::min<int64_t>(steps, start + 1);", "last = std::min<int64_t>(steps, start);",
+     "platform_core_tests"),
+    ("error-full-stop", "platform/core/ErrorText.cpp",
+     "return last > '.' ? message + \".\" : message;",
+     "return last >= '.' ? message + \".\" : message;", "platform_core_tests"),
+    ("utf8-lead", "platform/core/Utf8.cpp",
+     "if (lead >= 0xC2 && lead <= 0xDF) return 2;", "if (lead >= 0xC0 && lead <= 0xDF) return 2;",
+     "platform_core_tests"),
+    ("bmp-name", "platform/core/PictureFile.cpp",
+     "if (name.size() < 4) return false;", "if (name.size() <= 4) return false;",
+     "platform_core_tests"),
+    ("short-cut-letters", "platform/core/ShortCut.cpp",
+     "if (key < 'A' || key > 'Z') return {};", "if (key < 'A' || key > 'z') return {};",
+     "platform_core_tests"),
+    ("field-shown", "cli/PointTable.cpp",
+     "} else if (c < 0x20 || c == 0x7F) {", "} else if (c < 0x20) {", "cli_tests"),
+    ("usage-status", "cli/SolveCommand.cpp",
+     "standardError << \"redblue-solve: --background is for --picture\\n\" << kUsage;\n    return 2;",
+     "standardError << \"redblue-solve: --background is for --picture\\n\" << kUsage;\n    return 1;",
+     "cli_tests"),
+]
+
+# A fault that makes a test run this long has stopped it: caught.
+TEST_TIMEOUT = 900
+
+
+def read(path):
+    with open(os.path.join(ROOT, path), "rb") as f:
+        return f.read()
+
+
+def check():
+    problems = []
+    names = set()
+    for name, path, original, faulty, _ in FAULTS:
+        if name in names:
+            problems.append(f"{name}: named twice")
+        names.add(name)
+        if not os.path.exists(os.path.join(ROOT, path)):
+            problems.append(f"{name}: {path} does not exist")
+            continue
+        count = read(path).count(original.encode())
+        if count != 1:
+            problems.append(f"{name}: {path} holds the original text {count} times, not once")
+        if original == faulty:
+            problems.append(f"{name}: the fault changes nothing")
+    for problem in problems:
+        print("CANNOT APPLY:", problem)
+    print(f"{len(FAULTS)} faults, {len(problems)} that cannot be put in")
+    return 1 if problems else 0
+
+
+def caught(build, target):
+    built = subprocess.run(["cmake", "--build", build, "--target", target],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if built.returncode != 0:
+        return True, "does not build"
+    # The program's tests in shards side by side, each stopping at its first failure, and all
+    # of them once one has failed.
+    program = os.path.join(build, "tests", target)
+    shards = os.cpu_count() or 2
+    running = []
+    for index in range(shards):
+        environment = dict(os.environ, GTEST_TOTAL_SHARDS=str(shards), GTEST_SHARD_INDEX=str(index))
+        running.append(subprocess.Popen([program, "--gtest_brief=1", "--gtest_fail_fast"],
+                                        cwd=os.path.join(build, "tests"), env=environment,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+    deadline = time.monotonic() + TEST_TIMEOUT
+    verdict = (False, "no test fails")
+    while running and not verdict[0]:
+        for shard in list(running):
+            status = shard.poll()
+            if status is None:
+                continue
+            running.remove(shard)
+            if status != 0:
+                verdict = (True, "a test fails")
+        if time.monotonic() > deadline:
+            verdict = (True, "stops the tests")
+        time.sleep(0.2)
+    for shard in running:
+        shard.kill()
+        shard.wait()
+    return verdict
+
+
+def run(build, chosen):
+    if check() != 0:
+        return 1
+    faults = [f for f in FAULTS if not chosen or f[0] in chosen]
+    killed = 0
+    for name, path, original, faulty, target in faults:
+        full = os.path.join(ROOT, path)
+        before = read(path)
+        stat = os.stat(full)
+        start = time.monotonic()
+        try:
+            with open(full, "wb") as f:
+                f.write(before.replace(original.encode(), faulty.encode(), 1))
+            found, how = caught(build, target)
+        finally:
+            with open(full, "wb") as f:
+                f.write(before)
+            os.chmod(full, stat.st_mode)
+        seconds = time.monotonic() - start
+        killed += found
+        print(f"{'caught' if found else 'SURVIVED'}: {name} ({path}, {how}, {seconds:.0f} s)",
+              flush=True)
+    # What the last fault left built is built again from the files as they are.
+    targets = sorted({f[4] for f in faults})
+    subprocess.run(["cmake", "--build", build, "--target", *targets],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    print(f"faults: {killed} of {len(faults)} caught ({100 * killed // max(1, len(faults))} %)")
+    return 0
+
+
+def main(arguments):
+    if arguments == ["--check"]:
+        return check()
+    if not arguments or arguments[0].startswith("-"):
+        print(__doc__)
+        return 2
+    return run(os.path.abspath(arguments[0]), set(arguments[1:]))
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
