@@ -7,8 +7,8 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "redblue: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); run it from a desktop session." >&2
   exit 1
 fi
-scripts/install-deps.sh
-cmake --preset default >/dev/null
-cmake --build --preset default --target redblue redblue-solve redblue_desktop_files
+scripts/install-deps.sh --for-running
+cmake --preset run >/dev/null
+cmake --build --preset run --target redblue redblue-solve redblue_desktop_files
 cd assets
-exec ../build/default/ui/redblue
+exec ../build/run/ui/redblue

@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing need, when any is missing.
+# Installs the Debian packages that building and testing need, when any is missing; with
+# --for-running, only those that building and running the program need (./run.sh).
+# Usage: install-deps.sh [--for-running] [MORE_PACKAGES...]
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev fontconfig fonts-dejavu-core
-  fonts-wine openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi clang-14 clang-format-14 libclang-rt-14-dev xvfb xdotool x11-utils imagemagick libx11-dev libxcb1-dev xclip
-  python3 dpkg-dev lintian desktop-file-utils appstream man-db
-  googletest g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64-posix wine wine64 libstb-dev nsis)
+# The program: its build, its toolkit, its fonts and its PNG writer.
+packages=(cmake ninja-build g++ qt6-base-dev libx11-dev libxcb1-dev libstb-dev fontconfig
+  fonts-dejavu-core fonts-wine)
+if [ "${1:-}" = --for-running ]; then
+  shift
+else
+  # The tests, benchmarks, sanitizers, fuzzing, packages, other processors and Windows.
+  packages+=(libgtest-dev libbenchmark-dev googletest python3 openbox dbus-daemon dbus-bin
+    at-spi2-core python3-pyatspi clang-14 clang-format-14 libclang-rt-14-dev xvfb xdotool
+    x11-utils imagemagick xclip dpkg-dev lintian desktop-file-utils appstream man-db
+    g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64-posix wine wine64 nsis)
+fi
 packages+=("$@")
 
 missing=()
