@@ -72,4 +72,18 @@ TEST(EveryWayTies, LeavesTablesWhoseSegmentsPointBothWays) {
   EXPECT_EQ(IdentityWhereEveryWayTies(pairs.red, pairs.blue), std::nullopt);
 }
 
+// One colour in one place means the same X and the same Y: a colour on a line, in a row or a
+// column, is no such table, and its answer is the search's.
+TEST(EveryWayTies, TakesOneColourInOnePlaceOnlyWhenBothCoordinatesAgree) {
+  for (const bool column : {true, false}) {
+    PointTable pairs = RandomPairs(31, 40, -200, 200);
+    for (size_t i = 0; i < pairs.red.size(); ++i) {
+      const int32_t along = static_cast<int32_t>(i) * 10 - 200;
+      pairs.red[i] = column ? TPoint{7, along} : TPoint{along, 7};
+    }
+    EXPECT_EQ(IdentityWhereEveryWayTies(pairs.red, pairs.blue), std::nullopt) << column;
+    EXPECT_EQ(FindBestWay(pairs.red, pairs.blue), LexFirst(pairs)) << column;
+  }
+}
+
 }  // namespace
