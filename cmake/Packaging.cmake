@@ -28,7 +28,8 @@ function(redblue_gzip source output)
   set(gzipped_files ${gzipped_files} ${output} PARENT_SCOPE)
 endfunction()
 foreach(page redblue.1 redblue-solve.1)
-  redblue_gzip(${PROJECT_SOURCE_DIR}/packaging/${page} ${CMAKE_BINARY_DIR}/man/${page}.gz)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/${page}.in ${CMAKE_BINARY_DIR}/man/${page} @ONLY)
+  redblue_gzip(${CMAKE_BINARY_DIR}/man/${page} ${CMAKE_BINARY_DIR}/man/${page}.gz)
   install(FILES ${CMAKE_BINARY_DIR}/man/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 # The changelog names the maintainer given above.
@@ -38,7 +39,9 @@ add_custom_target(redblue_desktop_files ALL DEPENDS ${icon_files} ${gzipped_file
 
 install(FILES ${CMAKE_BINARY_DIR}/doc/changelog.gz ${PROJECT_SOURCE_DIR}/packaging/copyright
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/redblue.metainfo.xml
+configure_file(${PROJECT_SOURCE_DIR}/packaging/redblue.metainfo.xml.in
+  ${CMAKE_BINARY_DIR}/redblue.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/redblue.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo RENAME io.github.redblue.metainfo.xml)
 
 set(CPACK_GENERATOR DEB)

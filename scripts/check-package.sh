@@ -13,12 +13,13 @@ field() { dpkg-deb -f "$deb" "$1"; }
 
 echo "package: $deb"
 [ "$(field Package)" = redblue ] || fail "Package is $(field Package)"
-[ "$(field Version)" = 1.0.0 ] || fail "Version is $(field Version)"
+version=$(head -n 1 VERSION)
+[ "$(field Version)" = "$version" ] || fail "Version is $(field Version)"
 [ "$(field Section)" = education ] || fail "Section is $(field Section)"
 [[ "$(field Depends)" == *libqt6widgets6* ]] || fail "Depends lacks Qt: $(field Depends)"
 [[ "$(field Recommends)" == *fonts-wine* ]] || fail "Recommends lacks fonts-wine"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
-[[ "$deb" == */redblue_1.0.0_$(field Architecture).deb ]] || fail "file name $deb"
+[[ "$deb" == */redblue_${version}_$(field Architecture).deb ]] || fail "file name $deb"
 
 dpkg-deb -c "$deb" | awk '{ print $6 }' >"$work/files"
 for file in usr/bin/redblue usr/bin/redblue-solve usr/share/applications/redblue.desktop \
@@ -41,6 +42,12 @@ if command -v man >/dev/null; then
   man -l "$root/usr/share/man/man1/redblue-solve.1.gz" 2>/dev/null | grep -q -- '--picture' ||
     fail "the manual page of redblue-solve does not show"
 fi
+for page in redblue redblue-solve; do
+  zcat "$root/usr/share/man/man1/$page.1.gz" | head -n 1 | grep -qF "\"redblue $version\"" ||
+    fail "the manual page $page.1 is not of version $version"
+done
+grep -qF "<release version=\"$version\"" "$root/usr/share/metainfo/io.github.redblue.metainfo.xml" ||
+  fail "the metainfo does not list version $version"
 for size in 48 64 128 256; do
   identify -format '%w %h\n' "$root/usr/share/icons/hicolor/${size}x${size}/apps/redblue.png" |
     grep -qx "$size $size" || fail "the ${size}x${size} icon"
@@ -83,9 +90,7 @@ if xdotool search --onlyvisible --name '^Redblue$' >/dev/null 2>&1; then
   fail "an error box opened"
 fi
 window=$(xdotool search --onlyvisible --name "^$title\$" | head -1)
-eval "$(xdotool getwindowgeometry --shell "$window")"
-import -window root "$work/screen.png"
-black=$(convert "$work/screen.png" -crop "401x401+$((X + 1))+$Y" +repage -alpha off \
-  -format %c histogram:info:- | awk '$3 == "#000000" { sub(":", "", $1); n = $1 } END { print n + 0 }')
+screen_plane "$window" "$work/plane.png"
+black=$(colour_count "$work/plane.png" '#000000')
 [ "$black" -gt 800 ] || fail "the plane is not drawn ($black black pixels)"
 echo "PASSED: the package is complete, lintian-clean, and its menu entry opens the window"

@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=$(realpath "${1:-build/windows-package}")
-version=1.0.0
+version=$(head -n 1 VERSION)
 installer=$dir/redblue-$version-win64.exe zip=$dir/redblue-$version-win64.zip
 source tests/support/virtual_display.sh
 [ -f "$installer" ] || fail "no installer $installer"
@@ -42,10 +42,8 @@ check_window() {
   fi
   local window
   window=$(xdotool search --onlyvisible --name "^$title\$" | head -1)
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  import -window root "$work/screen.png"
-  black=$(convert "$work/screen.png" -crop "401x401+$((X + 1))+$Y" +repage -alpha off \
-    -format %c histogram:info:- | awk '$3 == "#000000" { sub(":", "", $1); n = $1 } END { print n + 0 }')
+  screen_plane "$window" "$work/plane.png"
+  black=$(colour_count "$work/plane.png" '#000000')
   [ "$black" -gt 800 ] || fail "the plane is not drawn from $what ($black black pixels)"
   wineserver -k
   wait "$program_pid" 2>/dev/null || true

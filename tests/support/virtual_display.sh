@@ -2,7 +2,8 @@
 # ($work) removed at exit with the program ($program_pid), the display and whatever else was
 # started ($helper_pids), `fail`, which shows the program's output, `wait_for`,
 # `start_virtual_display WIDTHxHEIGHT`, and what a user's desktop adds to it:
-# `start_window_manager`, `start_accessibility_bus` and `start_busy_work`.
+# `start_window_manager`, `start_accessibility_bus` and `start_busy_work`; and where the main
+# window shows its parts: `screen_plane`, `colour_count`, `first_cell`.
 work=$(mktemp -d)
 xvfb_pid='' program_pid='' helper_pids=() busy_pids=()
 cleanup() {
@@ -64,4 +65,25 @@ start_busy_work() {
     bash -c 'while :; do :; done' &
     busy_pids+=($!)
   done
+}
+
+# The main window's plane as the screen shows it: the 401 x 401 bitmap, one pixel in from the
+# left of the window's client area (wherever a window manager put its frame), into OUT.
+screen_plane() {  # WINDOW OUT
+  local left top
+  import -window root "$work/screen.png"
+  left=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { print $NF }')
+  top=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ { print $NF }')
+  convert "$work/screen.png" -crop "401x401+$((left + 1))+$top" +repage "$2"
+}
+# How many pixels of PICTURE are exactly COLOUR (#RRGGBB).
+colour_count() {  # PICTURE COLOUR
+  convert "$1" -alpha off -format %c histogram:info:- |
+    awk -v colour="$2" '$3 == colour { sub(":", "", $1); n = $1 } END { print n + 0 }'
+}
+# The middle of the table's first data cell (1, 1) in the window, as "X Y": the panel at 403,
+# the table at (8, 64) in it, past its border of BORDER pixels, the label column and the
+# headings (31 x 21 each).
+first_cell() {  # BORDER
+  echo "$((403 + 8 + $1 + 31 + 15)) $((64 + $1 + 21 + 10))"
 }

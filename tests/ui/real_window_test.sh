@@ -56,17 +56,11 @@ xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window 
 xdotool key --delay 150 Tab Tab space
 wait_for dialog_up || fail "no dialog titled Redblue after Tab, Tab, Space"
 
-# The plane bitmap: 401 x 401 at the left of the window, centred in its 403-pixel-wide area;
-# the window repaints it while the dialog is open, as soon as a busy machine lets it.
-count() {  # pixels of exactly this colour in the plane
-  awk -v colour="$1" '$3 == colour { sub(":", "", $1); n = $1 } END { print n + 0 }' "$work/histogram.txt"
-}
+# The window repaints the plane while the dialog is open, as soon as a busy machine lets it.
 plane_shows_the_solve() {
-  import -window root "$work/screen.png"
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  convert "$work/screen.png" -crop "401x401+$((X + 1))+$Y" +repage "$work/plane.png"
-  convert "$work/plane.png" -alpha off -format %c histogram:info:- >"$work/histogram.txt"
-  black=$(count '#000000') red=$(count '#FF0000') blue=$(count '#0000FF') green=$(count '#008000')
+  screen_plane "$window" "$work/plane.png"
+  black=$(colour_count "$work/plane.png" '#000000') red=$(colour_count "$work/plane.png" '#FF0000')
+  blue=$(colour_count "$work/plane.png" '#0000FF') green=$(colour_count "$work/plane.png" '#008000')
   # The axes, three dots of 21 pixels each (a few of them under the green segments), segments.
   [ "$black" -gt 800 ] && [ "$red" -ge 50 ] && [ "$red" -le 63 ] && [ "$blue" -ge 50 ] &&
     [ "$blue" -le 63 ] && [ "$green" -ge 200 ]
@@ -95,9 +89,9 @@ paste_and_solve() {
   local file=$1 what=$2 expected copied
   expected="отрезки для минимальной суммы $("$solve" "$file" | head -1)"
   xclip -selection clipboard -i <"$file"
-  # Cell (1, 1): the panel at 403, the table at 8, 64 in it, past its frame, label column and
-  # headings (31 x 21 each).
-  xdotool mousemove --window "$window" $((403 + 8 + 1 + 31 + 15)) $((64 + 1 + 21 + 10)) click 1
+  # Qt's table has a border of one pixel.
+  read -r cell_x cell_y <<<"$(first_cell 1)"
+  xdotool mousemove --window "$window" "$cell_x" "$cell_y" click 1
   sleep 0.3
   xdotool key --delay 150 ctrl+v Tab Return
   wait_for dialog_up || fail "no dialog after pasting $what, Tab and Enter"

@@ -114,11 +114,7 @@ grep -q '^description: красная 1: (-60, 40)\\nсиняя 1: (40, 20)\\n.*
 # The plane: the window is its client area on Xvfb without a window manager; the bitmap is
 # centred in the 403-pixel-wide image area. Its dots and segments are the pixels that the
 # solve tool draws for the same table.
-x import -window root "$work/screen.png"
-# Where the window's client area is on the screen, framed by a window manager or not.
-X=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $NF }')
-Y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $NF }')
-convert "$work/screen.png" -crop "401x401+$((X + 1))+$Y" +repage "$work/plane.png"
+screen_plane "$window" "$work/plane.png"
 step "the picture against redblue-solve --picture"
 (cd "$work/run" && timeout 60 "$wine_run" "$prefix" "$solve" --picture "$work/expected.png" \
   "$table") >/dev/null
@@ -150,9 +146,9 @@ done >"$work/rows.txt"
 step "a paste of 100 rows"
 expected="отрезки для минимальной суммы $(timeout 60 "$wine_run" "$prefix" "$solve" "$work/rows.txt" | head -1)"
 x xclip -selection clipboard -i <"$work/rows.txt"
-# Cell (1, 1): the panel at 403, the table at 8, 64 in it, past its 2-pixel border, label
-# column and headings (31 x 21 each).
-x xdotool mousemove --window "$window" $((403 + 8 + 2 + 31 + 15)) $((64 + 2 + 21 + 10)) click 1
+# The Windows table's sunken border is two pixels.
+read -r cell_x cell_y <<<"$(first_cell 2)"
+x xdotool mousemove --window "$window" "$cell_x" "$cell_y" click 1
 sleep 0.3
 x xdotool key --delay 200 ctrl+v Tab Return
 wait_for shown '^Redblue$' || fail "no dialog after pasting 100 rows, Tab and Enter"
