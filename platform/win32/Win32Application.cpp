@@ -379,13 +379,6 @@ void PutOnClipboard(UINT format, HGLOBAL data) {
 // As CF_DIB and CF_DIBV5, 32 bits a pixel, which programs that paste pictures read.
 void SetClipboardPicture(const PixelBuffer& pixels) {
   if (pixels.Empty()) return;
-  BITMAPINFOHEADER info{};
-  info.biSize = sizeof info;
-  info.biWidth = pixels.Width();
-  info.biHeight = pixels.Height();
-  info.biPlanes = 1;
-  info.biBitCount = 32;
-  info.biCompression = BI_RGB;
   BITMAPV5HEADER v5{};
   v5.bV5Size = sizeof v5;
   v5.bV5Width = pixels.Width();
@@ -395,6 +388,10 @@ void SetClipboardPicture(const PixelBuffer& pixels) {
   v5.bV5Compression = BI_RGB;
   v5.bV5CSType = 0x73524742;  // LCS_sRGB, which the headers write as a multi-character constant
   v5.bV5Intent = LCS_GM_IMAGES;
+  // The older header is the first part of the V5 one, field for field.
+  BITMAPINFOHEADER info{};
+  std::memcpy(&info, &v5, sizeof info);
+  info.biSize = sizeof info;
   if (!::OpenClipboard(nullptr)) return;
   ::EmptyClipboard();
   PutOnClipboard(CF_DIB, PackedBitmap(pixels, info));
