@@ -37,6 +37,8 @@ TEST(PictureFile, WritesPngOrBmpByTheNameAndReadsBackTheSamePixels) {
     EXPECT_EQ(ReadPictureFile(path), SmallPicture()) << name;
     EXPECT_EQ(NamesBmp(name), std::string(name).find(".png") == std::string::npos) << name;
   }
+  EXPECT_TRUE(NamesBmp(".bmp")) << "the extension alone";
+  EXPECT_FALSE(NamesBmp("bmp"));
   std::filesystem::remove_all(folder);
 }
 

@@ -64,6 +64,7 @@ const Rejected kRejected[] = {
     {"LeadingTab", "\t40"},
     {"GroupSeparator", "1,000"},
     {"NotHexDigit", "$2G"},
+    {"NotSmallHexDigit", "0x2g"},
     {"Letters", "abc"},
     {"EmbeddedNul", std::string("4\0"
                                 "0",
