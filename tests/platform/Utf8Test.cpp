@@ -28,6 +28,7 @@ TEST(Utf8, ReplacesWhatIsNoCharacter) {
       {"a sequence cut short", "a\xD0", u"a\uFFFD"},
       {"a lead byte without its continuation", "\xD0z", u"\uFFFDz"},
       {"an overlong slash", "\xC0\xAF", u"\uFFFD\uFFFD"},
+      {"an overlong slash in three bytes", "\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},
       {"an encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
       {"past U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
   };
