@@ -136,7 +136,7 @@ std::string TForm::Caption() const {
   return FormWidget(*this).windowTitle().toStdString();
 }
 
-void TForm::SetBorderStyle(TBorderStyle) {
+void TForm::SetBorderStyle(TFormBorderStyle) {
   FormWidget(*this).setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 }

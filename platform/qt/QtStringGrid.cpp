@@ -284,7 +284,7 @@ void TStringGrid::SetScrollBars(TScrollStyle style) {
   GridView(*this).setVerticalScrollBarPolicy(policy);
 }
 
-void TStringGrid::SetBorderStyle(TFormBorderStyle style) {
+void TStringGrid::SetBorderStyle(TBorderStyle style) {
   GridView(*this).setFrameStyle(style == bsSingle ? QFrame::StyledPanel | QFrame::Sunken
                                                   : QFrame::NoFrame);
 }

@@ -11,7 +11,7 @@
 #include "platform/gui/TColor.h"
 #include "platform/widgets/TControl.h"
 
-enum TBorderStyle { bsSizeable };
+enum TFormBorderStyle { bsSizeable };
 
 // Files dropped on a window, as UTF-8 paths.
 using TDropFilesEvent = std::function<void(TObject* sender, const std::vector<std::string>& files)>;
@@ -32,7 +32,7 @@ class TForm : public TWinControl {
   int ClientHeight() const;
   void SetCaption(const std::string& caption);
   std::string Caption() const;
-  void SetBorderStyle(TBorderStyle style);
+  void SetBorderStyle(TFormBorderStyle style);
   void SetColor(TColor color);
   // The font of the form and of every control on it.
   void SetFont(const TFont& font);

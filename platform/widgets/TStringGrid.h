@@ -25,7 +25,7 @@ enum TGridOption {
 using TGridOptions = std::set<TGridOption>;
 
 enum TScrollStyle { ssNone, ssBoth };
-enum TFormBorderStyle { bsNone, bsSingle };
+enum TBorderStyle { bsNone, bsSingle };
 
 // Asked to make the grid's RowCount `rowCount`: does so and answers true, or changes nothing
 // and answers false.
@@ -75,7 +75,7 @@ class TStringGrid : public TControl {
   void SetOptions(const TGridOptions& options);
   const TGridOptions& Options() const { return options_; }
   void SetScrollBars(TScrollStyle style);
-  void SetBorderStyle(TFormBorderStyle style);
+  void SetBorderStyle(TBorderStyle style);
 
   // The grid coordinates of the current cell.
   int Col() const;

@@ -235,7 +235,7 @@ std::string TForm::Caption() const {
   return Utf8FromWide(WindowText(HandleOf(*this)));
 }
 
-void TForm::SetBorderStyle(TBorderStyle) {
+void TForm::SetBorderStyle(TFormBorderStyle) {
   HWND hwnd = HandleOf(*this);
   ::SetWindowLongPtrW(hwnd, GWL_STYLE, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
 }

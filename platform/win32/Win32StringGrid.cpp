@@ -638,7 +638,7 @@ void TStringGrid::SetScrollBars(TScrollStyle style) {
   ::ShowScrollBar(HandleOf(*this), SB_BOTH, style == ssBoth);
 }
 
-void TStringGrid::SetBorderStyle(TFormBorderStyle style) {
+void TStringGrid::SetBorderStyle(TBorderStyle style) {
   HWND hwnd = HandleOf(*this);
   const LONG_PTR exStyle = ::GetWindowLongPtrW(hwnd, GWL_EXSTYLE);
   ::SetWindowLongPtrW(hwnd, GWL_EXSTYLE,
