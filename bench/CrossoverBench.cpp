@@ -31,7 +31,7 @@ void BM_MatrixWay(benchmark::State& state) {
   for (auto _ : state) {
     const PointTable& table = tables[next++ % tables.size()];
     const TLenMatr lenMatr = BuildLenMatr(table.red, table.blue);
-    benchmark::DoNotOptimize(LexFirstOptimalWay(lenMatr, SolveAssignment(lenMatr)));
+    benchmark::DoNotOptimize(LexFirstWayOverMatrix(lenMatr, SolveAssignment(lenMatr)));
   }
 }
 
@@ -40,7 +40,7 @@ void BM_GeometricWay(benchmark::State& state) {
   size_t next = 0;
   for (auto _ : state) {
     const PointTable& table = tables[next++ % tables.size()];
-    benchmark::DoNotOptimize(SparseLexFirstOptimalWay(
+    benchmark::DoNotOptimize(LexFirstWayOverSparsePairs(
         table.red, table.blue, *SolveGeometricAssignment(table.red, table.blue)));
   }
 }

@@ -22,15 +22,15 @@ std::optional<TWayArr> SolveGeometrically(
   // search would cost the matrix's N^3 in slower arithmetic.
   const size_t n = redPoints.size();
   const size_t maxTiePairs = n <= kMaxMatrixPairs ? 64 * n : static_cast<size_t>(-1);
-  return SparseLexFirstOptimalWay(redPoints, bluePoints, *least, maxTiePairs);
+  return LexFirstWayOverSparsePairs(redPoints, bluePoints, *least, maxTiePairs);
 }
 
 TWayArr SolveOverTheMatrix(const std::vector<TPoint>& redPoints,
                            const std::vector<TPoint>& bluePoints) {
   const TLenMatr lenMatr = BuildLenMatr(redPoints, bluePoints);
   const AssignmentSolution optimum = SolveAssignment(lenMatr);
-  if (redPoints.size() <= kExactWalkLimit) return WalkBestWay(lenMatr, optimum);
-  return LexFirstOptimalWay(lenMatr, optimum);
+  if (redPoints.size() <= kExactWalkLimit) return LexFirstWayByWalk(lenMatr, optimum);
+  return LexFirstWayOverMatrix(lenMatr, optimum);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ void Repair(const TLenMatr& lenMatr, TieStart& start, DoubleWord gap) {
 
 }  // namespace
 
-TWayArr LexFirstOptimalWay(const TLenMatr& lenMatr, const AssignmentSolution& solution) {
+TWayArr LexFirstWayOverMatrix(const TLenMatr& lenMatr, const AssignmentSolution& solution) {
   TieStart start{
       solution.way, solution.rowPotential, solution.columnPotential,
       LexFirstBudget(lenMatr.size(), LeastTotal(lenMatr, solution),

@@ -7,4 +7,4 @@
 // lexicographically first, from an optimal assignment over the whole distance matrix. O(N^3):
 // the rows are settled in order, each on its smallest column that some completion within the
 // tolerance allows; the tolerance is one budget for the whole way, not one for each pair.
-TWayArr LexFirstOptimalWay(const TLenMatr& lenMatr, const AssignmentSolution& solution);
+TWayArr LexFirstWayOverMatrix(const TLenMatr& lenMatr, const AssignmentSolution& solution);

@@ -169,7 +169,7 @@ class Walk {
 
 }  // namespace
 
-TWayArr WalkBestWay(const TLenMatr& lenMatr, const AssignmentSolution& start) {
+TWayArr LexFirstWayByWalk(const TLenMatr& lenMatr, const AssignmentSolution& start) {
   if (lenMatr.empty()) return {};
   return Walk(lenMatr, start).Run();
 }

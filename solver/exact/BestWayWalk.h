@@ -7,4 +7,4 @@
 // lexicographic order, whose total as WayLength computes it is least), found by walking the
 // ways depth first in that order and skipping every subtree that cannot hold a winner.
 // `start` is any optimal assignment; its potentials give the bounds.
-TWayArr WalkBestWay(const TLenMatr& lenMatr, const AssignmentSolution& start);
+TWayArr LexFirstWayByWalk(const TLenMatr& lenMatr, const AssignmentSolution& start);

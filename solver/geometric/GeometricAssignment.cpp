@@ -39,8 +39,7 @@ void ReachFreeColumns(SparseAssignment& search, const std::vector<TPoint>& red,
   }
 }
 
-// Measured on clustered points at 100,000: 8 took 11 rounds on the finest level and 40 s,
-// 4 took 15 rounds and 45 s; on the other layouts the two are alike.
+// Fewer take more rounds of pricing on clustered points (docs/performance.md).
 constexpr size_t kAddedPerRow = 8;
 
 // The pairs of row i that undercut the potentials by more than rounding and are not edges yet,
@@ -154,7 +153,7 @@ GeometricAssignment SolveDensely(const std::vector<TPoint>& red, const std::vect
 // Every second point; of points in Hilbert order, an even sample at every scale, in which
 // sample[k] stands for the points 2k and 2k + 1. (Every fourth point makes fewer levels, but
 // each leaves more of the surplus of one colour to the finer one, whose searches then cross
-// far: measured, N = 100,000 took 13 s against 20 s, 20,000 clustered 20 s against 260 s.)
+// far: docs/performance.md.)
 std::vector<TPoint> EverySecond(const std::vector<TPoint>& points) {
   std::vector<TPoint> sample;
   for (size_t k = 0; k < points.size(); k += 2) sample.push_back(points[k]);
@@ -167,9 +166,9 @@ std::vector<TPoint> EverySecond(const std::vector<TPoint>& points) {
 // potential all end on the same few points): the coarse pair (m, w) stands for the rows 2m,
 // 2m + 1 and the columns 2w, 2w + 1, which are paired both ways, and the blue points nearest
 // to column 2w join. The coarse matching thus gives the candidates a perfect matching near
-// the finer one: measured on clustered points at 50,000, without those pairs the first search
-// left rows stuck in a cluster of matched columns, whose potentials then rose far and took 23
-// rounds of pricing against 12 (26 s against 15 s). Sets u to the starting row potentials.
+// the finer one: without those pairs the first search left rows stuck in a cluster of matched
+// columns, whose potentials then rose far and took about twice the rounds of pricing
+// (docs/performance.md). Sets u to the starting row potentials.
 std::vector<std::vector<uint32_t>> Candidates(const PointTree& blueTree, const PointTree& redTree,
                                               const std::vector<TPoint>& red,
                                               const std::vector<TPoint>& blue,

@@ -62,8 +62,8 @@ void SparseAssignment::MatchTightPairs() {
 
 // The free rows in a scattered order: taken in the points' order, free rows next to each
 // other compete for the same free columns nearby and each later one searches farther, where
-// scattered, each mostly finds one near it (measured on 50,000 points: circles 13.5 s to
-// 10.5 s, uniform 2.9 s to 2.6 s). The scattering is fixed, the same on every machine.
+// scattered, each mostly finds one near it (docs/performance.md, "The solver's choices"). The
+// scattering is fixed, the same on every machine.
 std::vector<size_t> SparseAssignment::MatchFreeRows() {
   std::vector<size_t> free;
   for (size_t i = 0; i < n_; ++i) {

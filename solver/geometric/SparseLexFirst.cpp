@@ -203,10 +203,10 @@ std::optional<TieGraph> BuildTieGraph(const std::vector<TPoint>& red,
 
 }  // namespace
 
-std::optional<TWayArr> SparseLexFirstOptimalWay(const std::vector<TPoint>& red,
-                                                const std::vector<TPoint>& blue,
-                                                const GeometricAssignment& solution,
-                                                size_t maxPairs) {
+std::optional<TWayArr> LexFirstWayOverSparsePairs(const std::vector<TPoint>& red,
+                                                  const std::vector<TPoint>& blue,
+                                                  const GeometricAssignment& solution,
+                                                  size_t maxPairs) {
   std::optional<TieGraph> graph = BuildTieGraph(red, blue, solution, maxPairs);
   if (!graph) return std::nullopt;
   TieStart start = std::move(graph->start);

@@ -9,13 +9,13 @@
 // The solver's two rules run on their own, each from a fresh optimal assignment: the exact
 // walk of N up to 10 and the tie-break within the tolerance of larger N.
 inline TWayArr Walked(const TLenMatr& lenMatr) {
-  return WalkBestWay(lenMatr, SolveAssignment(lenMatr));
+  return LexFirstWayByWalk(lenMatr, SolveAssignment(lenMatr));
 }
 inline TWayArr Walked(const PointTable& pairs) {
   return Walked(BuildLenMatr(pairs.red, pairs.blue));
 }
 inline TWayArr LexFirst(const TLenMatr& lenMatr) {
-  return LexFirstOptimalWay(lenMatr, SolveAssignment(lenMatr));
+  return LexFirstWayOverMatrix(lenMatr, SolveAssignment(lenMatr));
 }
 inline TWayArr LexFirst(const PointTable& pairs) {
   return LexFirst(BuildLenMatr(pairs.red, pairs.blue));

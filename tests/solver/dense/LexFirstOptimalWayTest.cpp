@@ -29,14 +29,14 @@ PointTable FarApartClusters(uint64_t seed, const TWayArr& answer) {
   return pairs;
 }
 
-TEST(LexFirstOptimalWay, FindsThePartnersOfFarApartClusters) {
+TEST(LexFirstWayOverMatrix, FindsThePartnersOfFarApartClusters) {
   for (size_t n : {11, 12, 25, 50, 99, 100}) {
     const TWayArr answer = ShuffledWay(n, n);
     EXPECT_EQ(LexFirst(FarApartClusters(n + 1, answer)), answer) << "N = " << n;
   }
 }
 
-TEST(LexFirstOptimalWay, GivesTiedClustersTheirFirstWay) {
+TEST(LexFirstWayOverMatrix, GivesTiedClustersTheirFirstWay) {
   // Each cluster holds two red points on one place and two blue points at 5 and 10 from it:
   // both ways within the cluster total 15, and the red point listed first takes the blue
   // point listed first.
@@ -60,7 +60,7 @@ TEST(LexFirstOptimalWay, GivesTiedClustersTheirFirstWay) {
   }
 }
 
-TEST(LexFirstOptimalWay, TakesTheFirstWayWhenAllWaysTie) {
+TEST(LexFirstWayOverMatrix, TakesTheFirstWayWhenAllWaysTie) {
   // With every red point at one place, every way adds the same distances in another order:
   // equal totals, up to rounding.
   for (size_t n : {11, 30, 100}) {
@@ -72,7 +72,7 @@ TEST(LexFirstOptimalWay, TakesTheFirstWayWhenAllWaysTie) {
   }
 }
 
-TEST(LexFirstOptimalWay, AgreesWithTheExactWalkOnRandomTables) {
+TEST(LexFirstWayOverMatrix, AgreesWithTheExactWalkOnRandomTables) {
   // Random tables have no two ways within rounding noise of each other, so both rules agree.
   for (size_t n = 1; n <= 14; ++n) {
     for (uint64_t seed = 1; seed <= 10; ++seed) {
@@ -82,7 +82,7 @@ TEST(LexFirstOptimalWay, AgreesWithTheExactWalkOnRandomTables) {
   }
 }
 
-TEST(LexFirstOptimalWay, AgreesWithTheWalkOnWideCoordinates) {
+TEST(LexFirstWayOverMatrix, AgreesWithTheWalkOnWideCoordinates) {
   for (uint64_t seed = 1; seed <= 5; ++seed) {
     const PointTable pairs = RandomPairs(seed, 12, INT32_MIN, INT32_MAX);
     EXPECT_EQ(LexFirst(pairs), Walked(pairs)) << "seed " << seed;
@@ -90,7 +90,7 @@ TEST(LexFirstOptimalWay, AgreesWithTheWalkOnWideCoordinates) {
 }
 
 // Blocks whose ties, each within the tolerance, add up past it together.
-TEST(LexFirstOptimalWay, SpendsTheToleranceOnceForTheWholeWay) {
+TEST(LexFirstWayOverMatrix, SpendsTheToleranceOnceForTheWholeWay) {
   EXPECT_EQ(LexFirst(ToleranceOnceBlocks()), kToleranceOnceBlocksWay)
       << "each block is 0.35 of the tolerance too long: two fit, the third does not";
 }
@@ -98,7 +98,7 @@ TEST(LexFirstOptimalWay, SpendsTheToleranceOnceForTheWholeWay) {
 // The same on matrices built for it: blocks on shuffled rows, excesses as given fractions of
 // the tolerance; the expected way is plain for each block (in the order of its first row)
 // while the excess spent so far still fits, and swapped after.
-TEST(LexFirstOptimalWay, SpendsTheToleranceOnceOnBlocksInShuffledRows) {
+TEST(LexFirstWayOverMatrix, SpendsTheToleranceOnceOnBlocksInShuffledRows) {
   struct Case {
     size_t n, blocks;
     std::vector<double> fractions;  // of the tolerance, block by block, cycled
@@ -154,7 +154,7 @@ TEST(LexFirstOptimalWay, SpendsTheToleranceOnceOnBlocksInShuffledRows) {
 
 // Clusters far apart with near-equal distances inside: the way found lies within the
 // tolerance of the least sum, which the potentials bound from below.
-TEST(LexFirstOptimalWay, StaysWithinTheToleranceOnLargeClusteredTables) {
+TEST(LexFirstWayOverMatrix, StaysWithinTheToleranceOnLargeClusteredTables) {
   for (size_t n : {300, 1000}) {
     TableRandom random(n);
     PointTable pairs;
@@ -166,7 +166,7 @@ TEST(LexFirstOptimalWay, StaysWithinTheToleranceOnLargeClusteredTables) {
     }
     const TLenMatr lenMatr = BuildLenMatr(pairs.red, pairs.blue);
     const AssignmentSolution optimum = SolveAssignment(lenMatr);
-    const TWayArr way = LexFirstOptimalWay(lenMatr, optimum);
+    const TWayArr way = LexFirstWayOverMatrix(lenMatr, optimum);
     DoubleWord sum = 0.0, bound = 0.0;
     for (size_t i = 0; i < n; ++i) {
       sum += lenMatr[i][static_cast<size_t>(way[i])];

@@ -65,7 +65,7 @@ TEST(BestWayWalk, FindsTheAnswerFromAnyStartingWay) {
   start.way = {6, 5, 4, 3, 2, 1, 0};
   start.rowPotential.assign(7, 0.0L);
   start.columnPotential.assign(7, 0.0L);
-  EXPECT_EQ(WalkBestWay(lenMatr, start), Reference(pairs));
+  EXPECT_EQ(LexFirstWayByWalk(lenMatr, start), Reference(pairs));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 
 TWayArr DenseLexFirst(const PointTable& table) {
   const TLenMatr lenMatr = BuildLenMatr(table.red, table.blue);
-  return LexFirstOptimalWay(lenMatr, SolveAssignment(lenMatr));
+  return LexFirstWayOverMatrix(lenMatr, SolveAssignment(lenMatr));
 }
 
 // Over levels down to 16 points, so that the potentials come from sparse searches even on
@@ -22,8 +22,9 @@ TWayArr DenseLexFirst(const PointTable& table) {
 TWayArr SparseLexFirst(const PointTable& table) {
   GeometricOptions options;
   options.coarsest = 16;
-  return SparseLexFirstOptimalWay(table.red, table.blue,
-                                  SolveGeometricAssignment(table.red, table.blue, options).value())
+  return LexFirstWayOverSparsePairs(
+             table.red, table.blue,
+             SolveGeometricAssignment(table.red, table.blue, options).value())
       .value();
 }
 
@@ -61,10 +62,10 @@ TEST(SparseLexFirst, SpendsTheToleranceOnceForTheWholeWay) {
 TEST(SparseLexFirst, SaysWhenTheTiesExceedItsLimit) {
   const std::vector<TPoint> red(100, TPoint{5, 5}), blue(100, TPoint{-3, 2});
   const GeometricAssignment solution = SolveGeometricAssignment(red, blue).value();
-  EXPECT_EQ(SparseLexFirstOptimalWay(red, blue, solution, 64 * 100), std::nullopt);
+  EXPECT_EQ(LexFirstWayOverSparsePairs(red, blue, solution, 64 * 100), std::nullopt);
   TWayArr identity(100);
   for (size_t i = 0; i < identity.size(); ++i) identity[i] = static_cast<int32_t>(i);
-  EXPECT_EQ(SparseLexFirstOptimalWay(red, blue, solution, 100 * 100), identity);
+  EXPECT_EQ(LexFirstWayOverSparsePairs(red, blue, solution, 100 * 100), identity);
 }
 
 }  // namespace
