@@ -44,7 +44,7 @@ xdotool mousemove --window "$window" $((403 + 8 + 2 + 31 + 15)) $((64 + 2 + 21 +
 sleep 0.3
 # The table's size as a screen reader reads it from another process, each read ~0.2 s.
 parts() {
-  ../cmake/wine-run.sh "$prefix" "$build/tests/read-accessible.exe" 2>/dev/null | tr -d '\r' |
+  ../cmake/wine-run.sh "$prefix" "$build/tests/ui/read-accessible.exe" 2>/dev/null | tr -d '\r' |
     sed -n 's/^table: role [0-9]*, \([0-9]*\) parts$/\1/p'
 }
 timed_key() {  # KEY PARTS WHAT: from the key until the table has PARTS cells

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "cli/PictureModule.h"
-#include "platform/core/CodeTrust.h"
-#include "platform/core/CommandLine.h"
 #include "platform/core/Failure.h"
+#include "platform/core/system/CodeTrust.h"
+#include "platform/core/system/CommandLine.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "cli/PointTable.h"
+#include "cli/TableReader.h"
 #include "solver/Ways.h"
 
 // What --picture says in a build without a toolkit (REDBLUE_BACKEND=none).

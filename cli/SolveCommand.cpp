@@ -12,12 +12,12 @@
 #include <ostream>
 
 #include "cli/PictureOutput.h"
-#include "cli/PointTable.h"
 #include "cli/ProgressLine.h"
-#include "platform/core/ErrorText.h"
+#include "cli/TableReader.h"
 #include "platform/core/Failure.h"
-#include "platform/core/FileReplacement.h"
-#include "platform/core/Utf8.h"
+#include "platform/core/system/FilePath.h"
+#include "platform/core/system/FileReplacement.h"
+#include "platform/core/text/ErrorText.h"
 #include "solver/FindBestWay.h"
 #include "solver/PairText.h"
 #include "solver/arithmetic/Distance.h"

@@ -9,8 +9,8 @@
 
 #include "cli/PictureOutput.h"
 #include "cli/SolveCommand.h"
-#include "platform/core/CommandLine.h"
-#include "platform/core/Terminal.h"
+#include "platform/core/system/CommandLine.h"
+#include "platform/core/system/Terminal.h"
 #if defined(REDBLUE_PICTURES_IN_MODULE)
 #include "cli/PictureModuleLoader.h"
 #elif defined(REDBLUE_PICTURES_IN_PROCESS)

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "plane/PlaneView.h"
-#include "platform/core/CellBlock.h"
 #include "platform/core/Failure.h"
-#include "platform/core/GridContent.h"
-#include "platform/core/RegularFile.h"
-#include "platform/core/TextToInteger.h"
-#include "platform/core/Utf8.h"
+#include "platform/core/controls/CellBlock.h"
+#include "platform/core/controls/GridContent.h"
+#include "platform/core/system/RegularFile.h"
+#include "platform/core/text/TextToInteger.h"
+#include "platform/core/text/Utf8.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/TApplication.h"
 #include "solver/FindBestWay.h"

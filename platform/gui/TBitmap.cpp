@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/BmpFile.h"
 #include "platform/core/Failure.h"
-#include "platform/core/PictureFile.h"
-#include "platform/core/RegularFile.h"
+#include "platform/core/image/BmpFile.h"
+#include "platform/core/image/PictureFile.h"
+#include "platform/core/system/RegularFile.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/PixelBuffer.h"
+#include "platform/core/image/PixelBuffer.h"
 #include "platform/gui/TCanvas.h"
 
 // A picture's pixels, with the canvas that draws on them (made in its initial state on first

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/core/PenDrawing.h"
+#include "platform/core/image/PenDrawing.h"
 #include "platform/gui/TBitmap.h"
 #include "platform/gui/TextDrawing.h"
 

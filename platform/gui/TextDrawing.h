@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/PixelBuffer.h"
+#include "platform/core/image/PixelBuffer.h"
 #include "platform/gui/TCanvas.h"
 
 // What each backend gives the canvas: text in a font, measured and drawn by the toolkit's own

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "platform/core/GridKeys.h"
+#include "platform/core/controls/GridKeys.h"
 #include "platform/qt/QtPeers.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/RunHandler.h"

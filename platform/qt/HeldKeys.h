@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "platform/core/KeyRepeat.h"
+#include "platform/core/controls/KeyRepeat.h"
 
 // The application object's judge of the keyboard's repeats of a held key, fed with the display
 // server's events (X11) before the toolkit makes its own; its tests feed it themselves.

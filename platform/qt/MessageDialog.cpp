@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/MessageText.h"
+#include "platform/core/text/MessageText.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QWindow>
 #include <stdexcept>
 
-#include "platform/core/ApplicationTitle.h"
+#include "platform/core/controls/ApplicationTitle.h"
 #include "platform/qt/HeldKeys.h"
 #include "platform/qt/ProgramFonts.h"
 #include "platform/qt/QtAccessibility.h"

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "platform/core/PixelBuffer.h"
+#include "platform/core/image/PixelBuffer.h"
 
 // The pixels as a QImage that draws on them in place (no copy): valid while `pixels` lives
 // and keeps its size.

@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include "platform/core/GridKeys.h"
+#include "platform/core/controls/GridKeys.h"
 #include "platform/widgets/TButton.h"
 #include "platform/widgets/TControl.h"
 #include "platform/widgets/TForm.h"

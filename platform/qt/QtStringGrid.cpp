@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/core/GridColumns.h"
+#include "platform/core/controls/GridColumns.h"
 #include "platform/qt/GridCellDelegate.h"
 #include "platform/qt/QtPeers.h"
 #include "platform/qt/StringGridModel.h"

@@ -1,6 +1,6 @@
 #include "platform/qt/StringGridModel.h"
 
-#include "platform/core/MessageText.h"
+#include "platform/core/text/MessageText.h"
 #include "platform/widgets/TStringGrid.h"
 
 QString StringGridModel::Cell(int col, int row) const {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/PixelBuffer.h"
+#include "platform/core/image/PixelBuffer.h"
 
 // The desktop's clipboard, as text (UTF-8); empty when it holds no text.
 std::string ClipboardText();

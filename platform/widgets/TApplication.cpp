@@ -4,8 +4,8 @@
 #include <new>
 #include <utility>
 
-#include "platform/core/ErrorText.h"
 #include "platform/core/Failure.h"
+#include "platform/core/text/ErrorText.h"
 
 TApplication* Application = nullptr;
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/FormLayout.h"
+#include "platform/core/controls/FormLayout.h"
 #include "platform/widgets/TObject.h"
 
 // The toolkit's side of a control (a widget, a window), which each backend defines.

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/ScreenScale.h"
-#include "platform/core/ShortCut.h"
+#include "platform/core/controls/ScreenScale.h"
+#include "platform/core/controls/ShortCut.h"
 #include "platform/gui/TCanvas.h"
 #include "platform/gui/TColor.h"
 #include "platform/widgets/TControl.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/FormLayout.h"
+#include "platform/core/controls/FormLayout.h"
 #include "platform/gui/TPicture.h"
 #include "platform/widgets/TControl.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/ShortCut.h"
+#include "platform/core/controls/ShortCut.h"
 #include "platform/widgets/TObject.h"
 
 class TControl;

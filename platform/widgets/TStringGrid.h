@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "platform/core/GridContent.h"
-#include "platform/core/ScreenScale.h"
+#include "platform/core/controls/GridContent.h"
+#include "platform/core/controls/ScreenScale.h"
 #include "platform/widgets/TControl.h"
 
 enum TGridOption {

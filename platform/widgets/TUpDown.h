@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/core/UpDownStep.h"
+#include "platform/core/controls/UpDownStep.h"
 #include "platform/widgets/TControl.h"
 
 class TLabeledEdit;

@@ -2,7 +2,7 @@
 #include <new>
 #include <vector>
 
-#include "platform/core/Utf8.h"
+#include "platform/core/text/Utf8.h"
 #include "platform/gui/TextDrawing.h"
 #include "platform/win32/WindowsApi.h"
 

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/ApplicationTitle.h"
-#include "platform/core/MessageText.h"
-#include "platform/core/ScreenScale.h"
-#include "platform/core/ShortCut.h"
-#include "platform/core/Utf8.h"
+#include "platform/core/controls/ApplicationTitle.h"
+#include "platform/core/controls/ScreenScale.h"
+#include "platform/core/controls/ShortCut.h"
+#include "platform/core/text/MessageText.h"
+#include "platform/core/text/Utf8.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/TApplication.h"
 #include "platform/win32/Win32Accessibility.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/core/Utf8.h"
+#include "platform/core/text/Utf8.h"
 #include "platform/widgets/TButton.h"
 #include "platform/widgets/TGroupBox.h"
 #include "platform/widgets/TImage.h"

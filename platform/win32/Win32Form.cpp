@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/ScreenScale.h"
-#include "platform/core/Utf8.h"
+#include "platform/core/controls/ScreenScale.h"
+#include "platform/core/text/Utf8.h"
 #include "platform/widgets/TForm.h"
 #include "platform/widgets/TImage.h"
 #include "platform/win32/Win32Peers.h"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "platform/core/Utf8.h"
+#include "platform/core/text/Utf8.h"
 #include "platform/widgets/TPopupMenu.h"
 #include "platform/win32/Win32Peers.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/GridColumns.h"
-#include "platform/core/GridKeys.h"
-#include "platform/core/MessageText.h"
-#include "platform/core/Utf8.h"
+#include "platform/core/controls/GridColumns.h"
+#include "platform/core/controls/GridKeys.h"
+#include "platform/core/text/MessageText.h"
+#include "platform/core/text/Utf8.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/RunHandler.h"
 #include "platform/widgets/TStringGrid.h"

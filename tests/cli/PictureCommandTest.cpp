@@ -8,8 +8,7 @@
 
 #include "cli/PictureOutput.h"
 #include "cli/SolveCommand.h"
-#include "platform/core/Utf8.h"
-#include "platform/gui/HeadlessGui.h"
+#include "platform/core/system/FilePath.h"
 #include "tests/support/BackgroundDirectory.h"
 #include "tests/support/PictureFiles.h"
 
@@ -139,9 +138,3 @@ TEST(PictureCommand, APictureThatCannotBeWrittenFailsAndLeavesWhatWasThere) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  HeadlessGui gui(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

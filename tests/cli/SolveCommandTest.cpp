@@ -13,7 +13,7 @@
 #include "cli/PictureOutput.h"
 #include "cli/SolveCommand.h"
 #include "platform/core/Failure.h"
-#include "platform/core/Utf8.h"
+#include "platform/core/system/FilePath.h"
 #include "tests/support/ProcessId.h"
 #include "tests/support/RandomTables.h"
 

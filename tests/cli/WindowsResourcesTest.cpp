@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Utf8.h"
+#include "platform/core/text/Utf8.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <new>
 
-#include "platform/core/BmpFile.h"
 #include "platform/core/Failure.h"
+#include "platform/core/image/BmpFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {

@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "cli/PointTable.h"
+#include "cli/TableReader.h"
 #include "platform/core/Failure.h"
-#include "platform/core/GridContent.h"
+#include "platform/core/controls/GridContent.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 #include "plane/PlaneView.h"
 #include "platform/core/Failure.h"
-#include "platform/gui/HeadlessGui.h"
 #include "tests/support/BackgroundDirectory.h"
 
 namespace {
@@ -247,9 +246,3 @@ TEST_F(PlaneView, LoadsEveryPixelFormat) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  HeadlessGui gui(argc, argv);  // with the fonts that the program draws with
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

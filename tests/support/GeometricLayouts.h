@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/PointTable.h"
+#include "geometry/PointTable.h"
 #include "tests/support/RandomTables.h"
 #include "tests/support/TieTables.h"
 

@@ -4,9 +4,9 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/core/BmpFile.h"
 #include "platform/core/Failure.h"
-#include "platform/core/Utf8.h"
+#include "platform/core/image/BmpFile.h"
+#include "platform/core/system/FilePath.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "geometry/PointTable.h"
 #include "geometry/TPoint.h"
-#include "platform/core/PointTable.h"
 
 // Seeded point tables shared by the tests and the benchmarks. The generator is splitmix64, so
 // that bench/compare_scipy.py can make the very same tables.

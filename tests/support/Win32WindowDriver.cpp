@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Utf8.h"
+#include "platform/core/text/Utf8.h"
 #include "platform/widgets/TApplication.h"
 #include "platform/win32/Win32Peers.h"
 #include "tests/support/HeldKeys.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/PixelBuffer.h"
+#include "platform/core/image/PixelBuffer.h"
 #include "platform/widgets/TButton.h"
 #include "platform/widgets/TForm.h"
 #include "platform/widgets/TStringGrid.h"

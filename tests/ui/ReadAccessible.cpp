@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/core/Utf8.h"
+#include "platform/core/text/Utf8.h"
 
 namespace {
 

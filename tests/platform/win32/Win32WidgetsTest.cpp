@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/GridContent.h"
-#include "platform/core/ScreenScale.h"
-#include "platform/core/Utf8.h"
+#include "platform/core/controls/GridContent.h"
+#include "platform/core/controls/ScreenScale.h"
+#include "platform/core/text/Utf8.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/MessageBoxes.h"
 #include "platform/widgets/TButton.h"

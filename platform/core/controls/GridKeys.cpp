@@ -1,0 +1,37 @@
+#include "platform/core/controls/GridKeys.h"
+
+#include <algorithm>
+
+EditorKeyAction EditorKey(GridKey key, EditStart start) {
+  switch (key) {
+    case GridKey::kEnter:
+      return {EditorKeyAction::kAcceptAndMove, 0, 1};
+    case GridKey::kShiftEnter:
+      return {EditorKeyAction::kAcceptAndMove, 0, -1};
+    case GridKey::kEscape:
+      return {EditorKeyAction::kCancel};
+    case GridKey::kOther:
+      return {};
+    case GridKey::kLeft:
+    case GridKey::kRight:
+    case GridKey::kUp:
+    case GridKey::kDown:
+      break;
+  }
+  // A one-line editor's caret has no use for Up and Down, which move on as spreadsheets do.
+  const bool horizontal = key == GridKey::kLeft || key == GridKey::kRight;
+  if (start == EditStart::kInPlace && horizontal) return {};
+  const int colStep = key == GridKey::kLeft ? -1 : key == GridKey::kRight ? 1 : 0;
+  const int rowStep = key == GridKey::kUp ? -1 : key == GridKey::kDown ? 1 : 0;
+  return {EditorKeyAction::kAcceptAndMove, colStep, rowStep};
+}
+
+GridCell MovedCell(const GridContent& grid, GridCell from, int colStep, int rowStep) {
+  const GridBlock data = grid.DataBlock();
+  return {std::clamp(from.col + colStep, data.left, std::max(data.left, data.right)),
+          std::clamp(from.row + rowStep, data.top, std::max(data.top, data.bottom))};
+}
+
+bool IsBlockText(const std::string& text) {
+  return text.find_first_of("\t\r\n") != std::string::npos;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/controls/GridContent.h"
+
+// What the string grid's keys do, as a spreadsheet's do.
+//
+// An edit started by typing replaces the cell's text, and any key that moves (Enter, Shift+Enter,
+// an arrow) accepts it and moves on; an edit started by F2 or a double click works on the text
+// in place, so Left and Right move the caret. Escape cancels either. Outside an edit, Enter and
+// Shift+Enter move as well.
+enum class EditStart { kTyped, kInPlace };
+enum class GridKey { kEnter, kShiftEnter, kLeft, kRight, kUp, kDown, kEscape, kOther };
+
+struct EditorKeyAction {
+  enum Kind { kLeaveToEditor, kAcceptAndMove, kCancel } kind = kLeaveToEditor;
+  int colStep = 0, rowStep = 0;
+  friend bool operator==(const EditorKeyAction&, const EditorKeyAction&) = default;
+};
+
+EditorKeyAction EditorKey(GridKey key, EditStart start);
+// The cell a move of (colStep, rowStep) from `from` lands on; it stays within the data cells,
+// so Enter in the last row keeps that row.
+GridCell MovedCell(const GridContent& grid, GridCell from, int colStep, int rowStep);
+// A clipboard text that Ctrl+V pastes as a block even into a cell's editor: one with a tab or
+// a line break (the editor takes any other text itself).
+bool IsBlockText(const std::string& text);

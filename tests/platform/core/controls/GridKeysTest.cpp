@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/controls/GridKeys.h"
+
+namespace {
+
+TEST(GridKeys, WhatAKeyDoesInACellsEditor) {
+  using A = EditorKeyAction;
+  struct Case {
+    const char* name;
+    GridKey key;
+    EditStart start;
+    EditorKeyAction action;
+  };
+  const Case cases[] = {
+      {"Enter accepts and moves down",
+       GridKey::kEnter,
+       EditStart::kTyped,
+       {A::kAcceptAndMove, 0, 1}},
+      {"Shift+Enter moves up", GridKey::kShiftEnter, EditStart::kTyped, {A::kAcceptAndMove, 0, -1}},
+      {"Enter in place too", GridKey::kEnter, EditStart::kInPlace, {A::kAcceptAndMove, 0, 1}},
+      {"Right after typing moves", GridKey::kRight, EditStart::kTyped, {A::kAcceptAndMove, 1, 0}},
+      {"Left after typing moves", GridKey::kLeft, EditStart::kTyped, {A::kAcceptAndMove, -1, 0}},
+      {"Up after typing moves", GridKey::kUp, EditStart::kTyped, {A::kAcceptAndMove, 0, -1}},
+      {"Down after typing moves", GridKey::kDown, EditStart::kTyped, {A::kAcceptAndMove, 0, 1}},
+      {"Right in place is the caret's", GridKey::kRight, EditStart::kInPlace, {A::kLeaveToEditor}},
+      {"Left in place is the caret's", GridKey::kLeft, EditStart::kInPlace, {A::kLeaveToEditor}},
+      {"Up in place moves: no caret use",
+       GridKey::kUp,
+       EditStart::kInPlace,
+       {A::kAcceptAndMove, 0, -1}},
+      {"Escape cancels", GridKey::kEscape, EditStart::kTyped, {A::kCancel}},
+      {"other keys are the editor's", GridKey::kOther, EditStart::kTyped, {A::kLeaveToEditor}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EditorKey(c.key, c.start), c.action) << c.name;
+}
+
+TEST(GridKeys, AMoveStaysWithinTheDataCells) {
+  GridContent grid;
+  grid.SetFixed(1, 1);
+  grid.SetColCount(5);
+  grid.SetRowCount(4);
+  EXPECT_EQ(MovedCell(grid, {2, 2}, 0, 1), (GridCell{2, 3}));
+  EXPECT_EQ(MovedCell(grid, {2, 3}, 0, 1), (GridCell{2, 3})) << "Enter in the last row";
+  EXPECT_EQ(MovedCell(grid, {2, 1}, 0, -1), (GridCell{2, 1})) << "not onto the headings";
+  EXPECT_EQ(MovedCell(grid, {1, 2}, -1, 0), (GridCell{1, 2})) << "not onto the labels";
+  EXPECT_EQ(MovedCell(grid, {4, 2}, 1, 0), (GridCell{4, 2}));
+}
+
+TEST(GridKeys, ATextWithATabOrALineBreakIsABlock) {
+  EXPECT_TRUE(IsBlockText("1\t2"));
+  EXPECT_TRUE(IsBlockText("1\n"));
+  EXPECT_TRUE(IsBlockText("1\r"));
+  EXPECT_FALSE(IsBlockText("-35 40"));
+  EXPECT_FALSE(IsBlockText(""));
+}
+
+}  // namespace
