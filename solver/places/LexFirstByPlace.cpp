@@ -5,11 +5,11 @@
 #include <set>
 #include <utility>
 
-#include "solver/arithmetic/RoundingSlack.h"
 #include "solver/places/PointGroups.h"
 #include "solver/places/Transportation.h"
 #include "solver/ties/BudgetSearch.h"
 #include "solver/ties/TieBudget.h"
+#include "solver/ties/TiePotentials.h"
 
 namespace {
 
@@ -32,15 +32,10 @@ class PlaceLexFirst {
         p_(problem),
         reds_(problem.reds),
         flow_(std::move(solution.flow)),
-        u_(std::move(solution.rowPotential)),
-        v_(std::move(solution.columnPotential)),
+        potentials_(std::move(solution.rowPotential), std::move(solution.columnPotential), budget,
+                    solution.gap),
         nextFree_(problem.blues, 0),
-        search_(problem.reds + problem.blues),
-        used_(solution.gap),
-        room_(budget) {
-    for (const DoubleWord& u : u_) uDouble_.push_back(u.ToDouble());
-    for (const DoubleWord& v : v_) vDouble_.push_back(v.ToDouble());
-    copySlack_ = DoubleCopySlack(PotentialMagnitude(u_, v_) + 2.0 * room_);
+        search_(problem.reds + problem.blues) {
     for (size_t s = 0; s < p_.blues; ++s) byFirstFree_.insert({blue_.members[s][0], s});
   }
 
@@ -61,15 +56,15 @@ class PlaceLexFirst {
 
  private:
   int32_t& Flow(size_t r, size_t s) { return flow_[r * p_.blues + s]; }
-  DoubleWord Reduced(size_t r, size_t s) const { return p_.Cost(r, s) - u_[r] - v_[s]; }
+  DoubleWord Reduced(size_t r, size_t s) const { return potentials_.Reduced(p_.Cost(r, s), r, s); }
   double LooseReduced(size_t r, size_t s) const {
-    return p_.Cost(r, s) - vDouble_[s] - uDouble_[r];
+    return potentials_.LooseReduced(p_.Cost(r, s), r, s);
   }
 
   // The place of the smallest free column that some completion within the budget allows.
   size_t ChoosePlace(size_t r) {
-    const DoubleWord left = room_ - used_;
-    const double looseLeft = left.ToDouble() + copySlack_.Value();
+    const DoubleWord left = potentials_.Left();
+    const double looseLeft = potentials_.Loose(left);
     size_t free = kNone;
     search_.Start(left);
     for (const auto& [first, s] : byFirstFree_) {
@@ -84,10 +79,10 @@ class PlaceLexFirst {
     if (!search_.HasCandidates()) return free;
     const std::optional<BudgetSearch::Move> move = SearchFirstCandidate(r, left);
     if (!move) return free;
-    used_ += std::max(DoubleWord(0.0), move->figure);
-    ShiftPotentials(move->cap);
-    MoveFlowFor(r, move->choice);
-    return move->choice;
+    potentials_.Spend(std::max(DoubleWord(0.0), move->addedCost));
+    ShiftPotentials(*move);
+    MoveFlowFor(r, move->target);
+    return move->target;
   }
 
   // The search to red place r: a place's distance is the least reduced cost of a change of flow
@@ -96,7 +91,7 @@ class PlaceLexFirst {
   // order of their first free column. A reduced cost below zero counts as zero, as in the
   // point paths.
   std::optional<BudgetSearch::Move> SearchFirstCandidate(size_t r, DoubleWord limit) {
-    const double looseLimit = limit.ToDouble() + copySlack_.Value();
+    const double looseLimit = potentials_.Loose(limit);
     const uint64_t redsAfterBlues = red_.groupOf.size();
     search_.Offer(r, 0.0, kNone, redsAfterBlues + r);
     return search_.Run([&](size_t node, DoubleWord least) {
@@ -109,31 +104,27 @@ class PlaceLexFirst {
         return;
       }
       const size_t s = node - reds_;
-      const double looseBase = least.ToDouble() - vDouble_[s];
+      const double looseBase = least.ToDouble() - potentials_.ColumnCopy(s);
       for (size_t x = 0; x < reds_; ++x) {
         if (search_.Done(x)) continue;
         const double cost = p_.Cost(x, s);
-        if (cost - uDouble_[x] + looseBase > looseLimit) continue;
+        if (cost - potentials_.RowCopy(x) + looseBase > looseLimit) continue;
         search_.Offer(x, least + std::max(DoubleWord(0.0), Reduced(x, s)), s, redsAfterBlues + x);
       }
     });
   }
 
   // As the point paths' shift: only the differences between open places count, so the done
-  // places move by (distance - cap) and the others stay.
-  void ShiftPotentials(DoubleWord cap) {
-    for (size_t node : search_.Reached()) {
-      if (!search_.Done(node)) continue;
-      const DoubleWord back = search_.Distance(node) - cap;
+  // places move by (distance - bound) and the others stay.
+  void ShiftPotentials(const BudgetSearch::Move& move) {
+    search_.ForEachDoneShift(move, [&](size_t node, DoubleWord by) {
       if (node < reds_) {
-        u_[node] += back;
-        uDouble_[node] = u_[node].ToDouble();
+        potentials_.AddToRow(node, by);
       } else {
-        v_[node - reds_] -= back;
-        vDouble_[node - reds_] = v_[node - reds_].ToDouble();
+        potentials_.AddToColumn(node - reds_, -by);
       }
-    }
-    copySlack_.Grow(cap);
+    });
+    potentials_.Moved(move.doneBound);
   }
 
   // One unit more from r to s, and the change of flow the search found that frees it: s takes
@@ -154,14 +145,10 @@ class PlaceLexFirst {
   const Transportation& p_;
   uint32_t reds_;
   std::vector<int32_t> flow_;
-  std::vector<DoubleWord> u_, v_;
-  std::vector<double> uDouble_, vDouble_;
+  TiePotentials potentials_;
   std::vector<size_t> nextFree_;                       // in each blue place's members
   std::set<std::pair<uint32_t, size_t>> byFirstFree_;  // (smallest free column, place)
-  BudgetSearch search_;        // over the places: red r is r, blue s is reds + s
-  DoubleCopySlack copySlack_;  // how far a test on uDouble_ and vDouble_ can be off
-  DoubleWord used_;
-  DoubleWord room_;
+  BudgetSearch search_;  // over the places: red r is r, blue s is reds + s
 };
 
 }  // namespace

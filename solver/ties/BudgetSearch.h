@@ -18,14 +18,14 @@
 class BudgetSearch {
  public:
   struct Candidate {
-    size_t choice;  // a column, or a place
+    size_t target;  // what the row would take: a column, or a blue place
     size_t node;
     DoubleWord reduced;
   };
   struct Move {
-    size_t choice;
-    DoubleWord figure;  // what the move adds to the way's reduced costs
-    DoubleWord cap;     // every node done lies within it, every other one beyond it
+    size_t target;
+    DoubleWord addedCost;  // what the move adds to the way's reduced costs
+    DoubleWord doneBound;  // every node done lies within it, every other one beyond it
   };
 
   explicit BudgetSearch(size_t nodes)
@@ -39,8 +39,8 @@ class BudgetSearch {
     candidates_.clear();
     limit_ = limit;
   }
-  void AddCandidate(size_t choice, size_t node, DoubleWord reduced) {
-    candidates_.push_back({choice, node, reduced});
+  void AddCandidate(size_t target, size_t node, DoubleWord reduced) {
+    candidates_.push_back({target, node, reduced});
   }
   bool HasCandidates() const { return !candidates_.empty(); }
 
@@ -73,15 +73,21 @@ class BudgetSearch {
     }
     // Every node within the limit is done; the others lie beyond it.
     std::optional<Move> move = FirstHad(DoubleWord::Infinity());
-    if (move) move->cap = limit_;
+    if (move) move->doneBound = limit_;
     return move;
   }
 
   bool Done(size_t node) const { return done_[node] != 0; }
-  DoubleWord Distance(size_t node) const { return distance_[node]; }
   size_t Via(size_t node) const { return via_[node]; }
   const std::vector<size_t>& Vias() const { return via_; }
-  const std::vector<size_t>& Reached() const { return reached_; }
+  // After a move: `shift(node, by)` for each node done, whose potential moves by how far it
+  // lies within the move's bound (by = distance - bound, at most zero).
+  template <class Shift>
+  void ForEachDoneShift(const Move& move, Shift shift) const {
+    for (size_t node : reached_) {
+      if (done_[node]) shift(node, distance_[node] - move.doneBound);
+    }
+  }
 
  private:
   struct Entry {
@@ -101,8 +107,8 @@ class BudgetSearch {
         if (candidate.reduced + frontier > limit_) continue;
         return std::nullopt;
       }
-      const DoubleWord figure = candidate.reduced + distance_[candidate.node];
-      if (figure <= limit_) return Move{candidate.choice, figure, frontier};
+      const DoubleWord cost = candidate.reduced + distance_[candidate.node];
+      if (cost <= limit_) return Move{candidate.target, cost, frontier};
     }
     return std::nullopt;
   }

@@ -8,10 +8,9 @@
 
 #include "solver/Ways.h"
 #include "solver/arithmetic/DoubleWord.h"
-#include "solver/arithmetic/RoundingSlack.h"
 #include "solver/ties/BudgetSearch.h"
 #include "solver/ties/RotateAlongPath.h"
-#include "solver/ties/TieBudget.h"
+#include "solver/ties/TiePotentials.h"
 
 // Where the tie-break starts: a way that is a least one as far as the budget can tell (its
 // reduced costs add up to at most an eighth of the budget), potentials feasible for every
@@ -49,22 +48,16 @@ class BudgetedLexFirst {
   BudgetedLexFirst(const Pairs& pairs, TieStart start)
       : pairs_(pairs),
         n_(pairs.Size()),
-        u_(std::move(start.rowPotential)),
-        v_(std::move(start.columnPotential)),
+        potentials_(std::move(start.rowPotential), std::move(start.columnPotential), start.budget,
+                    0.0),
         column_(n_),
         owner_(n_),
-        search_(n_),
-        room_(start.budget) {
+        search_(n_) {
     for (size_t i = 0; i < n_; ++i) {
       column_[i] = static_cast<size_t>(start.way[i]);
       owner_[column_[i]] = i;
     }
-    for (size_t i = 0; i < n_; ++i) {
-      used_ += Reduced(i, column_[i]);
-      uDouble_.push_back(u_[i].ToDouble());
-      vDouble_.push_back(v_[i].ToDouble());
-    }
-    copySlack_ = DoubleCopySlack(PotentialMagnitude(u_, v_) + 2.0 * room_);
+    for (size_t i = 0; i < n_; ++i) potentials_.Spend(Reduced(i, column_[i]));
   }
 
   TWayArr Run() {
@@ -76,24 +69,22 @@ class BudgetedLexFirst {
 
  private:
   DoubleWord Reduced(size_t row, size_t column) const {
-    return pairs_.Cost(row, column) - u_[row] - v_[column];
+    return potentials_.Reduced(pairs_.Cost(row, column), row, column);
   }
-  // The reduced cost in double precision: off by less than 2^-51 of the magnitudes of a pair
-  // within the budget (such a pair's distance is at most its potentials plus the budget).
   double LooseReduced(size_t row, size_t column) const {
-    return pairs_.Cost(row, column) - vDouble_[column] - uDouble_[row];
+    return potentials_.LooseReduced(pairs_.Cost(row, column), row, column);
   }
 
   void SettleRow(size_t row) {
     // The fast path: the shortest path is never negative, so a column whose pair alone is
     // over the budget cannot be had; almost always no earlier column passes this test.
-    const DoubleWord left = room_ - used_;
+    const DoubleWord left = potentials_.Left();
     if (!FindCandidates(row, left)) return;
     const std::optional<BudgetSearch::Move> move = SearchFirstCandidate(row, left);
     if (!move) return;
-    used_ += std::max(DoubleWord(0.0), move->figure);
-    ShiftPotentials(row, move->cap);
-    RotateAlongPath(column_, owner_, search_.Vias(), row, move->choice);
+    potentials_.Spend(std::max(DoubleWord(0.0), move->addedCost));
+    ShiftPotentials(row, *move);
+    RotateAlongPath(column_, owner_, search_.Vias(), row, move->target);
   }
 
   // Starts the row's search with the earlier columns of later rows whose pair alone fits in
@@ -101,7 +92,7 @@ class BudgetedLexFirst {
   // column: a column that passes in double-word precision passes this looser test too.
   bool FindCandidates(size_t row, DoubleWord left) {
     const size_t end = column_[row];
-    const double loose = left.ToDouble() + copySlack_.Value();
+    const double loose = potentials_.Loose(left);
     bool any = false;
     pairs_.ForEachColumnBefore(row, end, [&](size_t column) {
       any |= LooseReduced(row, column) <= loose;
@@ -128,14 +119,14 @@ class BudgetedLexFirst {
   // cannot make a row look nearer than one taken before it, which would let the rounding grow
   // from step to step.
   std::optional<BudgetSearch::Move> SearchFirstCandidate(size_t row, DoubleWord limit) {
-    const double looseLimit = limit.ToDouble() + copySlack_.Value();
+    const double looseLimit = potentials_.Loose(limit);
     const auto offerThrough = [&](size_t via, DoubleWord least) {
-      const double looseBase = least.ToDouble() - vDouble_[via];
+      const double looseBase = least.ToDouble() - potentials_.ColumnCopy(via);
       pairs_.ForEachRowAfter(via, row, [&](size_t k) {
         if (search_.Done(k)) return;
         const double cost = pairs_.Cost(k, via);
-        if (cost - uDouble_[k] + looseBase > looseLimit) return;
-        search_.Offer(k, least + std::max(DoubleWord(0.0), cost - u_[k] - v_[via]), via,
+        if (cost - potentials_.RowCopy(k) + looseBase > looseLimit) return;
+        search_.Offer(k, least + std::max(DoubleWord(0.0), potentials_.Reduced(cost, k, via)), via,
                       column_[k]);
       });
     };
@@ -143,37 +134,26 @@ class BudgetedLexFirst {
     return search_.Run([&](size_t k, DoubleWord least) { offerThrough(column_[k], least); });
   }
 
-  // With each reached row's distance capped at `cap` (every done row lies within it, every other
-  // row beyond it), raising u by the distance and lowering each open column's v by its row's
-  // keeps every reduced cost of the open rows and columns non-negative and makes the path that
-  // RotateAlongPath takes tight. Only the differences between open rows count, so the rows and
-  // their columns move by (distance - cap), which is zero for all but the done ones, and `row`'s
-  // column, which passes to an open row, by cap.
-  void ShiftPotentials(size_t row, DoubleWord cap) {
-    for (size_t k : search_.Reached()) {
-      if (!search_.Done(k)) continue;
-      const DoubleWord back = search_.Distance(k) - cap;
-      u_[k] += back;
-      v_[column_[k]] -= back;
-      uDouble_[k] = u_[k].ToDouble();
-      vDouble_[column_[k]] = v_[column_[k]].ToDouble();
-    }
-    v_[column_[row]] += cap;
-    vDouble_[column_[row]] = v_[column_[row]].ToDouble();
-    copySlack_.Grow(cap);  // each potential moved by at most cap
+  // With each reached row's distance capped at the move's bound (every done row lies within
+  // it, every other row beyond it), raising u by the distance and lowering each open column's
+  // v by its row's keeps every reduced cost of the open rows and columns non-negative and makes
+  // the path that RotateAlongPath takes tight. Only the differences between open rows count,
+  // so the rows and their columns move by (distance - bound), which is zero for all but the
+  // done ones, and `row`'s column, which passes to an open row, by the bound.
+  void ShiftPotentials(size_t row, const BudgetSearch::Move& move) {
+    search_.ForEachDoneShift(move, [&](size_t k, DoubleWord by) {
+      potentials_.AddToRow(k, by);
+      potentials_.AddToColumn(column_[k], -by);
+    });
+    potentials_.AddToColumn(column_[row], move.doneBound);
+    potentials_.Moved(move.doneBound);
   }
 
   const Pairs& pairs_;
   size_t n_;
-  std::vector<DoubleWord> u_, v_;
+  TiePotentials potentials_;
   std::vector<size_t> column_, owner_;
   BudgetSearch search_;  // over the rows
-  // The potentials in double precision, for tests that rule pairs out before any double-word
-  // arithmetic, and how far such a test can be off.
-  std::vector<double> uDouble_, vDouble_;
-  DoubleCopySlack copySlack_;
-  DoubleWord used_ = 0.0;  // what the current matching's reduced costs have used of the budget
-  DoubleWord room_;
 };
 
 }  // namespace tie_detail
