@@ -92,8 +92,8 @@ RowPricing PriceRow(const SparseAssignment& search, const PointTree& blueTree,
   }
   const auto least = blueTree.LeastWeighted(red[i], kAddedPerRow);
   priced += least.size();
-  bool lastUndercuts = false;  // the pair of the largest figure of those found
-  for (const auto& [figure, j] : least) {
+  bool lastUndercuts = false;  // the pair of the largest weighted distance of those found
+  for (const auto& [weightedDistance, j] : least) {
     const Undercut pair = price(j);
     lastUndercuts = undercuts(pair);
     if (lastUndercuts && !search.HasEdge(i, j)) pricing.worst.push_back(pair);

@@ -33,7 +33,7 @@ class PointTree {
   std::vector<size_t> WithinWeightedReach(TPoint place, double base) const;
 
   // The k points (fewer if there are fewer) of least distance(place, p) - weight[p], with that
-  // figure, least first: the boxes are searched by the bound their weights give.
+  // weighted distance, least first: the boxes are searched by the bound their weights give.
   std::vector<std::pair<double, size_t>> LeastWeighted(TPoint place, size_t k) const;
 
  private:
