@@ -11,13 +11,10 @@ cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build/windows}")
 program=$build/ui/redblue.exe
 prefix=$build/wineprefix-bench
-display=98
-while [ -e "/tmp/.X${display}-lock" ]; do display=$((display + 1)); done
-Xvfb ":$display" -noreset -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=":$display" WINEPREFIX=$prefix
-trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
-until xdotool getmouselocation >/dev/null 2>&1; do sleep 0.05; done
+source tests/support/virtual_display.sh
+start_virtual_display 1600x1200
+export WINEPREFIX=$prefix
+trap 'wineserver -k 2>/dev/null || true; cleanup' EXIT
 wineserver -k 2>/dev/null || true
 title='^Задача о красно-синих точках$'
 now() { date +%s%N; }
@@ -40,7 +37,8 @@ RANDOM=2026
 for _ in $(seq 100); do
   echo "$((RANDOM % 401 - 200)) $((RANDOM % 401 - 200)) $((RANDOM % 401 - 200)) $((RANDOM % 401 - 200))"
 done | xclip -selection clipboard -i
-xdotool mousemove --window "$window" $((403 + 8 + 2 + 31 + 15)) $((64 + 2 + 21 + 10)) click 1
+read -r cell_x cell_y <<<"$(first_cell 2)"
+xdotool mousemove --window "$window" "$cell_x" "$cell_y" click 1
 sleep 0.3
 # The table's size as a screen reader reads it from another process, each read ~0.2 s.
 parts() {
