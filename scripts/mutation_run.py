@@ -14,6 +14,10 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
+# Where each test program is built, under the build's tests/ (as the tests mirror the code).
+TEST_FOLDERS = {"solver_tests": "solver", "platform_core_tests": "platform/core",
+                "cli_tests": "cli"}
+
 # name, file, original text, faulty text, test program that should catch it
 FAULTS = [
     ("distance-sign", "solver/arithmetic/Distance.cpp",
@@ -147,7 +151,9 @@ def read(path):
 def check():
     problems = []
     names = set()
-    for name, path, original, faulty, _ in FAULTS:
+    for name, path, original, faulty, target in FAULTS:
+        if target not in TEST_FOLDERS:
+            problems.append(f"{name}: no folder is known for {target}")
         if name in names:
             problems.append(f"{name}: named twice")
         names.add(name)
@@ -172,13 +178,16 @@ def caught(build, target):
         return True, "does not build"
     # The program's tests in shards side by side, each stopping at its first failure, and all
     # of them once one has failed.
-    program = os.path.join(build, "tests", target)
+    folder = os.path.join(build, "tests", TEST_FOLDERS[target])
+    program = os.path.join(folder, target)
+    if not os.path.exists(program):
+        sys.exit(f"{target} was built, but not as {program}")
     shards = os.cpu_count() or 2
     running = []
     for index in range(shards):
         environment = dict(os.environ, GTEST_TOTAL_SHARDS=str(shards), GTEST_SHARD_INDEX=str(index))
         running.append(subprocess.Popen([program, "--gtest_brief=1", "--gtest_fail_fast"],
-                                        cwd=os.path.join(build, "tests"), env=environment,
+                                        cwd=folder, env=environment,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
     deadline = time.monotonic() + TEST_TIMEOUT
     verdict = (False, "no test fails")
