@@ -29,8 +29,10 @@ FAULTS = [
     ("rounding-ties-to-even", "solver/arithmetic/ExtendedArithmetic.cpp",
      "if (rest > half || (rest == half && (kept & unit) != 0)) kept += unit;",
      "if (rest >= half) kept += unit;", "solver_tests"),
-    ("root-rounding", "solver/arithmetic/ExtendedArithmetic.cpp",
-     "(remainder > floor ? 1 : 0)", "(remainder >= floor ? 1 : 0)", "solver_tests"),
+    # Not ">=": that differs only where the scaled value is F (F + 1), F odd, whose few
+    # trailing zeros a value scaled by 4^shift (at least 63 of them) never has.
+    ("root-truncated", "solver/arithmetic/ExtendedArithmetic.cpp",
+     "(remainder > floor ? 1 : 0)", "0", "solver_tests"),
     ("rare-rounding-window", "solver/arithmetic/ExtendedArithmetic.h",
      "(shortOfHalf > half * 0x1p-11 ", "(shortOfHalf > half * 0x1p-12 ", "solver_tests"),
     ("root-check-margin", "solver/arithmetic/ExtendedArithmetic.h",
@@ -52,9 +54,10 @@ FAULTS = [
     ("tie-budget", "solver/ties/TieBudget.cpp",
      "return std::max(tolerance - rounding, rounding);", "return 2 * tolerance;",
      "solver_tests"),
-    ("budget-owner-order", "solver/ties/LexFirstWithinBudget.h",
+    # Not "<": a column before the row's own is never the row's, so the two agree.
+    ("budget-next-row", "solver/ties/LexFirstWithinBudget.h",
      "if (owner_[column] <= row || LooseReduced(row, column) > loose) return false;",
-     "if (owner_[column] < row || LooseReduced(row, column) > loose) return false;",
+     "if (owner_[column] <= row + 1 || LooseReduced(row, column) > loose) return false;",
      "solver_tests"),
     ("dense-slack", "solver/dense/Assignment.cpp",
      "if (reduced > ReducedCostSlack(costs[j], v[j], u)) continue;", "if (reduced > 0) continue;",

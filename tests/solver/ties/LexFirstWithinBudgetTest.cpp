@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "solver/ties/LexFirstWithinBudget.h"
+#include "solver/ties/TieBudget.h"
+#include "tests/support/TieTables.h"
+
+namespace {
+
+// Every pair of a matrix, as the dense path gives them.
+class AllPairs {
+ public:
+  explicit AllPairs(std::vector<std::vector<double>> costs) : costs_(std::move(costs)) {}
+
+  size_t Size() const { return costs_.size(); }
+  double Cost(size_t row, size_t column) const { return costs_[row][column]; }
+  template <class Visit>
+  void ForEachColumnBefore(size_t, size_t end, Visit visit) const {
+    for (size_t column = 0; column < end && !visit(column); ++column) {
+    }
+  }
+  template <class Visit>
+  void ForEachRowAfter(size_t, size_t row, Visit visit) const {
+    for (size_t k = row + 1; k < costs_.size(); ++k) visit(k);
+  }
+
+ private:
+  std::vector<std::vector<double>> costs_;
+};
+
+// Costs a[i] + b[j] make every way tie, so the first way, the identity, is the answer, from
+// any start. Potentials a[i] + X and b[j] - X are tight on every pair; with X far larger than
+// the costs their double copies round by more than the whole budget, which the quick tests
+// must allow for.
+TEST(LexFirstWithinBudget, FindsTheFirstWayWherePotentialsDwarfTheCosts) {
+  const size_t n = 6;
+  const auto a = [](size_t k) { return static_cast<double>(k * k) / 32; };
+  const auto b = [](size_t k) { return static_cast<double>(5 * k % 6) / 24; };
+  std::vector<std::vector<double>> costs(n, std::vector<double>(n));
+  DoubleWord least = 0.0;
+  for (size_t i = 0; i < n; ++i) {
+    least += DoubleWord(a(i)) + b(i);
+    for (size_t j = 0; j < n; ++j) costs[i][j] = a(i) + b(j);
+  }
+  for (const double scale : {0.0, 1e9, 1e15, -1e15, 3e15}) {
+    for (const double fraction : {1.0 / 3, -1.0 / 7}) {
+      SCOPED_TRACE(testing::Message() << scale << " + " << fraction);
+      const DoubleWord far = DoubleWord(scale) + fraction;
+      TieStart start;
+      for (size_t k = 0; k < n; ++k) {
+        start.rowPotential.push_back(DoubleWord(a(k)) + far);
+        start.columnPotential.push_back(DoubleWord(b(k)) - far);
+      }
+      start.way = ShuffledWay(static_cast<uint64_t>(std::fabs(scale)) + 1, n);
+      start.budget =
+          LexFirstBudget(n, least, PotentialMagnitude(start.rowPotential, start.columnPotential));
+      EXPECT_EQ(LexFirstWithinBudget(AllPairs(costs), start), IdentityWay(n));
+    }
+  }
+}
+
+}  // namespace
