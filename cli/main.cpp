@@ -22,7 +22,7 @@ namespace {
 // Where the release puts the background: beside the programs on Windows, among the shared data
 // elsewhere.
 std::string InstalledBackground() {
-#if defined(_WIN32)
+#if defined(REDBLUE_BACKGROUND_BESIDE_PROGRAM)
   const std::string folder = ProgramFolder();
   return folder.empty() ? "" : folder + "\\" + kDefaultBackground;
 #elif defined(REDBLUE_INSTALLED_BACKGROUND)
