@@ -123,28 +123,20 @@ void QtGridView::CommitOpenEditor() {
 }
 
 bool QtGridView::HandleClipboardKey(QKeyEvent* event) {
-  const bool editing = grid_.Options().contains(goEditing);
-  if (event->matches(QKeySequence::SelectAll) && grid_.Options().contains(goRangeSelect)) {
-    grid_.SelectAll();
-  } else if (event->matches(QKeySequence::Copy)) {
-    RunHandler([this] { grid_.CopyToClipboard(); });
-  } else if (event->matches(QKeySequence::Paste) && editing) {
-    // The clipboard is read inside the handler: a text too large for memory is its failure.
-    RunHandler([this] { grid_.PasteBlock(ClipboardText()); });
-  } else if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier && editing) {
-    RunHandler([this] { grid_.ClearSelection(); });
-  } else if (event->matches(QKeySequence::Undo) && editing) {
-    RunHandler([this] { grid_.Undo(); });
-  } else if ((event->matches(QKeySequence::Redo) ||
-              event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
-              event->keyCombination() ==
-                  QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)) &&
-             editing) {
-    RunHandler([this] { grid_.Redo(); });
-  } else {
-    return false;
+  CommandKey key;
+  if (event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
+    key.name = CommandKey::kLetter;
+    key.letter = static_cast<char>('A' + (event->key() - Qt::Key_A));
+  } else if (event->key() == Qt::Key_Insert) {
+    key.name = CommandKey::kInsert;
+  } else if (event->key() == Qt::Key_Delete) {
+    key.name = CommandKey::kDelete;
   }
-  return true;
+  const Qt::KeyboardModifiers held = event->modifiers();
+  key.ctrl = held.testFlag(Qt::ControlModifier);
+  key.shift = held.testFlag(Qt::ShiftModifier);
+  key.alt = held.testAnyFlags(Qt::AltModifier | Qt::MetaModifier);
+  return grid_.RunCommandKey(key);
 }
 
 // Enter and Shift+Enter move down and up; Backspace starts an edit of an empty text.

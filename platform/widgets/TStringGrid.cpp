@@ -3,6 +3,35 @@
 #include <optional>
 
 #include "platform/widgets/Clipboard.h"
+#include "platform/widgets/RunHandler.h"
+
+bool TStringGrid::RunCommandKey(const CommandKey& key) {
+  const bool editing = options_.contains(goEditing);
+  switch (GridCommandOf(key)) {
+    case GridCommand::kNone:
+      return false;
+    case GridCommand::kSelectAll:
+      SelectAll();
+      return options_.contains(goRangeSelect);
+    case GridCommand::kCopy:
+      RunHandler([this] { CopyToClipboard(); });
+      return true;
+    case GridCommand::kPaste:
+      // The clipboard is read inside the handler: a text too large for memory is its failure.
+      if (editing) RunHandler([this] { PasteBlock(ClipboardText()); });
+      return editing;
+    case GridCommand::kClear:
+      if (editing) RunHandler([this] { ClearSelection(); });
+      return editing;
+    case GridCommand::kUndo:
+      if (editing) RunHandler([this] { Undo(); });
+      return editing;
+    case GridCommand::kRedo:
+      if (editing) RunHandler([this] { Redo(); });
+      return editing;
+  }
+  return false;
+}
 
 void TStringGrid::SelectAll() {
   if (options_.contains(goRangeSelect)) Select(content_.DataBlock());

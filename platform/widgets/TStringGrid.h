@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/controls/GridContent.h"
+#include "platform/core/controls/GridKeys.h"
 #include "platform/core/controls/ScreenScale.h"
 #include "platform/widgets/TControl.h"
 
@@ -86,6 +87,10 @@ class TStringGrid : public TControl {
   // Ends an edit in progress, keeping its text.
   void CommitEdit();
 
+  // The command that `key` gives (GridCommandOf), done as the key does it, a failure shown by
+  // the application object; false where the key gives none that the options allow, so that it
+  // goes on to the toolkit.
+  bool RunCommandKey(const CommandKey& key);
   // The clipboard keys' work, as the keys do it (failures are thrown, not shown).
   void SelectAll();
   void CopyToClipboard() const;

@@ -342,22 +342,30 @@ void GridPeer::EndEdit(bool keep) {
   ::InvalidateRect(Handle(), nullptr, FALSE);
 }
 
+namespace {
+
+CommandKey CommandKeyOf(WPARAM key, bool control, bool shift) {
+  CommandKey command;
+  if (key >= 'A' && key <= 'Z') {
+    command.name = CommandKey::kLetter;
+    command.letter = static_cast<char>(key);
+  } else if (key == VK_INSERT) {
+    command.name = CommandKey::kInsert;
+  } else if (key == VK_DELETE) {
+    command.name = CommandKey::kDelete;
+  }
+  command.ctrl = control;
+  command.shift = shift;
+  command.alt = ::GetKeyState(VK_MENU) < 0;
+  return command;
+}
+
+}  // namespace
+
 bool GridPeer::Key(WPARAM key) {
   const bool control = ::GetKeyState(VK_CONTROL) < 0, shift = ::GetKeyState(VK_SHIFT) < 0;
-  const bool editing = grid_.Options().contains(goEditing);
-  if (control && key == 'A') {
-    grid_.SelectAll();
-  } else if (control && (key == 'C' || key == VK_INSERT)) {
-    RunHandler([this] { grid_.CopyToClipboard(); });
-  } else if (control && key == 'V' && editing) {
-    // The clipboard is read inside the handler: a text too large for memory is its failure.
-    RunHandler([this] { grid_.PasteBlock(ClipboardText()); });
-  } else if (control && !shift && key == 'Z' && editing) {
-    RunHandler([this] { grid_.Undo(); });
-  } else if (control && ((shift && key == 'Z') || key == 'Y') && editing) {
-    RunHandler([this] { grid_.Redo(); });
-  } else if (key == VK_DELETE && !control && !shift && editing) {
-    RunHandler([this] { grid_.ClearSelection(); });
+  if (grid_.RunCommandKey(CommandKeyOf(key, control, shift))) {
+    // the grid's own command
   } else if (key == VK_F2) {
     StartEdit(nullptr);
   } else if (key == VK_BACK && !control && !shift) {

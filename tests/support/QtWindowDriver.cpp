@@ -72,6 +72,10 @@ void Press(Key key) {
       return KeyWhereTheFocusIs(Qt::Key_Backspace);
     case Key::kF2:
       return KeyWhereTheFocusIs(Qt::Key_F2);
+    case Key::kCtrlInsert:
+      return KeyWhereTheFocusIs(Qt::Key_Insert, Qt::ControlModifier);
+    case Key::kShiftInsert:
+      return KeyWhereTheFocusIs(Qt::Key_Insert, Qt::ShiftModifier);
   }
 }
 

@@ -76,6 +76,14 @@ void Press(Key key) {
       return KeyWhereTheFocusIs(VK_BACK);
     case Key::kF2:
       return KeyWhereTheFocusIs(VK_F2);
+    case Key::kCtrlInsert: {
+      const HeldKeys control({VK_CONTROL, VK_LCONTROL});
+      return KeyWhereTheFocusIs(VK_INSERT, kExtended);
+    }
+    case Key::kShiftInsert: {
+      const HeldKeys shift({VK_SHIFT, VK_LSHIFT});
+      return KeyWhereTheFocusIs(VK_INSERT, kExtended);
+    }
   }
 }
 

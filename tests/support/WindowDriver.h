@@ -27,6 +27,8 @@ enum class Key {
   kDelete,
   kBackspace,
   kF2,
+  kCtrlInsert,
+  kShiftInsert,
 };
 
 // Shown, with the focus where the window puts it; true once it is the active window.

@@ -402,6 +402,17 @@ TEST_F(PointTableClipboard, CopiesTheSelectedBlockOrTheCurrentCell) {
       << "Ctrl+A: every data cell, no headings or labels";
 }
 
+// The desktop's other clipboard keys do the same: Ctrl+Insert copies, Shift+Insert pastes.
+TEST_F(PointTableClipboard, CtrlInsertCopiesAndShiftInsertPastes) {
+  grid().Select({2, 1, 3, 1});
+  driver::Press(driver::Key::kCtrlInsert);
+  EXPECT_EQ(ClipboardText(), "40\t40\n");
+  grid().SetCurrentCell(1, 3);
+  driver::Press(driver::Key::kShiftInsert);
+  EXPECT_EQ(Row(3), (Cells{"3", "40", "40", "60", "40"}));
+  EXPECT_TRUE(Boxes().shown.empty());
+}
+
 TEST_F(PointTableClipboard, PastesTabAndBlankSeparatedBlocksAtTheCurrentCell) {
   struct Case {
     const char* name;

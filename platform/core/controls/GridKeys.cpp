@@ -35,3 +35,35 @@ GridCell MovedCell(const GridContent& grid, GridCell from, int colStep, int rowS
 bool IsBlockText(const std::string& text) {
   return text.find_first_of("\t\r\n") != std::string::npos;
 }
+
+GridCommand GridCommandOf(const CommandKey& key) {
+  if (key.alt) return GridCommand::kNone;
+  switch (key.name) {
+    case CommandKey::kInsert:
+      if (key.ctrl && !key.shift) return GridCommand::kCopy;
+      if (key.shift && !key.ctrl) return GridCommand::kPaste;
+      return GridCommand::kNone;
+    case CommandKey::kDelete:
+      return key.ctrl || key.shift ? GridCommand::kNone : GridCommand::kClear;
+    case CommandKey::kOther:
+      return GridCommand::kNone;
+    case CommandKey::kLetter:
+      break;
+  }
+  if (!key.ctrl) return GridCommand::kNone;
+  if (key.shift) return key.letter == 'Z' ? GridCommand::kRedo : GridCommand::kNone;
+  switch (key.letter) {
+    case 'A':
+      return GridCommand::kSelectAll;
+    case 'C':
+      return GridCommand::kCopy;
+    case 'V':
+      return GridCommand::kPaste;
+    case 'Z':
+      return GridCommand::kUndo;
+    case 'Y':
+      return GridCommand::kRedo;
+    default:
+      return GridCommand::kNone;
+  }
+}

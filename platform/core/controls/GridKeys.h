@@ -26,3 +26,15 @@ GridCell MovedCell(const GridContent& grid, GridCell from, int colStep, int rowS
 // A clipboard text that Ctrl+V pastes as a block even into a cell's editor: one with a tab or
 // a line break (the editor takes any other text itself).
 bool IsBlockText(const std::string& text);
+
+// The table's commands from the keyboard, as the desktop's tables take them: Ctrl+A selects
+// every data cell, Ctrl+C or Ctrl+Insert copies, Ctrl+V or Shift+Insert pastes, Delete clears
+// the selected cells, Ctrl+Z undoes, Ctrl+Y or Ctrl+Shift+Z does again. With Alt held, or any
+// other key, none.
+enum class GridCommand { kNone, kSelectAll, kCopy, kPaste, kClear, kUndo, kRedo };
+struct CommandKey {
+  enum Name { kLetter, kInsert, kDelete, kOther } name = kOther;
+  char letter = 0;  // 'A' to 'Z', for kLetter
+  bool ctrl = false, shift = false, alt = false;
+};
+GridCommand GridCommandOf(const CommandKey& key);

@@ -55,4 +55,36 @@ TEST(GridKeys, ATextWithATabOrALineBreakIsABlock) {
   EXPECT_FALSE(IsBlockText(""));
 }
 
+TEST(GridKeys, TheCommandsThatKeysGive) {
+  using C = GridCommand;
+  const auto ctrl = [](char letter, bool shift = false) {
+    return CommandKey{CommandKey::kLetter, letter, true, shift};
+  };
+  const struct Case {
+    const char* name;
+    CommandKey key;
+    GridCommand command;
+  } cases[] = {
+      {"Ctrl+A", ctrl('A'), C::kSelectAll},
+      {"Ctrl+C", ctrl('C'), C::kCopy},
+      {"Ctrl+Insert", {CommandKey::kInsert, 0, true}, C::kCopy},
+      {"Ctrl+V", ctrl('V'), C::kPaste},
+      {"Shift+Insert", {CommandKey::kInsert, 0, false, true}, C::kPaste},
+      {"Delete", {CommandKey::kDelete}, C::kClear},
+      {"Ctrl+Z", ctrl('Z'), C::kUndo},
+      {"Ctrl+Y", ctrl('Y'), C::kRedo},
+      {"Ctrl+Shift+Z", ctrl('Z', true), C::kRedo},
+      {"V alone", {CommandKey::kLetter, 'V'}, C::kNone},
+      {"Ctrl+Shift+V", ctrl('V', true), C::kNone},
+      {"Ctrl+Alt+V", {CommandKey::kLetter, 'V', true, false, true}, C::kNone},
+      {"Insert alone", {CommandKey::kInsert}, C::kNone},
+      {"Ctrl+Shift+Insert", {CommandKey::kInsert, 0, true, true}, C::kNone},
+      {"Shift+Delete", {CommandKey::kDelete, 0, false, true}, C::kNone},
+      {"Ctrl+Delete", {CommandKey::kDelete, 0, true}, C::kNone},
+      {"Ctrl+X", ctrl('X'), C::kNone},
+      {"another key", {CommandKey::kOther, 0, true}, C::kNone},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GridCommandOf(c.key), c.command) << c.name;
+}
+
 }  // namespace
