@@ -605,8 +605,9 @@ void TStringGrid::SetRowCount(int count) {
   content_.SetRowCount(count);
   const GridCell moved = content_.CurrentAfterRowCount(peer.current_);
   if (content_.IsDataCell(moved)) peer.current_ = moved;
-  peer.anchor_ = peer.current_;
-  peer.block_.reset();
+  if (peer.block_) peer.block_ = content_.BlockAfterRowCount(*peer.block_);
+  peer.anchor_ = content_.CurrentAfterRowCount(peer.anchor_);
+  if (!peer.block_ || !content_.IsDataCell(peer.anchor_)) peer.anchor_ = peer.current_;
   ShowContent();
 }
 

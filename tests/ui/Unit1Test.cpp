@@ -86,6 +86,22 @@ TEST_F(MainWindow, RowsHiddenByASmallerNKeepTheirTexts) {
   EXPECT_EQ(Row(3), (Cells{"3", "-20", "-10", "60", "40"}));
 }
 
+// A smaller N takes the hidden rows out of the selection and keeps the rest of it, as a larger
+// N keeps it whole.
+TEST_F(MainWindow, ASmallerNKeepsTheSelectionsRowsThatStay) {
+  TForm1& form = Open();
+  TStringGrid& grid = *form.StringGrid1;
+  grid.Select({1, 1, 2, 3});
+  Step(btNext);
+  EXPECT_EQ(grid.SelectedBlock(), (GridBlock{1, 1, 2, 3}));
+  Step(btPrev);
+  Step(btPrev);
+  EXPECT_EQ(grid.SelectedBlock(), (GridBlock{1, 1, 2, 2}));
+  grid.Select({1, 2, 2, 2});
+  Step(btPrev);
+  EXPECT_EQ(grid.SelectedBlock(), (GridBlock{1, 1, 1, 1})) << "none left: the current cell";
+}
+
 TEST_F(MainWindow, TypingIntoTheEditChangesNothing) {
   TForm1& form = Open();
   driver::Focus(*form.LabeledEdit1);

@@ -57,6 +57,12 @@ GridCell GridContent::CurrentAfterRowCount(GridCell current) const {
   return {current.col, std::min(current.row, rowCount_ - 1)};
 }
 
+std::optional<GridBlock> GridContent::BlockAfterRowCount(GridBlock block) const {
+  if (block.top >= rowCount_) return std::nullopt;
+  block.bottom = std::min(block.bottom, rowCount_ - 1);
+  return block;
+}
+
 GridBlock GridContent::DataBlock() const {
   return {fixedCols_, fixedRows_, colCount_ - 1, rowCount_ - 1};
 }

@@ -52,6 +52,9 @@ class GridContent {
   // Where the current cell goes when the row count changes: a cell in a row now hidden moves to
   // the same column of the new last row.
   GridCell CurrentAfterRowCount(GridCell current) const;
+  // What is left of a selected block when the row count changes: its rows that are still
+  // shown, or none when it lay wholly in rows now hidden.
+  std::optional<GridBlock> BlockAfterRowCount(GridBlock block) const;
   // Every data cell: what "select all" selects.
   GridBlock DataBlock() const;
   bool IsDataCell(GridCell cell) const;

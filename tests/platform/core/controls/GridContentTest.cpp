@@ -67,6 +67,9 @@ TEST_F(PointGrid, KnowsItsDataCellsAndWhereTheCurrentCellGoes) {
   grid_.SetRowCount(4);
   EXPECT_EQ(grid_.CurrentAfterRowCount({3, 6}), (GridCell{3, 3})) << "into the new last row";
   EXPECT_EQ(grid_.CurrentAfterRowCount({3, 2}), (GridCell{3, 2})) << "a shown row stays";
+  EXPECT_EQ(grid_.BlockAfterRowCount({1, 2, 2, 6}), (GridBlock{1, 2, 2, 3})) << "cut at row N";
+  EXPECT_EQ(grid_.BlockAfterRowCount({1, 1, 4, 3}), (GridBlock{1, 1, 4, 3})) << "all shown";
+  EXPECT_EQ(grid_.BlockAfterRowCount({1, 4, 2, 6}), std::nullopt) << "all hidden";
 }
 
 TEST_F(PointGrid, BoundsTheSelectionOrTakesTheCurrentCell) {
