@@ -123,20 +123,10 @@ void QtGridView::CommitOpenEditor() {
 }
 
 bool QtGridView::HandleClipboardKey(QKeyEvent* event) {
-  CommandKey key;
-  if (event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
-    key.name = CommandKey::kLetter;
-    key.letter = static_cast<char>('A' + (event->key() - Qt::Key_A));
-  } else if (event->key() == Qt::Key_Insert) {
-    key.name = CommandKey::kInsert;
-  } else if (event->key() == Qt::Key_Delete) {
-    key.name = CommandKey::kDelete;
-  }
   const Qt::KeyboardModifiers held = event->modifiers();
-  key.ctrl = held.testFlag(Qt::ControlModifier);
-  key.shift = held.testFlag(Qt::ShiftModifier);
-  key.alt = held.testAnyFlags(Qt::AltModifier | Qt::MetaModifier);
-  return grid_.RunCommandKey(key);
+  return grid_.RunCommandKey(CommandKeyOf(
+      event->key(), Qt::Key_Insert, Qt::Key_Delete, held.testFlag(Qt::ControlModifier),
+      held.testFlag(Qt::ShiftModifier), held.testAnyFlags(Qt::AltModifier | Qt::MetaModifier)));
 }
 
 // Enter and Shift+Enter move down and up; Backspace starts an edit of an empty text.

@@ -342,29 +342,10 @@ void GridPeer::EndEdit(bool keep) {
   ::InvalidateRect(Handle(), nullptr, FALSE);
 }
 
-namespace {
-
-CommandKey CommandKeyOf(WPARAM key, bool control, bool shift) {
-  CommandKey command;
-  if (key >= 'A' && key <= 'Z') {
-    command.name = CommandKey::kLetter;
-    command.letter = static_cast<char>(key);
-  } else if (key == VK_INSERT) {
-    command.name = CommandKey::kInsert;
-  } else if (key == VK_DELETE) {
-    command.name = CommandKey::kDelete;
-  }
-  command.ctrl = control;
-  command.shift = shift;
-  command.alt = ::GetKeyState(VK_MENU) < 0;
-  return command;
-}
-
-}  // namespace
-
 bool GridPeer::Key(WPARAM key) {
   const bool control = ::GetKeyState(VK_CONTROL) < 0, shift = ::GetKeyState(VK_SHIFT) < 0;
-  if (grid_.RunCommandKey(CommandKeyOf(key, control, shift))) {
+  if (grid_.RunCommandKey(CommandKeyOf(static_cast<int>(key), VK_INSERT, VK_DELETE, control, shift,
+                                       ::GetKeyState(VK_MENU) < 0))) {
     // the grid's own command
   } else if (key == VK_F2) {
     StartEdit(nullptr);

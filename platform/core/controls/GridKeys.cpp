@@ -67,3 +67,16 @@ GridCommand GridCommandOf(const CommandKey& key) {
       return GridCommand::kNone;
   }
 }
+
+CommandKey CommandKeyOf(int key, int insertKey, int deleteKey, bool ctrl, bool shift, bool alt) {
+  CommandKey command{CommandKey::kOther, 0, ctrl, shift, alt};
+  if (key >= 'A' && key <= 'Z') {
+    command.name = CommandKey::kLetter;
+    command.letter = static_cast<char>(key);
+  } else if (key == insertKey) {
+    command.name = CommandKey::kInsert;
+  } else if (key == deleteKey) {
+    command.name = CommandKey::kDelete;
+  }
+  return command;
+}

@@ -38,3 +38,7 @@ struct CommandKey {
   bool ctrl = false, shift = false, alt = false;
 };
 GridCommand GridCommandOf(const CommandKey& key);
+// The command key that a toolkit's key code is, with these modifiers held: a letter's code is
+// its capital's ASCII code in both toolkits (as ShortCutOf takes it); the toolkit names its own
+// codes of Insert and Delete.
+CommandKey CommandKeyOf(int key, int insertKey, int deleteKey, bool ctrl, bool shift, bool alt);

@@ -87,4 +87,17 @@ TEST(GridKeys, TheCommandsThatKeysGive) {
   for (const Case& c : cases) EXPECT_EQ(GridCommandOf(c.key), c.command) << c.name;
 }
 
+TEST(GridKeys, AToolkitsKeyCodeAsACommandKey) {
+  constexpr int kInsert = 1000, kDelete = 1001;
+  const CommandKey v = CommandKeyOf('V', kInsert, kDelete, true, false, false);
+  EXPECT_EQ(v.name, CommandKey::kLetter);
+  EXPECT_EQ(v.letter, 'V');
+  EXPECT_TRUE(v.ctrl);
+  EXPECT_EQ(CommandKeyOf(kInsert, kInsert, kDelete, false, true, false).name, CommandKey::kInsert);
+  EXPECT_EQ(CommandKeyOf(kDelete, kInsert, kDelete, false, false, true).name, CommandKey::kDelete);
+  EXPECT_EQ(CommandKeyOf('1', kInsert, kDelete, true, false, false).name, CommandKey::kOther);
+  EXPECT_EQ(GridCommandOf(CommandKeyOf('Z', kInsert, kDelete, true, true, false)),
+            GridCommand::kRedo);
+}
+
 }  // namespace
