@@ -5,6 +5,7 @@
 #include "solver/dense/LexFirstOptimalWay.h"
 #include "solver/exact/BestWayWalk.h"
 #include "solver/geometric/SparseLexFirst.h"
+#include "solver/line/LexFirstOnALine.h"
 #include "solver/places/LexFirstByPlace.h"
 #include "solver/ties/EveryWayTies.h"
 
@@ -42,6 +43,7 @@ std::optional<TWayArr> FindBestWay(const std::vector<TPoint>& redPoints,
   if (n > kMaxPairs) return std::nullopt;
   if (n > kExactWalkLimit) {
     std::optional<TWayArr> way = IdentityWhereEveryWayTies(redPoints, bluePoints);
+    if (!way) way = LexFirstWayOnALine(redPoints, bluePoints);
     if (way) return way;
   }
   if (n >= kByPlaceFrom) {
