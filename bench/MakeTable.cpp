@@ -6,11 +6,13 @@
 #include "tests/support/TieTables.h"
 
 // Writes a seeded table in redblue-solve's format, for the large benchmarks:
-//   make_table uniform|wide|circles|clusters|TIE_SHAPE N SEED
-// (the tie shapes: equal, redspot, bluespot, corners, line, lattice, repeated, tinyrange)
+//   make_table uniform|wide|circles|clusters|TIE_SHAPE|LINE_SHAPE N SEED
+// (the tie shapes: equal, redspot, bluespot, corners, line, lattice, repeated, tinyrange; the
+// line shapes: wideline, diagonal, slopeline)
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::fprintf(stderr, "usage: make_table uniform|wide|circles|clusters|TIE_SHAPE N SEED\n");
+    std::fprintf(stderr,
+                 "usage: make_table uniform|wide|circles|clusters|TIE_SHAPE|LINE_SHAPE N SEED\n");
     return 2;
   }
   const std::string layout = argv[1];
@@ -25,6 +27,8 @@ int main(int argc, char** argv) {
     table = Circles(seed, n);
   } else if (layout == "clusters") {
     table = SeparatedClusters(seed, n);
+  } else if (IsLineShape(layout)) {
+    table = LineShape(layout, seed, n);
   } else if (IsTieShape(layout)) {
     table = TieShape(layout, seed, n);
   } else {

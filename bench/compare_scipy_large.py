@@ -2,8 +2,8 @@
 """Times redblue-solve against scipy.optimize.linear_sum_assignment on large tables.
 
 Each table is written by bench/make_table (layouts uniform: -200..200, wide: -10^6..10^6,
-circles, clusters, and the tie shapes equal, redspot, bluespot, corners, line, lattice,
-repeated, tinyrange; seed 1). redblue-solve runs on the file as a user would run it (reading,
+circles, clusters, the tie shapes equal, redspot, bluespot, corners, line, lattice, repeated,
+tinyrange, and the long lines wideline, diagonal, slopeline; seed 1). redblue-solve runs on the file as a user would run it (reading,
 solving, tie-break, printing), with its peak resident memory; scipy gets the distance matrix
 (timed apart) and the assignment, on tables small enough for the matrix (N <= 10,000). The
 totals of the two are compared.
@@ -11,6 +11,7 @@ Needs python3-scipy and the default preset's build (build/default).
 
 Usage: bench/compare_scipy_large.py [--sizes 5000,100000] [--layouts uniform,wide,...]
        bench/compare_scipy_large.py --sizes 1000,3000 --ties   (every tie shape)
+       bench/compare_scipy_large.py --sizes 2000,6000 --lines  (every long line)
                                     [--build build/default]
 """
 import argparse
@@ -77,6 +78,7 @@ def main():
     parser.add_argument("--sizes", default="5000,100000")
     parser.add_argument("--layouts", default="uniform,wide,circles,clusters")
     parser.add_argument("--ties", action="store_true", help="the tie shapes as the layouts")
+    parser.add_argument("--lines", action="store_true", help="the long lines as the layouts")
     parser.add_argument("--build", default="build/default")
     parser.add_argument("--scipy", help=argparse.SUPPRESS)
     arguments = parser.parse_args()
@@ -85,6 +87,8 @@ def main():
         return
     if arguments.ties:
         arguments.layouts = "equal,redspot,bluespot,corners,line,lattice,repeated,tinyrange"
+    if arguments.lines:
+        arguments.layouts = "wideline,diagonal,slopeline"
     solver = os.path.join(arguments.build, "cli", "redblue-solve")
     make_table = os.path.join(arguments.build, "bench", "make_table")
     print("| layout | N | redblue-solve | peak memory | scipy (matrix + assignment) | ratio |"

@@ -130,6 +130,37 @@ inline PointTable TieShape(const std::string& name, uint64_t seed, size_t n) {
   return table;
 }
 
+// n points of each colour at origin + t (dx, dy), t a seeded whole step in -span..span: with a
+// small span, hundreds of points share each place; with a large one, nearly none do.
+inline PointTable PairsOnALine(uint64_t seed, size_t n, TPoint origin, int32_t dx, int32_t dy,
+                               int32_t span) {
+  TableRandom random(seed);
+  PointTable pairs;
+  for (auto* points : {&pairs.red, &pairs.blue}) {
+    for (size_t i = 0; i < n; ++i) {
+      const int32_t t = random.Between(-span, span);
+      points->push_back({origin.X + t * dx, origin.Y + t * dy});
+    }
+  }
+  return pairs;
+}
+
+// The long lines of the large benchmarks, by name: "wideline" (y = 0), "diagonal" (y = x) and
+// "slopeline" (y = 2x), x in -10^6..10^6.
+inline std::vector<std::string> LineShapeNames() {
+  return {"wideline", "diagonal", "slopeline"};
+}
+
+inline bool IsLineShape(const std::string& name) {
+  const std::vector<std::string> names = LineShapeNames();
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+inline PointTable LineShape(const std::string& name, uint64_t seed, size_t n) {
+  const int32_t dy = name == "wideline" ? 0 : name == "diagonal" ? 1 : 2;
+  return PairsOnALine(seed, n, {0, 0}, 1, dy, 1000000);
+}
+
 // Two-by-two blocks far apart: in each, the plain pairing (the block's first row to its first
 // column, the lexicographically earlier one) is longer than the swapped one by 0.35 of the
 // tolerance. Each block alone is a tie; together their excess adds up, and a way may spend the

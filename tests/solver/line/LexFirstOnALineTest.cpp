@@ -9,6 +9,7 @@
 #include "solver/arithmetic/Distance.h"
 #include "solver/line/LexFirstOnALine.h"
 #include "tests/support/SolverRuns.h"
+#include "tests/support/TieTables.h"
 
 namespace {
 
@@ -19,17 +20,8 @@ struct LineCase {
   int32_t span;  // each point at a whole step from -span to span
 };
 
-// n points of each colour at origin + t (dx, dy), t a seeded step in -span..span.
 PointTable PairsOnALine(const LineCase& line, uint64_t seed, size_t n) {
-  TableRandom random(seed);
-  PointTable pairs;
-  for (auto* points : {&pairs.red, &pairs.blue}) {
-    for (size_t i = 0; i < n; ++i) {
-      const int32_t t = random.Between(-line.span, line.span);
-      points->push_back({line.origin.X + t * line.dx, line.origin.Y + t * line.dy});
-    }
-  }
-  return pairs;
+  return PairsOnALine(seed, n, line.origin, line.dx, line.dy, line.span);
 }
 
 class LinesOfEveryDirection : public testing::TestWithParam<LineCase> {};
