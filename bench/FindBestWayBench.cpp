@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "solver/FindBestWay.h"
 #include "solver/reference/ReferenceSearch.h"
 #include "tests/support/RandomTables.h"
+#include "tests/support/TieTables.h"
 
 namespace {
 
@@ -66,5 +68,49 @@ void BM_FindBestWayNearlyEqualTotals(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(FindBestWay(table.red, table.blue));
 }
 BENCHMARK(BM_FindBestWayNearlyEqualTotals)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// The tie shapes and the long lines at the window's size, seeds 1 to 8 taken in turn, as
+// make_table writes them (so bench/compare_scipy.py --shapes gives scipy the same tables).
+void BM_FindBestWayOnShape(benchmark::State& state, const std::string& shape) {
+  const auto n = static_cast<size_t>(state.range(0));
+  std::vector<PointTable> tables;
+  for (uint64_t seed = 1; seed <= kTablesPerSize; ++seed) {
+    tables.push_back(IsLineShape(shape) ? LineShape(shape, seed, n) : TieShape(shape, seed, n));
+  }
+  size_t next = 0;
+  for (auto _ : state) {
+    const PointTable& table = tables[next++ % tables.size()];
+    benchmark::DoNotOptimize(FindBestWay(table.red, table.blue));
+  }
+}
+BENCHMARK_CAPTURE(BM_FindBestWayOnShape, equal, "equal")->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FindBestWayOnShape, redspot, "redspot")
+    ->Arg(100)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FindBestWayOnShape, bluespot, "bluespot")
+    ->Arg(100)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FindBestWayOnShape, corners, "corners")
+    ->Arg(100)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FindBestWayOnShape, line, "line")->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FindBestWayOnShape, lattice, "lattice")
+    ->Arg(100)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FindBestWayOnShape, repeated, "repeated")
+    ->Arg(100)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FindBestWayOnShape, tinyrange, "tinyrange")
+    ->Arg(100)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FindBestWayOnShape, wideline, "wideline")
+    ->Arg(100)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FindBestWayOnShape, diagonal, "diagonal")
+    ->Arg(100)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FindBestWayOnShape, slopeline, "slopeline")
+    ->Arg(100)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

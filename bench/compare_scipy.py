@@ -4,10 +4,13 @@
 Both get the benchmark's seeded tables (splitmix64, seed = 1000 * N + k, points in -200..200,
 red X, red Y for every red point, then the blue points). Our time includes building the distance
 matrix and the lexicographic tie-break; scipy's is the assignment alone on a ready matrix.
-Needs python3-scipy and a built bench/solver_bench (preset "default").
+With --shapes, the same on each tie shape and long line of bench/make_table (seeds 1 to 8),
+against BM_FindBestWayOnShape.
+Needs python3-scipy and a built bench/solver_bench and bench/make_table (preset "default").
 
-Usage: bench/compare_scipy.py [PATH/TO/solver_bench]
+Usage: bench/compare_scipy.py [--shapes] [PATH/TO/solver_bench]
 """
+import os
 import json
 import subprocess
 import sys
@@ -38,12 +41,27 @@ def table(seed, n, low=-200, high=200):
     return np.array(points[:n], dtype=float), np.array(points[n:], dtype=float)
 
 
-def scipy_microseconds():
+SHAPES = ["equal", "redspot", "bluespot", "corners", "line", "lattice", "repeated", "tinyrange",
+          "wideline", "diagonal", "slopeline"]
+
+
+def distances(red, blue):
+    return np.hypot(red[:, None, 0] - blue[None, :, 0], red[:, None, 1] - blue[None, :, 1])
+
+
+def shape_matrices(make_table, shape):
     matrices = []
-    for k in range(TABLES):
-        red, blue = table(1000 * N + k, N)
-        matrices.append(np.hypot(red[:, None, 0] - blue[None, :, 0],
-                                 red[:, None, 1] - blue[None, :, 1]))
+    for seed in range(1, TABLES + 1):
+        text = subprocess.run([make_table, shape, str(N), str(seed)], check=True,
+                              capture_output=True, text=True).stdout
+        points = np.array([line.split() for line in text.splitlines()], dtype=float)
+        matrices.append(distances(points[:, 0:2], points[:, 2:4]))
+    return matrices
+
+
+def scipy_microseconds(matrices=None):
+    if matrices is None:
+        matrices = [distances(*table(1000 * N + k, N)) for k in range(TABLES)]
     rounds = 300
     start = time.perf_counter()
     for _ in range(rounds):
@@ -52,9 +70,9 @@ def scipy_microseconds():
     return (time.perf_counter() - start) / (rounds * TABLES) * 1e6
 
 
-def ours_microseconds(bench):
+def ours_microseconds(bench, name=f"BM_FindBestWay/{N}"):
     output = subprocess.run(
-        [bench, f"--benchmark_filter=^BM_FindBestWay/{N}$", "--benchmark_format=json",
+        [bench, f"--benchmark_filter=^{name}$", "--benchmark_format=json",
          "--benchmark_min_time=1"],
         check=True, capture_output=True, text=True).stdout
     result = json.loads(output)["benchmarks"][0]
@@ -62,8 +80,23 @@ def ours_microseconds(bench):
     return result["real_time"]
 
 
+def compare_shapes(bench):
+    make_table = os.path.join(os.path.dirname(bench), "make_table")
+    print(f"N = {N}, seeds 1 to {TABLES}")
+    print("| shape | FindBestWay | scipy (assignment only) | ratio |")
+    print("|---|---|---|---|")
+    for shape in SHAPES:
+        ours = ours_microseconds(bench, f"BM_FindBestWayOnShape/{shape}/{N}")
+        theirs = scipy_microseconds(shape_matrices(make_table, shape))
+        print(f"| {shape} | {ours:.1f} us | {theirs:.1f} us | {ours / theirs:.2f} |", flush=True)
+
+
 def main():
-    bench = sys.argv[1] if len(sys.argv) > 1 else "build/default/bench/solver_bench"
+    arguments = [argument for argument in sys.argv[1:] if argument != "--shapes"]
+    bench = arguments[0] if arguments else "build/default/bench/solver_bench"
+    if "--shapes" in sys.argv[1:]:
+        compare_shapes(bench)
+        return
     ours = ours_microseconds(bench)
     theirs = scipy_microseconds()
     print(f"N = {N}, {TABLES} seeded tables")

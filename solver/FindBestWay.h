@@ -18,9 +18,10 @@ inline constexpr size_t kExactWalkLimit = 10;
 // two about even at 500 and the geometric one ahead from 700 on, uniform or on circles.
 inline constexpr size_t kGeometricFrom = 700;
 
-// From this many pairs on, a table whose points mostly share places (WorthSolvingByPlace) is
-// solved by place; the window's tables (up to 100 pairs) never are.
-inline constexpr size_t kByPlaceFrom = 101;
+// From this many pairs on (where the tie rule takes over from the exact walk), a table whose
+// points mostly share places (WorthSolvingByPlace) is solved by place: on the window's tables
+// of 100 pairs too, four corners take a thirtieth of the matrix path's time.
+inline constexpr size_t kByPlaceFrom = 11;
 
 // The most pairs taken: about a kilobyte each on most tables, so about 1 GB.
 inline constexpr size_t kMaxPairs = 1000000;

@@ -159,11 +159,12 @@ bool WorthSolvingByPlace(size_t redPlaces, size_t bluePlaces, size_t pairs) {
 
 std::optional<TWayArr> LexFirstWayByPlace(const std::vector<TPoint>& red,
                                           const std::vector<TPoint>& blue, bool always) {
-  const PointGroups redPlaces = GroupByPlace(red), bluePlaces = GroupByPlace(blue);
-  if (!always &&
-      !WorthSolvingByPlace(redPlaces.places.size(), bluePlaces.places.size(), red.size())) {
+  // Counting the places first spares most tables, whose points do not share places, the
+  // groups' making.
+  if (!always && !WorthSolvingByPlace(CountPlaces(red), CountPlaces(blue), red.size())) {
     return std::nullopt;
   }
+  const PointGroups redPlaces = GroupByPlace(red), bluePlaces = GroupByPlace(blue);
   const Transportation problem = TransportationBetween(redPlaces, bluePlaces);
   TransportationSolution solution = SolveTransportation(problem);
   DoubleWord total = 0.0;

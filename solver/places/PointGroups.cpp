@@ -1,5 +1,6 @@
 #include "solver/places/PointGroups.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
@@ -27,4 +28,11 @@ PointGroups GroupByPlace(const std::vector<TPoint>& points) {
     groups.groupOf.push_back(at->second);
   }
   return groups;
+}
+
+size_t CountPlaces(const std::vector<TPoint>& points) {
+  std::vector<uint64_t> keys(points.size());
+  std::transform(points.begin(), points.end(), keys.begin(), Key);
+  std::sort(keys.begin(), keys.end());
+  return static_cast<size_t>(std::unique(keys.begin(), keys.end()) - keys.begin());
 }

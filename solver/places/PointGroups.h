@@ -15,3 +15,6 @@ struct PointGroups {
 };
 
 PointGroups GroupByPlace(const std::vector<TPoint>& points);
+
+// How many places the points take: GroupByPlace's count, without the groups.
+size_t CountPlaces(const std::vector<TPoint>& points);
