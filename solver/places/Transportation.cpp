@@ -27,7 +27,8 @@ class SuccessivePaths {
         distRed_(problem.reds),
         distBlue_(problem.blues),
         fromRed_(problem.reds),
-        fromBlue_(problem.blues) {}
+        fromBlue_(problem.blues),
+        sendersTo_(problem.blues) {}
 
   void Solve() {
     StartTight();
@@ -43,8 +44,23 @@ class SuccessivePaths {
   double Reduced(size_t r, size_t s) const { return p_.Cost(r, s) - u_[r] - v_[s]; }
   int32_t& Flow(size_t r, size_t s) { return flow_[r * p_.blues + s]; }
 
+  // Changes a pair's flow, keeping each blue place's list of the red places that send it some.
+  void AddFlow(size_t r, size_t s, int32_t units) {
+    int32_t& flow = Flow(r, s);
+    const bool had = flow > 0;
+    flow += units;
+    if (had == (flow > 0)) return;
+    std::vector<uint32_t>& senders = sendersTo_[s];
+    if (!had) {
+      senders.push_back(static_cast<uint32_t>(r));
+      return;
+    }
+    *std::find(senders.begin(), senders.end(), static_cast<uint32_t>(r)) = senders.back();
+    senders.pop_back();
+  }
+
   void Push(size_t r, size_t s, int32_t units) {
-    Flow(r, s) += units;
+    AddFlow(r, s, units);
     supplyLeft_[r] -= units;
     demandLeft_[s] -= units;
   }
@@ -109,8 +125,8 @@ class SuccessivePaths {
           end = static_cast<uint32_t>(s);
           break;
         }
-        for (size_t r = 0; r < p_.reds; ++r) {
-          if (Flow(r, s) > 0 && reached < distRed_[r]) {
+        for (const uint32_t r : sendersTo_[s]) {
+          if (reached < distRed_[r]) {
             distRed_[r] = reached;
             fromRed_[r] = static_cast<uint32_t>(s);
             heap.push({reached, static_cast<uint32_t>(r)});
@@ -131,13 +147,13 @@ class SuccessivePaths {
     }
     for (uint32_t s = end;;) {
       const uint32_t r = fromBlue_[s];
-      Flow(r, s) += units;
+      AddFlow(r, s, units);
       if (fromRed_[r] == kNone) {
         supplyLeft_[r] -= units;
         break;
       }
       s = fromRed_[r];
-      Flow(r, s) -= units;
+      AddFlow(r, s, -units);
     }
     demandLeft_[end] -= units;
     for (uint32_t r : settledRed_) u_[r] += total - distRed_[r];
@@ -151,6 +167,7 @@ class SuccessivePaths {
   std::vector<double> distRed_, distBlue_;
   std::vector<uint32_t> fromRed_, fromBlue_;  // the place each was reached from
   std::vector<uint32_t> settledRed_, settledBlue_;
+  std::vector<std::vector<uint32_t>> sendersTo_;  // in no particular order
 };
 
 }  // namespace
