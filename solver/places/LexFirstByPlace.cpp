@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "solver/geometric/GeometricAssignment.h"
 #include "solver/places/PointGroups.h"
 #include "solver/places/Transportation.h"
 #include "solver/ties/BudgetSearch.h"
@@ -153,6 +154,27 @@ class PlaceLexFirst {
 
 }  // namespace
 
+namespace {
+
+// A least flow between the places: over the pairs of places where they are few; where they are
+// many, from a least matching of the points by the geometric path, whose cost grows with N log N
+// where the search over places costs a pass over every pair of places for each path.
+TransportationSolution LeastFlow(const Transportation& problem, const std::vector<TPoint>& red,
+                                 const std::vector<TPoint>& blue, const PointGroups& redPlaces,
+                                 const PointGroups& bluePlaces) {
+  if (problem.reds * problem.blues >= kPlacePairsForAGeometricFlow &&
+      red.size() >= kPointsForAGeometricFlow) {
+    const std::optional<GeometricAssignment> least = SolveGeometricAssignment(red, blue);
+    if (least) {
+      return TransportationFromWay(problem, redPlaces, bluePlaces, least->way, least->rowPotential,
+                                   least->columnPotential);
+    }
+  }
+  return SolveTransportation(problem);
+}
+
+}  // namespace
+
 bool WorthSolvingByPlace(size_t redPlaces, size_t bluePlaces, size_t pairs) {
   return redPlaces + bluePlaces <= pairs && redPlaces * bluePlaces <= kMaxPlacePairs;
 }
@@ -166,7 +188,7 @@ std::optional<TWayArr> LexFirstWayByPlace(const std::vector<TPoint>& red,
   }
   const PointGroups redPlaces = GroupByPlace(red), bluePlaces = GroupByPlace(blue);
   const Transportation problem = TransportationBetween(redPlaces, bluePlaces);
-  TransportationSolution solution = SolveTransportation(problem);
+  TransportationSolution solution = LeastFlow(problem, red, blue, redPlaces, bluePlaces);
   DoubleWord total = 0.0;
   for (size_t k = 0; k < solution.flow.size(); ++k) {
     if (solution.flow[k] > 0) total += DoubleWord(problem.cost[k]) * solution.flow[k];

@@ -10,6 +10,11 @@
 // Tables of this many pairs of places at most are solved by place (32 bytes a pair).
 inline constexpr size_t kMaxPlacePairs = size_t{1} << 22;
 
+// From this many pairs of places and points of each colour on, the least flow between places
+// comes from the geometric path's matching of the points.
+inline constexpr size_t kPlacePairsForAGeometricFlow = size_t{1} << 16;
+inline constexpr size_t kPointsForAGeometricFlow = 700;
+
 // Whether solving by place pays: at least half of the points share a place with another of
 // their colour, and the pairs of places are within kMaxPlacePairs.
 bool WorthSolvingByPlace(size_t redPlaces, size_t bluePlaces, size_t pairs);

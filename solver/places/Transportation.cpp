@@ -28,12 +28,24 @@ class SuccessivePaths {
         distBlue_(problem.blues),
         fromRed_(problem.reds),
         fromBlue_(problem.blues),
-        sendersTo_(problem.blues) {}
+        sendersTo_(problem.blues),
+        seenRed_(problem.reds),
+        seenBlue_(problem.blues) {}
 
   void Solve() {
     StartTight();
     int64_t left = std::accumulate(supplyLeft_.begin(), supplyLeft_.end(), int64_t{0});
-    while (left > 0) left -= Augment();
+    // Where a look along the tight pairs sends nothing, the next waits for twice as many
+    // searches, so that tables whose paths seldom tie pay little for it.
+    size_t wait = 1, searches = 0;
+    while (left > 0) {
+      left -= Augment();
+      if (left == 0 || ++searches < wait) continue;
+      const int64_t sent = SendAlongTightPairs();
+      left -= sent;
+      searches = 0;
+      wait = sent > 0 ? 1 : 2 * wait;
+    }
   }
 
   const std::vector<int32_t>& Flow() const { return flow_; }
@@ -42,6 +54,9 @@ class SuccessivePaths {
 
  private:
   double Reduced(size_t r, size_t s) const { return p_.Cost(r, s) - u_[r] - v_[s]; }
+  bool Tight(size_t r, size_t s) const {
+    return Reduced(r, s) <= ReducedCostSlack(p_.Cost(r, s), u_[r], v_[s]);
+  }
   int32_t& Flow(size_t r, size_t s) { return flow_[r * p_.blues + s]; }
 
   // Changes a pair's flow, keeping each blue place's list of the red places that send it some.
@@ -135,6 +150,14 @@ class SuccessivePaths {
       }
     }
     const double total = distBlue_[end];
+    const int32_t units = SendAlong(end);
+    for (uint32_t r : settledRed_) u_[r] += total - distRed_[r];
+    for (uint32_t s : settledBlue_) v_[s] -= total - distBlue_[s];
+    return units;
+  }
+
+  // Sends as many units as the path found (fromBlue_, fromRed_) to `end` carries; returns them.
+  int32_t SendAlong(uint32_t end) {
     int32_t units = demandLeft_[end];
     for (uint32_t s = end;;) {
       const uint32_t r = fromBlue_[s];
@@ -156,9 +179,50 @@ class SuccessivePaths {
       AddFlow(r, s, -units);
     }
     demandLeft_[end] -= units;
-    for (uint32_t r : settledRed_) u_[r] += total - distRed_[r];
-    for (uint32_t s : settledBlue_) v_[s] -= total - distBlue_[s];
     return units;
+  }
+
+  // A search makes its own path tight, and where places lie at equal distances many other
+  // paths are tight with it: rounds of searches along tight pairs (and back along pairs with
+  // flow) send what those carry, one path from each red place with supply left a round, before
+  // the next shortest-path search. A round looks at each place once. Returns the units sent.
+  int64_t SendAlongTightPairs() {
+    int64_t sent = 0;
+    for (int64_t round = 1; round > 0; sent += round) {
+      round = 0;
+      std::fill(seenRed_.begin(), seenRed_.end(), false);
+      std::fill(seenBlue_.begin(), seenBlue_.end(), false);
+      for (size_t r = 0; r < p_.reds; ++r) {
+        if (supplyLeft_[r] > 0 && !seenRed_[r]) round += SendFrom(static_cast<uint32_t>(r));
+      }
+    }
+    return sent;
+  }
+
+  // One path of tight pairs from `root` to a blue place with demand left, over places not yet
+  // seen this round, and as many units along it as it carries; 0 if there is none.
+  int32_t SendFrom(uint32_t root) {
+    seenRed_[root] = true;
+    fromRed_[root] = kNone;
+    std::vector<uint32_t>& open = openReds_;
+    open.assign(1, root);
+    while (!open.empty()) {
+      const uint32_t r = open.back();
+      open.pop_back();
+      for (size_t s = 0; s < p_.blues; ++s) {
+        if (seenBlue_[s] || !Tight(r, s)) continue;
+        seenBlue_[s] = true;
+        fromBlue_[s] = r;
+        if (demandLeft_[s] > 0) return SendAlong(static_cast<uint32_t>(s));
+        for (const uint32_t sender : sendersTo_[s]) {
+          if (seenRed_[sender]) continue;
+          seenRed_[sender] = true;
+          fromRed_[sender] = static_cast<uint32_t>(s);
+          open.push_back(sender);
+        }
+      }
+    }
+    return 0;
   }
 
   const Transportation& p_;
@@ -168,6 +232,8 @@ class SuccessivePaths {
   std::vector<uint32_t> fromRed_, fromBlue_;  // the place each was reached from
   std::vector<uint32_t> settledRed_, settledBlue_;
   std::vector<std::vector<uint32_t>> sendersTo_;  // in no particular order
+  std::vector<bool> seenRed_, seenBlue_;
+  std::vector<uint32_t> openReds_;
 };
 
 }  // namespace
@@ -189,16 +255,16 @@ Transportation TransportationBetween(const PointGroups& red, const PointGroups& 
   return problem;
 }
 
-TransportationSolution SolveTransportation(const Transportation& problem) {
-  SuccessivePaths search(problem);
-  search.Solve();
+namespace {
+
+// The solution of a least flow with double potentials feasible up to their rounding: each red
+// place's potential comes down by its most negative reduced cost in double-word precision, if
+// any; only pairs that come out near zero in double precision can have one.
+TransportationSolution Finished(const Transportation& problem, std::vector<int32_t> flow,
+                                const std::vector<double>& u, const std::vector<double>& v) {
   TransportationSolution solution;
-  solution.flow = search.Flow();
-  const std::vector<double>& u = search.RowPotentials();
-  const std::vector<double>& v = search.ColumnPotentials();
+  solution.flow = std::move(flow);
   solution.columnPotential.assign(v.begin(), v.end());
-  // Each red place's potential comes down by its most negative reduced cost in double-word
-  // precision, if any; only pairs that come out near zero in double precision can have one.
   for (size_t r = 0; r < problem.reds; ++r) {
     DoubleWord least = 0.0;
     for (size_t s = 0; s < problem.blues; ++s) {
@@ -218,4 +284,30 @@ TransportationSolution SolveTransportation(const Transportation& problem) {
     }
   }
   return solution;
+}
+
+}  // namespace
+
+TransportationSolution SolveTransportation(const Transportation& problem) {
+  SuccessivePaths search(problem);
+  search.Solve();
+  return Finished(problem, search.Flow(), search.RowPotentials(), search.ColumnPotentials());
+}
+
+TransportationSolution TransportationFromWay(const Transportation& problem, const PointGroups& red,
+                                             const PointGroups& blue, const TWayArr& way,
+                                             const std::vector<double>& rowPotential,
+                                             const std::vector<double>& columnPotential) {
+  std::vector<int32_t> flow(problem.reds * problem.blues, 0);
+  for (size_t i = 0; i < way.size(); ++i) {
+    ++flow[red.groupOf[i] * problem.blues + blue.groupOf[static_cast<size_t>(way[i])]];
+  }
+  // The largest potentials of two places' points are feasible for the places, as they are for
+  // the two points they come from, and tight wherever some pair of their points is.
+  std::vector<double> u(problem.reds, -kInfinity), v(problem.blues, -kInfinity);
+  for (size_t i = 0; i < way.size(); ++i) {
+    u[red.groupOf[i]] = std::max(u[red.groupOf[i]], rowPotential[i]);
+    v[blue.groupOf[i]] = std::max(v[blue.groupOf[i]], columnPotential[i]);
+  }
+  return Finished(problem, std::move(flow), u, v);
 }

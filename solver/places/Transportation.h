@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "solver/Ways.h"
 #include "solver/arithmetic/DoubleWord.h"
 #include "solver/places/PointGroups.h"
 
@@ -36,3 +37,11 @@ struct TransportationSolution {
 // is the whole flow where all red or all blue points share one place); the potentials are then
 // made feasible in double-word precision. Each search costs reds x blues.
 TransportationSolution SolveTransportation(const Transportation& problem);
+
+// The same from a least matching of the points themselves (a way, and potentials feasible for
+// every pair of points up to their rounding), as the geometric path finds one: the flow its
+// pairs make between the places, each place's potential the largest of its points'.
+TransportationSolution TransportationFromWay(const Transportation& problem, const PointGroups& red,
+                                             const PointGroups& blue, const TWayArr& way,
+                                             const std::vector<double>& rowPotential,
+                                             const std::vector<double>& columnPotential);

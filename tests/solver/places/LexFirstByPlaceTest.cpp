@@ -49,6 +49,33 @@ TEST(LexFirstWayByPlace, GivesTheEnumerationsWayOnSmallTablesOfExactTotals) {
   }
 }
 
+// Tables of hundreds of places of each colour, where the least flow between the places comes
+// from the geometric path's matching of the points: a 30 x 30 lattice, and places mirrored in
+// the y axis, each taken by a few points of each colour.
+TEST(LexFirstWayByPlace, GivesTheMatrixPathsWayWithAFlowFromThePoints) {
+  for (uint64_t seed = 1; seed <= 2; ++seed) {
+    TableRandom random(seed);
+    PointTable lattice, mirrored;
+    std::vector<TPoint> places;
+    for (int k = 0; k < 400; ++k)
+      places.push_back({random.Between(1, 60), random.Between(-40, 40)});
+    for (size_t i = 0; i < 1500; ++i) {
+      lattice.red.push_back({random.Between(0, 29) * 10, random.Between(0, 29) * 10});
+      lattice.blue.push_back({random.Between(0, 29) * 10, random.Between(0, 29) * 10});
+    }
+    for (size_t i = 0; i < 1000; ++i) {
+      const TPoint red = places[random.Next() % places.size()];
+      const TPoint blue = places[random.Next() % places.size()];
+      mirrored.red.push_back(red);
+      mirrored.blue.push_back({-blue.X, blue.Y});
+    }
+    for (const PointTable* table : {&lattice, &mirrored}) {
+      EXPECT_EQ(LexFirstWayByPlace(table->red, table->blue, true), LexFirst(*table))
+          << (table == &lattice ? "lattice" : "mirrored") << ", seed " << seed;
+    }
+  }
+}
+
 TEST(LexFirstWayByPlace, LeavesTablesOfFewSharedPlacesToThePointPaths) {
   const PointTable table = RandomPairs(9, 300, -100000, 100000);
   EXPECT_EQ(LexFirstWayByPlace(table.red, table.blue), std::nullopt);
