@@ -9,6 +9,7 @@
 
 #include "solver/arithmetic/Distance.h"
 #include "solver/arithmetic/DoubleWord.h"
+#include "solver/geometric/PairsInReach.h"
 #include "solver/geometric/PointTree.h"
 #include "solver/ties/LexFirstWithinBudget.h"
 #include "solver/ties/TieBudget.h"
@@ -59,12 +60,6 @@ class GraphPairs {
   const TieGraph& graph_;
 };
 
-double LargestMagnitude(const std::vector<double>& values) {
-  double largest = 0.0;
-  for (double value : values) largest = std::max(largest, std::fabs(value));
-  return largest;
-}
-
 DoubleWord WayTotal(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
                     const TWayArr& way) {
   DoubleWord total = 0.0;
@@ -74,50 +69,16 @@ DoubleWord WayTotal(const std::vector<TPoint>& red, const std::vector<TPoint>& b
   return total;
 }
 
-// How far above its potentials a pair may lie and still be part of a way within the budget,
-// from above: LexFirstBudget is at most the tolerance plus its rounding allowance, taken here
-// for a least sum no larger than the way's and for potentials a little larger than the
-// search's (the feasibility step below lowers them by no more than their rounding), with room
-// for KeepPairsWithinBudget's margin.
-double TieReach(const GeometricAssignment& solution, DoubleWord wayTotal) {
-  const size_t n = solution.way.size();
-  const double magnitude =
-      (LargestMagnitude(solution.rowPotential) + LargestMagnitude(solution.columnPotential)) *
-      (1.0 + 0x1p-30);
-  const double tolerance = TieTolerance(n, wayTotal).ToDouble() * (1.0 + 0x1p-40);
-  const double count = static_cast<double>(n + 2);
-  const double rounding = 8.0 * count * count * 0x1p-100 * (2.0 * magnitude + tolerance);
-  return (tolerance + rounding) * (1.0 + 0x1p-20) + static_cast<double>(n) * 0x1p-88 * magnitude;
-}
-
-// Row i's columns within `reach` of its potentials, found through the tree (every blue point
-// nearer than u[i] + reach + v[j], the query's bound being strict; the margins cover the
-// double sums and keep the bound above zero when every distance is), with the way's own
-// column, and how far its potential must come down in double-word precision for every pair
-// to be feasible: pairs the query passed over lie above the potentials by more than `reach`.
-struct RowReach {
-  std::vector<uint32_t> columns;
-  DoubleWord lowering = 0.0;  // zero or less
-};
-
-RowReach ColumnsInReach(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
-                        const GeometricAssignment& solution, const PointTree& tree, double reach,
-                        double largestV, size_t i) {
-  const double u = solution.rowPotential[i];
-  const double base = std::nextafter(u + reach + (std::fabs(u) + largestV + reach) * 0x1p-48,
-                                     std::numeric_limits<double>::infinity());
+// The row's columns in reach, with the way's own column.
+RowReach RowColumnsInReach(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
+                           const GeometricAssignment& solution, const PointTree& tree, double reach,
+                           double largestV, size_t i) {
+  RowReach row = ColumnsInReach(red[i], solution.rowPotential[i], blue, solution.columnPotential,
+                                tree, reach, largestV);
   const auto wayColumn = static_cast<uint32_t>(solution.way[i]);
-  bool hasWayPair = false;
-  RowReach row;
-  for (size_t j : tree.WithinWeightedReach(red[i], base)) {
-    const double cost = PointDistance(red[i], blue[j]);
-    const double v = solution.columnPotential[j];
-    if (cost - u - v > reach + (cost + std::fabs(u) + std::fabs(v)) * 0x1p-50) continue;
-    row.columns.push_back(static_cast<uint32_t>(j));
-    hasWayPair |= j == wayColumn;
-    row.lowering = std::min(row.lowering, DoubleWord(cost) - u - DoubleWord(v));
+  if (std::find(row.columns.begin(), row.columns.end(), wayColumn) == row.columns.end()) {
+    row.columns.push_back(wayColumn);
   }
-  if (!hasWayPair) row.columns.push_back(wayColumn);
   return row;
 }
 
@@ -183,14 +144,16 @@ std::optional<TieGraph> BuildTieGraph(const std::vector<TPoint>& red,
   graph.start.rowPotential.resize(n);
   graph.start.columnPotential.assign(solution.columnPotential.begin(),
                                      solution.columnPotential.end());
-  const double reach = TieReach(solution, WayTotal(red, blue, solution.way));
+  const double reach =
+      TieReach(n, LargestMagnitude(solution.rowPotential),
+               LargestMagnitude(solution.columnPotential), WayTotal(red, blue, solution.way));
   const double largestV = LargestMagnitude(solution.columnPotential);
   PointTree tree(blue);
   tree.SetWeights(solution.columnPotential);
   graph.byRow.resize(n);
   size_t pairs = 0;
   for (size_t i = 0; i < n; ++i) {
-    const RowReach row = ColumnsInReach(red, blue, solution, tree, reach, largestV, i);
+    const RowReach row = RowColumnsInReach(red, blue, solution, tree, reach, largestV, i);
     pairs += row.columns.size();
     if (pairs > std::min(maxPairs, kMaxTiePairs)) return std::nullopt;
     graph.byRow[i].assign(row.columns.begin(), row.columns.end());

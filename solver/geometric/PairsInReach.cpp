@@ -1,0 +1,37 @@
+#include "solver/geometric/PairsInReach.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "solver/arithmetic/Distance.h"
+#include "solver/ties/TieBudget.h"
+
+double LargestMagnitude(const std::vector<double>& values) {
+  double largest = 0.0;
+  for (double value : values) largest = std::max(largest, std::fabs(value));
+  return largest;
+}
+
+double TieReach(size_t n, double largestRow, double largestColumn, DoubleWord wayTotal) {
+  const double magnitude = (largestRow + largestColumn) * (1.0 + 0x1p-30);
+  const double tolerance = TieTolerance(n, wayTotal).ToDouble() * (1.0 + 0x1p-40);
+  const double count = static_cast<double>(n + 2);
+  const double rounding = 8.0 * count * count * 0x1p-100 * (2.0 * magnitude + tolerance);
+  return (tolerance + rounding) * (1.0 + 0x1p-20) + static_cast<double>(n) * 0x1p-88 * magnitude;
+}
+
+RowReach ColumnsInReach(TPoint place, double u, const std::vector<TPoint>& columns,
+                        const std::vector<double>& v, const PointTree& tree, double reach,
+                        double largestV) {
+  const double base = std::nextafter(u + reach + (std::fabs(u) + largestV + reach) * 0x1p-48,
+                                     std::numeric_limits<double>::infinity());
+  RowReach row;
+  for (size_t j : tree.WithinWeightedReach(place, base)) {
+    const double cost = PointDistance(place, columns[j]);
+    if (cost - u - v[j] > reach + (cost + std::fabs(u) + std::fabs(v[j])) * 0x1p-50) continue;
+    row.columns.push_back(static_cast<uint32_t>(j));
+    row.lowering = std::min(row.lowering, DoubleWord(cost) - u - DoubleWord(v[j]));
+  }
+  return row;
+}
