@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <optional>
-#include <set>
 #include <utility>
 
 #include "solver/geometric/GeometricAssignment.h"
+#include "solver/places/PlaceTieGraph.h"
 #include "solver/places/PointGroups.h"
 #include "solver/places/Transportation.h"
 #include "solver/ties/BudgetSearch.h"
@@ -22,62 +22,77 @@ constexpr size_t kNone = static_cast<size_t>(-1);
 // at its own place); a place that r sends none to costs its reduced cost plus the shortest
 // change of flow that frees a unit of it for r, which one backward Dijkstra search over the
 // places (a blue place reaches a red place that sends it flow at no cost, a red place reaches
-// any blue place at its reduced cost) gives for every place at once. Places are nodes: red r
-// is r, blue s is reds + s.
+// any blue place at its reduced cost) gives for every place at once. Only the graph's pairs
+// can carry a way within the budget, so only they are looked at. Places are nodes: red r is r,
+// blue s is reds + s.
 class PlaceLexFirst {
  public:
-  PlaceLexFirst(const PointGroups& red, const PointGroups& blue, const Transportation& problem,
-                TransportationSolution solution, DoubleWord budget)
+  PlaceLexFirst(const PointGroups& red, const PointGroups& blue, PlaceTieGraph graph)
       : red_(red),
         blue_(blue),
-        p_(problem),
-        reds_(problem.reds),
-        flow_(std::move(solution.flow)),
-        potentials_(std::move(solution.rowPotential), std::move(solution.columnPotential), budget,
-                    solution.gap),
-        nextFree_(problem.blues, 0),
-        search_(problem.reds + problem.blues) {
-    for (size_t s = 0; s < p_.blues; ++s) byFirstFree_.insert({blue_.members[s][0], s});
-  }
+        reds_(static_cast<uint32_t>(red.places.size())),
+        byRed_(std::move(graph.byRed)),
+        byBlue_(std::move(graph.byBlue)),
+        potentials_(std::move(graph.rowPotential), std::move(graph.columnPotential), graph.budget,
+                    graph.gap),
+        nextFree_(blue.places.size(), 0),
+        search_(red.places.size() + blue.places.size()) {}
 
   TWayArr Run() {
     TWayArr way(red_.groupOf.size());
     for (size_t row = 0; row < way.size(); ++row) {
       const size_t r = red_.groupOf[row];
       const size_t s = ChoosePlace(r);
-      way[row] = static_cast<int32_t>(blue_.members[s][nextFree_[s]]);
-      --Flow(r, s);
-      byFirstFree_.erase({blue_.members[s][nextFree_[s]], s});
-      if (++nextFree_[s] < blue_.members[s].size()) {
-        byFirstFree_.insert({blue_.members[s][nextFree_[s]], s});
-      }
+      way[row] = static_cast<int32_t>(FirstFree(s));
+      --Pair(r, s).flow;
+      ++nextFree_[s];
     }
     return way;
   }
 
  private:
-  int32_t& Flow(size_t r, size_t s) { return flow_[r * p_.blues + s]; }
-  DoubleWord Reduced(size_t r, size_t s) const { return potentials_.Reduced(p_.Cost(r, s), r, s); }
-  double LooseReduced(size_t r, size_t s) const {
-    return potentials_.LooseReduced(p_.Cost(r, s), r, s);
+  static constexpr uint32_t kTaken = static_cast<uint32_t>(-1);
+
+  PlacePair& Pair(size_t r, size_t s) {
+    std::vector<PlacePair>& pairs = byRed_[r];
+    return *std::lower_bound(
+        pairs.begin(), pairs.end(), s,
+        [](const PlacePair& pair, size_t place) { return pair.place < place; });
+  }
+  // The blue place's smallest free column, or kTaken.
+  uint32_t FirstFree(size_t s) const {
+    const std::vector<uint32_t>& members = blue_.members[s];
+    return nextFree_[s] < members.size() ? members[nextFree_[s]] : kTaken;
   }
 
-  // The place of the smallest free column that some completion within the budget allows.
+  // The place of the smallest free column that some completion within the budget allows: the
+  // smallest of the places r sends flow to, unless a place of a smaller one can be had.
   size_t ChoosePlace(size_t r) {
     const DoubleWord left = potentials_.Left();
     const double looseLeft = potentials_.Loose(left);
     size_t free = kNone;
-    search_.Start(left);
-    for (const auto& [first, s] : byFirstFree_) {
-      if (Flow(r, s) > 0) {
-        free = s;
-        break;
+    uint32_t freeFirst = kTaken;
+    for (const PlacePair& pair : byRed_[r]) {
+      if (pair.flow > 0 && FirstFree(pair.place) < freeFirst) {
+        free = pair.place;
+        freeFirst = FirstFree(pair.place);
       }
-      if (LooseReduced(r, s) > looseLeft) continue;
-      const DoubleWord reduced = Reduced(r, s);
-      if (reduced <= left) search_.AddCandidate(s, reds_ + s, reduced);
     }
-    if (!search_.HasCandidates()) return free;
+    candidates_.clear();
+    for (const PlacePair& pair : byRed_[r]) {
+      const uint32_t first = FirstFree(pair.place);
+      if (first >= freeFirst) continue;
+      if (potentials_.LooseReduced(pair.cost, r, pair.place) > looseLeft) continue;
+      const DoubleWord reduced = potentials_.Reduced(pair.cost, r, pair.place);
+      if (reduced <= left) candidates_.push_back({first, pair.place, reduced});
+    }
+    if (candidates_.empty()) return free;
+    std::sort(candidates_.begin(), candidates_.end(),
+              [](const Candidate& a, const Candidate& b) { return a.first < b.first; });
+    search_.Start(left);
+    for (const Candidate& candidate : candidates_) {
+      search_.AddCandidate(candidate.place, reds_ + candidate.place, candidate.reduced);
+    }
     const std::optional<BudgetSearch::Move> move = SearchFirstCandidate(r, left);
     if (!move) return free;
     potentials_.Spend(std::max(DoubleWord(0.0), move->addedCost));
@@ -97,20 +112,21 @@ class PlaceLexFirst {
     search_.Offer(r, 0.0, kNone, redsAfterBlues + r);
     return search_.Run([&](size_t node, DoubleWord least) {
       if (node < reds_) {
-        for (size_t s = 0; s < p_.blues; ++s) {
-          if (Flow(node, s) > 0 && !search_.Done(reds_ + s)) {
-            search_.Offer(reds_ + s, least, node, blue_.members[s][nextFree_[s]]);
+        for (const PlacePair& pair : byRed_[node]) {
+          if (pair.flow > 0 && !search_.Done(reds_ + pair.place)) {
+            search_.Offer(reds_ + pair.place, least, node, FirstFree(pair.place));
           }
         }
         return;
       }
       const size_t s = node - reds_;
       const double looseBase = least.ToDouble() - potentials_.ColumnCopy(s);
-      for (size_t x = 0; x < reds_; ++x) {
+      for (const PlacePair& pair : byBlue_[s]) {
+        const size_t x = pair.place;
         if (search_.Done(x)) continue;
-        const double cost = p_.Cost(x, s);
-        if (cost - potentials_.RowCopy(x) + looseBase > looseLimit) continue;
-        search_.Offer(x, least + std::max(DoubleWord(0.0), Reduced(x, s)), s, redsAfterBlues + x);
+        if (pair.cost - potentials_.RowCopy(x) + looseBase > looseLimit) continue;
+        search_.Offer(x, least + std::max(DoubleWord(0.0), potentials_.Reduced(pair.cost, x, s)), s,
+                      redsAfterBlues + x);
       }
     });
   }
@@ -131,24 +147,29 @@ class PlaceLexFirst {
   // One unit more from r to s, and the change of flow the search found that frees it: s takes
   // a unit less from the place it reached, that one a unit more from the next, ..., back to r.
   void MoveFlowFor(size_t r, size_t s) {
-    ++Flow(r, s);
+    ++Pair(r, s).flow;
     for (size_t blue = s;;) {
       const size_t from = search_.Via(reds_ + blue);
-      --Flow(from, blue);
+      --Pair(from, blue).flow;
       if (from == r) return;
       blue = search_.Via(from);
-      ++Flow(from, blue);
+      ++Pair(from, blue).flow;
     }
   }
 
+  struct Candidate {
+    uint32_t first;  // the place's smallest free column
+    size_t place;
+    DoubleWord reduced;
+  };
+
   const PointGroups& red_;
   const PointGroups& blue_;
-  const Transportation& p_;
   uint32_t reds_;
-  std::vector<int32_t> flow_;
+  std::vector<std::vector<PlacePair>> byRed_, byBlue_;  // byRed_ holds the flow
   TiePotentials potentials_;
-  std::vector<size_t> nextFree_;                       // in each blue place's members
-  std::set<std::pair<uint32_t, size_t>> byFirstFree_;  // (smallest free column, place)
+  std::vector<size_t> nextFree_;  // in each blue place's members
+  std::vector<Candidate> candidates_;
   BudgetSearch search_;  // over the places: red r is r, blue s is reds + s
 };
 
@@ -158,19 +179,25 @@ namespace {
 
 // A least flow between the places: over the pairs of places where they are few; where they are
 // many, from a least matching of the points by the geometric path, whose cost grows with N log N
-// where the search over places costs a pass over every pair of places for each path.
-TransportationSolution LeastFlow(const Transportation& problem, const std::vector<TPoint>& red,
-                                 const std::vector<TPoint>& blue, const PointGroups& redPlaces,
-                                 const PointGroups& bluePlaces) {
-  if (problem.reds * problem.blues >= kPlacePairsForAGeometricFlow &&
-      red.size() >= kPointsForAGeometricFlow) {
+// where the search over places costs a pass over every pair of places for each path. Then the
+// graph of the pairs a way within the budget can use.
+std::optional<PlaceTieGraph> LeastFlowGraph(const std::vector<TPoint>& red,
+                                            const std::vector<TPoint>& blue,
+                                            const PointGroups& redPlaces,
+                                            const PointGroups& bluePlaces) {
+  const size_t placePairs = redPlaces.places.size() * bluePlaces.places.size();
+  if (placePairs >= kPlacePairsForAGeometricFlow && red.size() >= kPointsForAGeometricFlow) {
     const std::optional<GeometricAssignment> least = SolveGeometricAssignment(red, blue);
     if (least) {
-      return TransportationFromWay(problem, redPlaces, bluePlaces, least->way, least->rowPotential,
-                                   least->columnPotential);
+      const LeastFlow flow = FlowFromWay(redPlaces, bluePlaces, least->way, least->rowPotential,
+                                         least->columnPotential);
+      return BuildPlaceTieGraph(redPlaces, bluePlaces, flow, red.size(), nullptr);
     }
   }
-  return SolveTransportation(problem);
+  if (placePairs > kMaxPlacePairs) return std::nullopt;
+  const Transportation problem = TransportationBetween(redPlaces, bluePlaces);
+  return BuildPlaceTieGraph(redPlaces, bluePlaces, SolveTransportation(problem), red.size(),
+                            &problem);
 }
 
 }  // namespace
@@ -187,16 +214,8 @@ std::optional<TWayArr> LexFirstWayByPlace(const std::vector<TPoint>& red,
     return std::nullopt;
   }
   const PointGroups redPlaces = GroupByPlace(red), bluePlaces = GroupByPlace(blue);
-  const Transportation problem = TransportationBetween(redPlaces, bluePlaces);
-  TransportationSolution solution = LeastFlow(problem, red, blue, redPlaces, bluePlaces);
-  DoubleWord total = 0.0;
-  for (size_t k = 0; k < solution.flow.size(); ++k) {
-    if (solution.flow[k] > 0) total += DoubleWord(problem.cost[k]) * solution.flow[k];
-  }
-  const DoubleWord budget =
-      LexFirstBudget(red.size(), total - solution.gap,
-                     PotentialMagnitude(solution.rowPotential, solution.columnPotential));
+  std::optional<PlaceTieGraph> graph = LeastFlowGraph(red, blue, redPlaces, bluePlaces);
   // The tie rule needs a flow least to within an eighth of its budget, as the point paths do.
-  if (solution.gap > Ldexp(budget, -3)) return std::nullopt;
-  return PlaceLexFirst(redPlaces, bluePlaces, problem, std::move(solution), budget).Run();
+  if (!graph || graph->gap > Ldexp(graph->budget, -3)) return std::nullopt;
+  return PlaceLexFirst(redPlaces, bluePlaces, std::move(*graph)).Run();
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
-#include <queue>
 #include <utility>
 
 #include "solver/arithmetic/Distance.h"
@@ -104,37 +103,34 @@ class SuccessivePaths {
   // a pair with flow can be undone at no cost. The potentials then keep every pair feasible
   // and make the path tight; as many units go along it as it carries. Returns those units.
   int32_t Augment() {
-    using Entry = std::pair<double, uint32_t>;  // blue places after the red ones
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> heap;
     std::fill(distRed_.begin(), distRed_.end(), kInfinity);
     std::fill(distBlue_.begin(), distBlue_.end(), kInfinity);
     settledRed_.clear();
     settledBlue_.clear();
+    frontier_.clear();
     for (size_t r = 0; r < p_.reds; ++r) {
       if (supplyLeft_[r] == 0) continue;
       distRed_[r] = 0.0;
       fromRed_[r] = kNone;
-      heap.push({0.0, static_cast<uint32_t>(r)});
+      frontier_.push_back(static_cast<uint32_t>(r));
     }
     const auto red = static_cast<uint32_t>(p_.reds);
     uint32_t end = kNone;
     while (end == kNone) {
-      const auto [reached, node] = heap.top();
-      heap.pop();
+      const uint32_t node = TakeNearest();
+      const double reached = Distance(node);
       if (node < red) {
-        if (reached > distRed_[node]) continue;
         settledRed_.push_back(node);
         for (size_t s = 0; s < p_.blues; ++s) {
           const double through = reached + std::max(0.0, Reduced(node, s));
           if (through < distBlue_[s]) {
+            if (distBlue_[s] == kInfinity) frontier_.push_back(static_cast<uint32_t>(red + s));
             distBlue_[s] = through;
             fromBlue_[s] = node;
-            heap.push({through, static_cast<uint32_t>(red + s)});
           }
         }
       } else {
         const size_t s = node - red;
-        if (reached > distBlue_[s]) continue;
         settledBlue_.push_back(static_cast<uint32_t>(s));
         if (demandLeft_[s] > 0) {
           end = static_cast<uint32_t>(s);
@@ -142,9 +138,9 @@ class SuccessivePaths {
         }
         for (const uint32_t r : sendersTo_[s]) {
           if (reached < distRed_[r]) {
+            if (distRed_[r] == kInfinity) frontier_.push_back(r);
             distRed_[r] = reached;
             fromRed_[r] = static_cast<uint32_t>(s);
-            heap.push({reached, static_cast<uint32_t>(r)});
           }
         }
       }
@@ -154,6 +150,29 @@ class SuccessivePaths {
     for (uint32_t r : settledRed_) u_[r] += total - distRed_[r];
     for (uint32_t s : settledBlue_) v_[s] -= total - distBlue_[s];
     return units;
+  }
+
+  // A place's distance in the search: red r is node r, blue s is node reds + s.
+  double Distance(uint32_t node) const {
+    return node < p_.reds ? distRed_[node] : distBlue_[node - p_.reds];
+  }
+
+  // Takes the nearest place reached and not yet settled off the frontier, the smaller node
+  // among equally near ones (red places before blue ones). A settled place is never reached
+  // more cheaply again, so none comes back. A scan of the frontier costs no more than the
+  // relaxing of one red place, and takes no heap of every pair's offer.
+  uint32_t TakeNearest() {
+    size_t best = 0;
+    for (size_t k = 1; k < frontier_.size(); ++k) {
+      const double distance = Distance(frontier_[k]), bestDistance = Distance(frontier_[best]);
+      if (distance < bestDistance || (distance == bestDistance && frontier_[k] < frontier_[best])) {
+        best = k;
+      }
+    }
+    const uint32_t node = frontier_[best];
+    frontier_[best] = frontier_.back();
+    frontier_.pop_back();
+    return node;
   }
 
   // Sends as many units as the path found (fromBlue_, fromRed_) to `end` carries; returns them.
@@ -234,6 +253,7 @@ class SuccessivePaths {
   std::vector<std::vector<uint32_t>> sendersTo_;  // in no particular order
   std::vector<bool> seenRed_, seenBlue_;
   std::vector<uint32_t> openReds_;
+  std::vector<uint32_t> frontier_;  // places reached and not yet settled in this search
 };
 
 }  // namespace
@@ -257,57 +277,51 @@ Transportation TransportationBetween(const PointGroups& red, const PointGroups& 
 
 namespace {
 
-// The solution of a least flow with double potentials feasible up to their rounding: each red
-// place's potential comes down by its most negative reduced cost in double-word precision, if
-// any; only pairs that come out near zero in double precision can have one.
-TransportationSolution Finished(const Transportation& problem, std::vector<int32_t> flow,
-                                const std::vector<double>& u, const std::vector<double>& v) {
-  TransportationSolution solution;
-  solution.flow = std::move(flow);
-  solution.columnPotential.assign(v.begin(), v.end());
-  for (size_t r = 0; r < problem.reds; ++r) {
-    DoubleWord least = 0.0;
-    for (size_t s = 0; s < problem.blues; ++s) {
-      const double cost = problem.Cost(r, s);
-      if (cost - v[s] - u[r] > ReducedCostSlack(cost, u[r], v[s])) continue;
-      least = std::min(least, DoubleWord(cost) - u[r] - v[s]);
-    }
-    solution.rowPotential.push_back(DoubleWord(u[r]) + least);
-  }
+// The pairs with flow, by red place then blue place.
+std::vector<FlowPair> FlowPairs(const Transportation& problem, const std::vector<int32_t>& flow) {
+  std::vector<FlowPair> pairs;
   for (size_t r = 0; r < problem.reds; ++r) {
     for (size_t s = 0; s < problem.blues; ++s) {
-      const int32_t units = solution.flow[r * problem.blues + s];
-      if (units == 0) continue;
-      solution.gap +=
-          (problem.Cost(r, s) - solution.rowPotential[r] - solution.columnPotential[s]) *
-          static_cast<double>(units);
+      const int32_t units = flow[r * problem.blues + s];
+      if (units > 0) pairs.push_back({static_cast<uint32_t>(r), static_cast<uint32_t>(s), units});
     }
   }
-  return solution;
+  return pairs;
 }
 
 }  // namespace
 
-TransportationSolution SolveTransportation(const Transportation& problem) {
+LeastFlow SolveTransportation(const Transportation& problem) {
   SuccessivePaths search(problem);
   search.Solve();
-  return Finished(problem, search.Flow(), search.RowPotentials(), search.ColumnPotentials());
+  return {FlowPairs(problem, search.Flow()), search.RowPotentials(), search.ColumnPotentials()};
 }
 
-TransportationSolution TransportationFromWay(const Transportation& problem, const PointGroups& red,
-                                             const PointGroups& blue, const TWayArr& way,
-                                             const std::vector<double>& rowPotential,
-                                             const std::vector<double>& columnPotential) {
-  std::vector<int32_t> flow(problem.reds * problem.blues, 0);
+LeastFlow FlowFromWay(const PointGroups& red, const PointGroups& blue, const TWayArr& way,
+                      const std::vector<double>& rowPotential,
+                      const std::vector<double>& columnPotential) {
+  LeastFlow flow;
+  std::vector<std::pair<uint32_t, uint32_t>> sent;
+  sent.reserve(way.size());
   for (size_t i = 0; i < way.size(); ++i) {
-    ++flow[red.groupOf[i] * problem.blues + blue.groupOf[static_cast<size_t>(way[i])]];
+    sent.emplace_back(red.groupOf[i], blue.groupOf[static_cast<size_t>(way[i])]);
+  }
+  std::sort(sent.begin(), sent.end());
+  for (const auto& [r, s] : sent) {
+    if (flow.pairs.empty() || flow.pairs.back().red != r || flow.pairs.back().blue != s) {
+      flow.pairs.push_back({r, s, 0});
+    }
+    ++flow.pairs.back().units;
   }
   // The largest potentials of two places' points are feasible for the places, as they are for
   // the two points they come from, and tight wherever some pair of their points is.
-  std::vector<double> u(problem.reds, -kInfinity), v(problem.blues, -kInfinity);
+  flow.rowPotential.assign(red.places.size(), -kInfinity);
+  flow.columnPotential.assign(blue.places.size(), -kInfinity);
   for (size_t i = 0; i < way.size(); ++i) {
-    u[red.groupOf[i]] = std::max(u[red.groupOf[i]], rowPotential[i]);
-    v[blue.groupOf[i]] = std::max(v[blue.groupOf[i]], columnPotential[i]);
+    double& u = flow.rowPotential[red.groupOf[i]];
+    double& v = flow.columnPotential[blue.groupOf[i]];
+    u = std::max(u, rowPotential[i]);
+    v = std::max(v, columnPotential[i]);
   }
-  return Finished(problem, std::move(flow), u, v);
+  return flow;
 }
