@@ -62,9 +62,16 @@ struct RowPricing {
   bool complete = true;
 };
 
+// The last best-first answer of the tree, kept for the rows of its place that follow: the
+// tree's weights do not change within a round of pricing.
+struct LastLeast {
+  std::optional<TPoint> place;
+  std::vector<std::pair<double, size_t>> least;
+};
+
 RowPricing PriceRow(const SparseAssignment& search, const PointTree& blueTree,
                     const std::vector<TPoint>& red, const std::vector<TPoint>& blue, size_t i,
-                    bool everyPair, size_t& priced) {
+                    bool everyPair, size_t& priced, LastLeast& last) {
   const double u = search.RowPotentials()[i];
   const std::vector<double>& v = search.ColumnPotentials();
   RowPricing pricing;
@@ -90,7 +97,11 @@ RowPricing PriceRow(const SparseAssignment& search, const PointTree& blueTree,
     pricing.worst.resize(keep);
     return pricing;
   }
-  const auto least = blueTree.LeastWeighted(red[i], kAddedPerRow);
+  if (last.place != red[i]) {
+    last.place = red[i];
+    last.least = blueTree.LeastWeighted(red[i], kAddedPerRow);
+  }
+  const auto& least = last.least;
   priced += least.size();
   bool lastUndercuts = false;  // the pair of the largest weighted distance of those found
   for (const auto& [weightedDistance, j] : least) {
@@ -116,9 +127,10 @@ size_t Price(SparseAssignment& search, PointTree& blueTree, const std::vector<TP
   const std::vector<double>& u = search.RowPotentials();
   blueTree.SetWeights(search.ColumnPotentials());
   size_t added = 0;
+  LastLeast last;
   for (size_t i = 0; i < red.size(); ++i) {
     if (!everyRow && u[i] <= cleanAt[i]) continue;
-    const RowPricing pricing = PriceRow(search, blueTree, red, blue, i, everyRow, priced);
+    const RowPricing pricing = PriceRow(search, blueTree, red, blue, i, everyRow, priced, last);
     for (const Undercut& pair : pricing.worst) search.AddEdge(i, pair.column, pair.cost);
     if (search.Full()) break;
     if (!pricing.worst.empty()) search.Refit(i);
@@ -137,7 +149,11 @@ std::vector<double> TransformPotentials(const std::vector<TPoint>& from,
   PointTree tree(from);
   tree.SetWeights(fromPotential);
   std::vector<double> potential(to.size());
-  for (size_t q = 0; q < to.size(); ++q) potential[q] = tree.LeastWeighted(to[q], 1)[0].first;
+  for (size_t q = 0; q < to.size(); ++q) {
+    // A point of the place before it has the same potential (Hilbert order keeps places together).
+    potential[q] =
+        q > 0 && to[q] == to[q - 1] ? potential[q - 1] : tree.LeastWeighted(to[q], 1)[0].first;
+  }
   return potential;
 }
 
@@ -180,20 +196,35 @@ std::vector<std::vector<uint32_t>> Candidates(const PointTree& blueTree, const P
   const auto want = [&wanted](size_t i, size_t j) {
     wanted[i].push_back(static_cast<uint32_t>(j));
   };
+  // Points of one place ask the same questions, and Hilbert order puts them next to each other:
+  // one answer serves the run of its place (thousands of points on one place would otherwise
+  // each look through all the others).
   for (size_t i = 0; i < n; ++i) {
+    if (i > 0 && red[i] == red[i - 1]) {
+      wanted[i] = wanted[i - 1];
+      u[i] = u[i - 1];
+      continue;
+    }
     const auto best = blueTree.LeastWeighted(red[i], kBestByPotential);
     u[i] = best.front().first;
     for (const auto& [reduced, j] : best) want(i, j);
     for (size_t j : blueTree.Nearest(red[i], std::min(k, n))) want(i, j);
   }
+  std::vector<size_t> near;
   for (size_t j = 0; j < n; ++j) {
-    for (size_t i : redTree.Nearest(blue[j], std::min(k, n))) want(i, j);
+    if (j == 0 || blue[j] != blue[j - 1]) near = redTree.Nearest(blue[j], std::min(k, n));
+    for (size_t i : near) want(i, j);
   }
+  std::optional<TPoint> partnerPlace;
   for (size_t i = 0; i < n; ++i) {
     const size_t column = 2 * static_cast<size_t>(coarseWay[i / 2]);
     want(i, column);
     if (column + 1 < n) want(i, column + 1);
-    for (size_t j : blueTree.Nearest(blue[column], kNearPartner)) want(i, j);
+    if (partnerPlace != blue[column]) {
+      partnerPlace = blue[column];
+      near = blueTree.Nearest(blue[column], kNearPartner);
+    }
+    for (size_t j : near) want(i, j);
   }
   return wanted;
 }

@@ -4,7 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "solver/geometric/GeometricAssignment.h"
 #include "solver/places/PlaceTieGraph.h"
 #include "solver/places/PointGroups.h"
 #include "solver/places/Transportation.h"
@@ -177,33 +176,27 @@ class PlaceLexFirst {
 
 namespace {
 
-// A least flow between the places: over the pairs of places where they are few; where they are
-// many, from a least matching of the points by the geometric path, whose cost grows with N log N
-// where the search over places costs a pass over every pair of places for each path. Then the
-// graph of the pairs a way within the budget can use.
-std::optional<PlaceTieGraph> LeastFlowGraph(const std::vector<TPoint>& red,
-                                            const std::vector<TPoint>& blue,
-                                            const PointGroups& redPlaces,
+// A least flow between the places: over the pairs of places where they are few, through the
+// points where they are many; then the graph of the pairs a way within the budget can use.
+std::optional<PlaceTieGraph> LeastFlowGraph(size_t n, const PointGroups& redPlaces,
                                             const PointGroups& bluePlaces) {
   const size_t placePairs = redPlaces.places.size() * bluePlaces.places.size();
-  if (placePairs >= kPlacePairsForAGeometricFlow && red.size() >= kPointsForAGeometricFlow) {
-    const std::optional<GeometricAssignment> least = SolveGeometricAssignment(red, blue);
-    if (least) {
-      const LeastFlow flow = FlowFromWay(redPlaces, bluePlaces, least->way, least->rowPotential,
-                                         least->columnPotential);
-      return BuildPlaceTieGraph(redPlaces, bluePlaces, flow, red.size(), nullptr);
-    }
+  if (placePairs >= kPlacePairsForAGeometricFlow && n >= kPointsForAGeometricFlow) {
+    const std::optional<LeastFlow> flow = FlowThroughThePoints(redPlaces, bluePlaces);
+    if (flow) return BuildPlaceTieGraph(redPlaces, bluePlaces, *flow, n, nullptr);
   }
   if (placePairs > kMaxPlacePairs) return std::nullopt;
   const Transportation problem = TransportationBetween(redPlaces, bluePlaces);
-  return BuildPlaceTieGraph(redPlaces, bluePlaces, SolveTransportation(problem), red.size(),
-                            &problem);
+  return BuildPlaceTieGraph(redPlaces, bluePlaces, SolveTransportation(problem), n, &problem);
 }
 
 }  // namespace
 
-bool WorthSolvingByPlace(size_t redPlaces, size_t bluePlaces, size_t pairs) {
-  return redPlaces + bluePlaces <= pairs && redPlaces * bluePlaces <= kMaxPlacePairs;
+bool WorthSolvingByPlace(const PlaceCount& red, const PlaceCount& blue, size_t pairs) {
+  const bool shared = red.places + blue.places <= pairs;
+  const bool crowded = red.sharingPairs + blue.sharingPairs > 8 * pairs;
+  const bool fewPlacePairs = red.places * blue.places <= kMaxPlacePairs;
+  return (shared || crowded) && (fewPlacePairs || pairs >= kPointsForAGeometricFlow);
 }
 
 std::optional<TWayArr> LexFirstWayByPlace(const std::vector<TPoint>& red,
@@ -214,7 +207,7 @@ std::optional<TWayArr> LexFirstWayByPlace(const std::vector<TPoint>& red,
     return std::nullopt;
   }
   const PointGroups redPlaces = GroupByPlace(red), bluePlaces = GroupByPlace(blue);
-  std::optional<PlaceTieGraph> graph = LeastFlowGraph(red, blue, redPlaces, bluePlaces);
+  std::optional<PlaceTieGraph> graph = LeastFlowGraph(red.size(), redPlaces, bluePlaces);
   // The tie rule needs a flow least to within an eighth of its budget, as the point paths do.
   if (!graph || graph->gap > Ldexp(graph->budget, -3)) return std::nullopt;
   return PlaceLexFirst(redPlaces, bluePlaces, std::move(*graph)).Run();

@@ -6,6 +6,7 @@
 
 #include "geometry/TPoint.h"
 #include "solver/Ways.h"
+#include "solver/places/PointGroups.h"
 
 // Tables of this many pairs of places at most are solved by place (32 bytes a pair).
 inline constexpr size_t kMaxPlacePairs = size_t{1} << 22;
@@ -16,8 +17,11 @@ inline constexpr size_t kPlacePairsForAGeometricFlow = size_t{1} << 16;
 inline constexpr size_t kPointsForAGeometricFlow = 700;
 
 // Whether solving by place pays: at least half of the points share a place with another of
-// their colour, and the pairs of places are within kMaxPlacePairs.
-bool WorthSolvingByPlace(size_t redPlaces, size_t bluePlaces, size_t pairs);
+// their colour, or some places hold so many points that the ways tying among them pass what
+// the point paths hold (more than 8 N pairs of points of one colour share places: one place
+// with 4 sqrt(N) points of a colour is enough); and the pairs of places are within
+// kMaxPlacePairs, unless the flow comes from the points.
+bool WorthSolvingByPlace(const PlaceCount& red, const PlaceCount& blue, size_t pairs);
 
 // The way FindBestWay gives for N of 11 and more (the lexicographically first within the tie
 // tolerance of the least total), found over the places instead of the points: points that

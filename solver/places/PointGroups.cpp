@@ -30,9 +30,15 @@ PointGroups GroupByPlace(const std::vector<TPoint>& points) {
   return groups;
 }
 
-size_t CountPlaces(const std::vector<TPoint>& points) {
+PlaceCount CountPlaces(const std::vector<TPoint>& points) {
   std::vector<uint64_t> keys(points.size());
   std::transform(points.begin(), points.end(), keys.begin(), Key);
   std::sort(keys.begin(), keys.end());
-  return static_cast<size_t>(std::unique(keys.begin(), keys.end()) - keys.begin());
+  PlaceCount count;
+  for (size_t k = 0, run = 0; k < keys.size(); ++k) {
+    run = k > 0 && keys[k] == keys[k - 1] ? run + 1 : 0;
+    count.places += run == 0 ? 1 : 0;
+    count.sharingPairs += run;
+  }
+  return count;
 }

@@ -16,5 +16,10 @@ struct PointGroups {
 
 PointGroups GroupByPlace(const std::vector<TPoint>& points);
 
-// How many places the points take: GroupByPlace's count, without the groups.
-size_t CountPlaces(const std::vector<TPoint>& points);
+// How many places the points take (GroupByPlace's count, without the groups), and how many
+// pairs of the points share a place.
+struct PlaceCount {
+  size_t places = 0;
+  size_t sharingPairs = 0;
+};
+PlaceCount CountPlaces(const std::vector<TPoint>& points);

@@ -4,10 +4,14 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "solver/arithmetic/Distance.h"
 #include "solver/arithmetic/RoundingSlack.h"
+#include "solver/geometric/GeometricAssignment.h"
+#include "solver/geometric/PointTree.h"
 
 namespace {
 
@@ -53,9 +57,10 @@ class SuccessivePaths {
 
  private:
   double Reduced(size_t r, size_t s) const { return p_.Cost(r, s) - u_[r] - v_[s]; }
-  bool Tight(size_t r, size_t s) const {
-    return Reduced(r, s) <= ReducedCostSlack(p_.Cost(r, s), u_[r], v_[s]);
-  }
+  // Tight as a search leaves a pair of its path: not above zero. (Pairs within rounding above
+  // it may be near ties of distances, not ties: a flow along them would lie above the least by
+  // their sum, which the tie rule then spends of its budget.)
+  bool Tight(size_t r, size_t s) const { return Reduced(r, s) <= 0.0; }
   int32_t& Flow(size_t r, size_t s) { return flow_[r * p_.blues + s]; }
 
   // Changes a pair's flow, keeping each blue place's list of the red places that send it some.
@@ -297,31 +302,123 @@ LeastFlow SolveTransportation(const Transportation& problem) {
   return {FlowPairs(problem, search.Flow()), search.RowPotentials(), search.ColumnPotentials()};
 }
 
-LeastFlow FlowFromWay(const PointGroups& red, const PointGroups& blue, const TWayArr& way,
-                      const std::vector<double>& rowPotential,
-                      const std::vector<double>& columnPotential) {
-  LeastFlow flow;
-  std::vector<std::pair<uint32_t, uint32_t>> sent;
-  sent.reserve(way.size());
-  for (size_t i = 0; i < way.size(); ++i) {
-    sent.emplace_back(red.groupOf[i], blue.groupOf[static_cast<size_t>(way[i])]);
+namespace {
+
+// The points left once each place's red and blue points are paired with each other as far as
+// they go, each with its place.
+struct PointsLeft {
+  std::vector<TPoint> points;
+  std::vector<uint32_t> placeOf;
+};
+
+uint64_t PlaceKey(TPoint place) {
+  return (static_cast<uint64_t>(static_cast<uint32_t>(place.X)) << 32) |
+         static_cast<uint32_t>(place.Y);
+}
+
+// The potentials of the places whose points of one colour were all paired at their place, or
+// of both: the other's, negated, keeps their pair tight, and is feasible by the triangle
+// inequality (the other place's own points go where no pair through this place is shorter).
+// Where both went, the red place's is the largest that keeps its pairs with the blue places
+// left feasible, by the same argument.
+void SharedPlacePotentials(const PointGroups& red, const PointGroups& blue,
+                           const std::vector<int64_t>& partner, LeastFlow& flow) {
+  std::vector<TPoint> leftPlaces;
+  std::vector<double> leftPotentials;
+  for (size_t s = 0; s < blue.places.size(); ++s) {
+    if (flow.columnPotential[s] == -kInfinity) continue;
+    leftPlaces.push_back(blue.places[s]);
+    leftPotentials.push_back(flow.columnPotential[s]);
   }
-  std::sort(sent.begin(), sent.end());
-  for (const auto& [r, s] : sent) {
-    if (flow.pairs.empty() || flow.pairs.back().red != r || flow.pairs.back().blue != s) {
-      flow.pairs.push_back({r, s, 0});
+  std::optional<PointTree> left;
+  if (!leftPlaces.empty()) {
+    left.emplace(leftPlaces);
+    left->SetWeights(leftPotentials);
+  }
+  for (size_t r = 0; r < red.places.size(); ++r) {
+    if (partner[r] < 0) continue;
+    double& u = flow.rowPotential[r];
+    double& v = flow.columnPotential[static_cast<size_t>(partner[r])];
+    if (u == -kInfinity && v == -kInfinity) {
+      u = left ? left->LeastWeighted(red.places[r], 1).front().first : 0.0;
+      v = -u;
+    } else if (v == -kInfinity) {
+      v = -u;
+    } else if (u == -kInfinity) {
+      u = -v;
     }
-    ++flow.pairs.back().units;
   }
-  // The largest potentials of two places' points are feasible for the places, as they are for
-  // the two points they come from, and tight wherever some pair of their points is.
+}
+
+// One entry a pair of places, in order.
+void MergeFlowPairs(std::vector<FlowPair>& pairs) {
+  std::sort(pairs.begin(), pairs.end(), [](const FlowPair& a, const FlowPair& b) {
+    return a.red < b.red || (a.red == b.red && a.blue < b.blue);
+  });
+  std::vector<FlowPair> merged;
+  for (const FlowPair& pair : pairs) {
+    if (pair.units == 0) continue;
+    if (!merged.empty() && merged.back().red == pair.red && merged.back().blue == pair.blue) {
+      merged.back().units += pair.units;
+    } else {
+      merged.push_back(pair);
+    }
+  }
+  pairs = std::move(merged);
+}
+
+}  // namespace
+
+std::optional<LeastFlow> FlowThroughThePoints(const PointGroups& red, const PointGroups& blue) {
+  std::unordered_map<uint64_t, uint32_t> blueAt;
+  for (size_t s = 0; s < blue.places.size(); ++s) {
+    blueAt.emplace(PlaceKey(blue.places[s]), static_cast<uint32_t>(s));
+  }
+  // A red and a blue point at one place are a pair of some least way (by the triangle
+  // inequality, swapping them into it costs nothing), so only what is left needs solving: a
+  // crowd of both colours at one place would otherwise make every search cross it.
+  LeastFlow flow;
+  std::vector<size_t> pairedAt(blue.places.size(), 0);
+  std::vector<int64_t> partner(red.places.size(), -1);
+  PointsLeft redLeft, blueLeft;
+  for (size_t r = 0; r < red.places.size(); ++r) {
+    size_t paired = 0;
+    if (const auto at = blueAt.find(PlaceKey(red.places[r])); at != blueAt.end()) {
+      paired = std::min(red.members[r].size(), blue.members[at->second].size());
+      pairedAt[at->second] = paired;
+      partner[r] = at->second;
+      flow.pairs.push_back({static_cast<uint32_t>(r), at->second, static_cast<int32_t>(paired)});
+    }
+    for (size_t k = paired; k < red.members[r].size(); ++k) {
+      redLeft.points.push_back(red.places[r]);
+      redLeft.placeOf.push_back(static_cast<uint32_t>(r));
+    }
+  }
+  for (size_t s = 0; s < blue.places.size(); ++s) {
+    for (size_t k = pairedAt[s]; k < blue.members[s].size(); ++k) {
+      blueLeft.points.push_back(blue.places[s]);
+      blueLeft.placeOf.push_back(static_cast<uint32_t>(s));
+    }
+  }
   flow.rowPotential.assign(red.places.size(), -kInfinity);
   flow.columnPotential.assign(blue.places.size(), -kInfinity);
-  for (size_t i = 0; i < way.size(); ++i) {
-    double& u = flow.rowPotential[red.groupOf[i]];
-    double& v = flow.columnPotential[blue.groupOf[i]];
-    u = std::max(u, rowPotential[i]);
-    v = std::max(v, columnPotential[i]);
+  if (!redLeft.points.empty()) {
+    const std::optional<GeometricAssignment> least =
+        SolveGeometricAssignment(redLeft.points, blueLeft.points);
+    if (!least) return std::nullopt;
+    for (size_t i = 0; i < least->way.size(); ++i) {
+      const uint32_t r = redLeft.placeOf[i];
+      const uint32_t s = blueLeft.placeOf[static_cast<size_t>(least->way[i])];
+      flow.pairs.push_back({r, s, 1});
+      // The largest potentials of two places' points are feasible for the places, as they
+      // are for the two points they come from, and tight wherever some pair of their points is.
+      flow.rowPotential[r] = std::max(flow.rowPotential[r], least->rowPotential[i]);
+      const uint32_t column = blueLeft.placeOf[i];
+      flow.columnPotential[column] =
+          std::max(flow.columnPotential[column], least->columnPotential[i]);
+    }
   }
+  SharedPlacePotentials(red, blue, partner, flow);
+  MergeFlowPairs(flow.pairs);
   return flow;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "solver/Ways.h"
@@ -40,9 +41,9 @@ struct LeastFlow {
 // reds x blues.
 LeastFlow SolveTransportation(const Transportation& problem);
 
-// The same from a least matching of the points themselves (a way, and potentials feasible for
-// every pair of points up to their rounding), as the geometric path finds one: the flow its
-// pairs make between the places, each place's potential the largest of its points'.
-LeastFlow FlowFromWay(const PointGroups& red, const PointGroups& blue, const TWayArr& way,
-                      const std::vector<double>& rowPotential,
-                      const std::vector<double>& columnPotential);
+// The same through the points themselves, as the geometric path matches them (its cost grows
+// with N log N where the search over places costs a pass over every pair of places for each
+// path): the red and blue points of each place paired with each other as far as they go, the
+// rest matched, and the flow their pairs make between the places. None where the geometric
+// path passes its limits.
+std::optional<LeastFlow> FlowThroughThePoints(const PointGroups& red, const PointGroups& blue);
