@@ -8,7 +8,8 @@
 // Writes a seeded table in redblue-solve's format, for the large benchmarks:
 //   make_table uniform|wide|circles|clusters|TIE_SHAPE|LINE_SHAPE N SEED
 // (the tie shapes: equal, redspot, bluespot, corners, line, lattice, repeated, tinyrange; the
-// line shapes: wideline, diagonal, slopeline)
+// line shapes: wideline, diagonal, slopeline; crowd and crowdnear: 45 % of the points of each
+// colour at one place, the rest over -10^6..10^6 or -200..200)
 int main(int argc, char** argv) {
   if (argc != 4) {
     std::fprintf(stderr,
@@ -27,6 +28,10 @@ int main(int argc, char** argv) {
     table = Circles(seed, n);
   } else if (layout == "clusters") {
     table = SeparatedClusters(seed, n);
+  } else if (layout == "crowd") {
+    table = CrowdInNoise(seed, n);
+  } else if (layout == "crowdnear") {
+    table = CrowdInNoise(seed, n, 45, 45, 200);
   } else if (IsLineShape(layout)) {
     table = LineShape(layout, seed, n);
   } else if (IsTieShape(layout)) {

@@ -3,7 +3,8 @@
 
 Each table is written by bench/make_table (layouts uniform: -200..200, wide: -10^6..10^6,
 circles, clusters, the tie shapes equal, redspot, bluespot, corners, line, lattice, repeated,
-tinyrange, and the long lines wideline, diagonal, slopeline; seed 1). redblue-solve runs on the file as a user would run it (reading,
+tinyrange, the long lines wideline, diagonal, slopeline, and the crowds crowd, crowdnear (45 %
+of the points of each colour at one place, in noise over -10^6..10^6 or -200..200); seed 1). redblue-solve runs on the file as a user would run it (reading,
 solving, tie-break, printing), with its peak resident memory; scipy gets the distance matrix
 (timed apart) and the assignment, on tables small enough for the matrix (N <= 10,000). The
 totals of the two are compared.
@@ -12,6 +13,7 @@ Needs python3-scipy and the default preset's build (build/default).
 Usage: bench/compare_scipy_large.py [--sizes 5000,100000] [--layouts uniform,wide,...]
        bench/compare_scipy_large.py --sizes 1000,3000 --ties   (every tie shape)
        bench/compare_scipy_large.py --sizes 2000,6000 --lines  (every long line)
+       bench/compare_scipy_large.py --sizes 5000,20000 --layouts crowd,crowdnear
                                     [--build build/default]
 """
 import argparse

@@ -161,6 +161,26 @@ inline PointTable LineShape(const std::string& name, uint64_t seed, size_t n) {
   return PairsOnALine(seed, n, {0, 0}, 1, dy, 1000000);
 }
 
+// A crowd of points at (0, 0) in noise: redCrowd and blueCrowd per cent of the points of each
+// colour there, in a seeded order, the rest spread over -spread..spread.
+inline PointTable CrowdInNoise(uint64_t seed, size_t n, size_t redCrowd = 45, size_t blueCrowd = 45,
+                               int32_t spread = 1000000) {
+  TableRandom random(seed);
+  PointTable table;
+  for (auto* points : {&table.red, &table.blue}) {
+    const size_t percent = points == &table.red ? redCrowd : blueCrowd;
+    const TWayArr order = ShuffledWay(random.Next(), n);
+    points->resize(n);
+    for (size_t i = 0; i < n; ++i) {
+      const bool crowd = 100 * i < percent * n;
+      (*points)[static_cast<size_t>(order[i])] =
+          crowd ? TPoint{0, 0}
+                : TPoint{random.Between(-spread, spread), random.Between(-spread, spread)};
+    }
+  }
+  return table;
+}
+
 // Two-by-two blocks far apart: in each, the plain pairing (the block's first row to its first
 // column, the lexicographically earlier one) is longer than the swapped one by 0.35 of the
 // tolerance. Each block alone is a tie; together their excess adds up, and a way may spend the

@@ -83,23 +83,6 @@ TEST(LexFirstWayByPlace, GivesTheMatrixPathsWayWithAFlowFromThePoints) {
 // -10^6..10^6: the ways that tie among the crowd passed what the point paths hold ("Out of
 // memory" from 5,793 pairs on). Solved by place, the answer is the matrix path's where that can
 // be had, and a least one at 20,000 pairs.
-PointTable CrowdInNoise(uint64_t seed, size_t n, size_t redCrowd = 45, size_t blueCrowd = 45) {
-  TableRandom random(seed);
-  PointTable table;
-  for (auto* points : {&table.red, &table.blue}) {
-    const size_t percent = points == &table.red ? redCrowd : blueCrowd;
-    const TWayArr order = ShuffledWay(random.Next(), n);
-    points->resize(n);
-    for (size_t i = 0; i < n; ++i) {
-      const bool crowd = 100 * i < percent * n;
-      (*points)[static_cast<size_t>(order[i])] =
-          crowd ? TPoint{0, 0}
-                : TPoint{random.Between(-1000000, 1000000), random.Between(-1000000, 1000000)};
-    }
-  }
-  return table;
-}
-
 TEST(FindBestWay, SolvesACrowdInNoiseByPlace) {
   // Crowds of unequal size leave some of the larger one to pair elsewhere.
   for (const auto& [redCrowd, blueCrowd] : {std::pair{45, 45}, {45, 30}, {30, 45}}) {
