@@ -21,6 +21,14 @@ double TieReach(size_t n, double largestRow, double largestColumn, DoubleWord wa
   return (tolerance + rounding) * (1.0 + 0x1p-20) + static_cast<double>(n) * 0x1p-88 * magnitude;
 }
 
+DoubleWord KeepWithinBudget(size_t n, DoubleWord budget, const std::vector<DoubleWord>& rows,
+                            const std::vector<DoubleWord>& columns) {
+  double largestU = 0.0, largestV = 0.0;
+  for (const DoubleWord& u : rows) largestU = std::max(largestU, std::fabs(u.ToDouble()));
+  for (const DoubleWord& v : columns) largestV = std::max(largestV, std::fabs(v.ToDouble()));
+  return budget * (1.0 + 0x1p-30) + static_cast<double>(n) * 0x1p-90 * (largestU + largestV);
+}
+
 RowReach ColumnsInReach(TPoint place, double u, const std::vector<TPoint>& columns,
                         const std::vector<double>& v, const PointTree& tree, double reach,
                         double largestV) {
@@ -29,7 +37,7 @@ RowReach ColumnsInReach(TPoint place, double u, const std::vector<TPoint>& colum
   RowReach row;
   for (size_t j : tree.WithinWeightedReach(place, base)) {
     const double cost = PointDistance(place, columns[j]);
-    if (cost - u - v[j] > reach + (cost + std::fabs(u) + std::fabs(v[j])) * 0x1p-50) continue;
+    if (!InReach(cost, u, v[j], reach)) continue;
     row.columns.push_back(static_cast<uint32_t>(j));
     row.lowering = std::min(row.lowering, DoubleWord(cost) - u - DoubleWord(v[j]));
   }

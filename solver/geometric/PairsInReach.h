@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -29,6 +30,19 @@ struct RowReach {
   std::vector<uint32_t> columns;
   DoubleWord lowering = 0.0;  // zero or less
 };
+
+// Whether a pair of distance `cost` under potentials u and v lies within `reach`, with room for
+// the double sums' rounding.
+inline bool InReach(double cost, double u, double v, double reach) {
+  return !(cost - u - v > reach + (cost + std::fabs(u) + std::fabs(v)) * 0x1p-50);
+}
+
+// The most a pair's reduced cost may be for a way within `budget` to use it, for N rows under
+// potentials `rows` and `columns`: every reduced cost is at least minus the double-word
+// rounding (2^-100 of the potentials), so each of a way's N pairs has a reduced cost within the
+// budget plus N such roundings; the margin is far above that.
+DoubleWord KeepWithinBudget(size_t n, DoubleWord budget, const std::vector<DoubleWord>& rows,
+                            const std::vector<DoubleWord>& columns);
 
 RowReach ColumnsInReach(TPoint place, double u, const std::vector<TPoint>& columns,
                         const std::vector<double>& v, const PointTree& tree, double reach,

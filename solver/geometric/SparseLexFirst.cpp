@@ -102,19 +102,12 @@ DoubleWord ComputeBudget(const std::vector<TPoint>& red, const std::vector<TPoin
 // Of the pairs in reach, held by row, keeps those within the budget (and the way's own), in
 // column order, and lists them by column too. A way within the budget uses no other pair: every
 // reduced cost is at least minus the double-word rounding (2^-100 of the potentials), so each of
-// its N pairs has a reduced cost within the budget plus N such roundings; the margin is far
-// above that.
+// its N pairs has a reduced cost within the budget plus N such roundings (KeepWithinBudget).
 void KeepPairsWithinBudget(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
                            TieGraph& graph) {
   const size_t n = graph.start.rowPotential.size();
-  double magnitude = 0.0, largestV = 0.0;
-  for (size_t i = 0; i < n; ++i) {
-    magnitude = std::max(magnitude, std::fabs(graph.start.rowPotential[i].ToDouble()));
-    largestV = std::max(largestV, std::fabs(graph.start.columnPotential[i].ToDouble()));
-  }
-  magnitude += largestV;
-  const DoubleWord keep =
-      graph.start.budget * (1.0 + 0x1p-30) + static_cast<double>(n) * 0x1p-90 * magnitude;
+  const DoubleWord keep = KeepWithinBudget(n, graph.start.budget, graph.start.rowPotential,
+                                           graph.start.columnPotential);
   std::vector<uint32_t> perColumn(n, 0);
   for (size_t i = 0; i < n; ++i) {
     std::vector<uint32_t>& columns = graph.byRow[i];

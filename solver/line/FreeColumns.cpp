@@ -10,8 +10,7 @@ constexpr int32_t kTaken = std::numeric_limits<int32_t>::max();
 FreeColumns::FreeColumns(const std::vector<uint32_t>& placeOfColumn, size_t places)
     : placeOfColumn_(placeOfColumn),
       columnsByPlace_(placeOfColumn.size()),
-      nextOfPlace_(places + 1, 0),
-      endOfPlace_(places, 0) {
+      nextOfPlace_(places + 1, 0) {
   for (const uint32_t place : placeOfColumn) ++nextOfPlace_[place + 1];
   for (size_t place = 0; place < places; ++place) nextOfPlace_[place + 1] += nextOfPlace_[place];
   nextOfPlace_.pop_back();

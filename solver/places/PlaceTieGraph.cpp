@@ -38,7 +38,7 @@ class PairsInReachOfPlaces {
     for (size_t s = 0; s < problem_->blues; ++s) {
       const double cost = problem_->Cost(r, s);
       const double v = flow_.columnPotential[s];
-      if (cost - u - v > reach_ + (cost + std::fabs(u) + std::fabs(v)) * 0x1p-50) continue;
+      if (!InReach(cost, u, v, reach_)) continue;
       row.columns.push_back(static_cast<uint32_t>(s));
       row.lowering = std::min(row.lowering, DoubleWord(cost) - u - DoubleWord(v));
     }
@@ -96,16 +96,8 @@ bool HoldPairsInReach(const PointGroups& red, const PointGroups& blue, const Lea
 // Keeps the pairs within the budget (and the flow's), as the point paths do, and lists them by
 // blue place too.
 void KeepPairsWithinBudget(size_t n, PlaceTieGraph& graph) {
-  double magnitude = 0.0, largestV = 0.0;
-  for (const DoubleWord& u : graph.rowPotential) {
-    magnitude = std::max(magnitude, std::fabs(u.ToDouble()));
-  }
-  for (const DoubleWord& v : graph.columnPotential) {
-    largestV = std::max(largestV, std::fabs(v.ToDouble()));
-  }
-  magnitude += largestV;
   const DoubleWord keep =
-      graph.budget * (1.0 + 0x1p-30) + static_cast<double>(n) * 0x1p-90 * magnitude;
+      KeepWithinBudget(n, graph.budget, graph.rowPotential, graph.columnPotential);
   graph.byBlue.resize(graph.columnPotential.size());
   for (size_t r = 0; r < graph.byRed.size(); ++r) {
     std::erase_if(graph.byRed[r], [&](const PlacePair& pair) {

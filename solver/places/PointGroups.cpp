@@ -3,15 +3,6 @@
 #include <algorithm>
 #include <unordered_map>
 
-namespace {
-
-uint64_t Key(TPoint point) {
-  return (static_cast<uint64_t>(static_cast<uint32_t>(point.X)) << 32) |
-         static_cast<uint32_t>(point.Y);
-}
-
-}  // namespace
-
 PointGroups GroupByPlace(const std::vector<TPoint>& points) {
   PointGroups groups;
   std::unordered_map<uint64_t, uint32_t> groupAt;
@@ -19,7 +10,7 @@ PointGroups GroupByPlace(const std::vector<TPoint>& points) {
   groups.groupOf.reserve(points.size());
   for (size_t i = 0; i < points.size(); ++i) {
     const auto [at, added] =
-        groupAt.try_emplace(Key(points[i]), static_cast<uint32_t>(groups.places.size()));
+        groupAt.try_emplace(PlaceKey(points[i]), static_cast<uint32_t>(groups.places.size()));
     if (added) {
       groups.places.push_back(points[i]);
       groups.members.emplace_back();
@@ -32,7 +23,7 @@ PointGroups GroupByPlace(const std::vector<TPoint>& points) {
 
 PlaceCount CountPlaces(const std::vector<TPoint>& points) {
   std::vector<uint64_t> keys(points.size());
-  std::transform(points.begin(), points.end(), keys.begin(), Key);
+  std::transform(points.begin(), points.end(), keys.begin(), PlaceKey);
   std::sort(keys.begin(), keys.end());
   PlaceCount count;
   for (size_t k = 0, run = 0; k < keys.size(); ++k) {

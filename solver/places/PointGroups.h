@@ -16,6 +16,12 @@ struct PointGroups {
 
 PointGroups GroupByPlace(const std::vector<TPoint>& points);
 
+// A place as one number, for hashing and sorting places.
+inline uint64_t PlaceKey(TPoint place) {
+  return (static_cast<uint64_t>(static_cast<uint32_t>(place.X)) << 32) |
+         static_cast<uint32_t>(place.Y);
+}
+
 // How many places the points take (GroupByPlace's count, without the groups), and how many
 // pairs of the points share a place.
 struct PlaceCount {

@@ -311,11 +311,6 @@ struct PointsLeft {
   std::vector<uint32_t> placeOf;
 };
 
-uint64_t PlaceKey(TPoint place) {
-  return (static_cast<uint64_t>(static_cast<uint32_t>(place.X)) << 32) |
-         static_cast<uint32_t>(place.Y);
-}
-
 // The potentials of the places whose points of one colour were all paired at their place, or
 // of both: the other's, negated, keeps their pair tight, and is feasible by the triangle
 // inequality (the other place's own points go where no pair through this place is shorter).
