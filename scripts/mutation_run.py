@@ -99,7 +99,7 @@ FAULTS = [
      "if (target < place) gaps.Add(target, place - 1, 1);",
      "if (target < place) gaps.Add(target, place - 1, 0);", "solver_tests"),
     ("line-tolerance", "solver/line/LexFirstOnALine.cpp",
-     "<= Int128{1} << 49;", "<= Int128{1} << 80;", "solver_tests"),
+     "<= Int128{1} << 51;", "<= Int128{1} << 80;", "solver_tests"),
     ("emptied-place-potential", "solver/places/Transportation.cpp",
      "    } else if (v == -kInfinity) {\n      v = -u;",
      "    } else if (v == -kInfinity) {\n      v = 0.0;", "solver_tests"),

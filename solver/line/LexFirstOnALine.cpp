@@ -85,14 +85,16 @@ LinePlaces PlacesAlong(const Line& line, const std::vector<TPoint>& red,
 
 // Whether only the least ways lie within the tie tolerance: every other way is at least one
 // step of the line longer, and the tolerance, (N + 2) * 2^-52 of the least total (the step
-// times the imbalance integrated along the line), is kept below an eighth of a step.
+// times the imbalance integrated along the line), is kept within half a step: a computed total
+// lies within half the tolerance of its exact one, so such a way stays more than the tolerance
+// above the least however the totals are rounded.
 bool OnlyTheLeastWaysTie(size_t n, const LinePlaces& places) {
   Int128 steps = 0;
   for (size_t gap = 0; gap < places.imbalance.size(); ++gap) {
     steps += Int128{std::abs(places.imbalance[gap])} *
              (places.positions[gap + 1] - places.positions[gap]);
   }
-  return Int128{static_cast<int64_t>(n) + 2} * steps <= Int128{1} << 49;
+  return Int128{static_cast<int64_t>(n) + 2} * steps <= Int128{1} << 51;
 }
 
 }  // namespace
