@@ -1,5 +1,6 @@
 #include "cli/SolveCommand.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <new>
 #include <optional>
 #include <ostream>
+#include <thread>
 
 #include "cli/PictureOutput.h"
 #include "cli/ProgressLine.h"
@@ -25,7 +27,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: redblue-solve [--quiet] [--picture OUT [--background BMP]] [FILE]\n"
+    "Usage: redblue-solve [--quiet] [--threads N] [--picture OUT [--background BMP]] [FILE]\n"
     "       redblue-solve --help | --version\n"
     "\n"
     "Pairs every red point with one blue point so that the sum of the segment lengths is least.\n"
@@ -43,12 +45,33 @@ constexpr const char* kUsage =
     "A solve that takes more than a second shows its progress on standard error when that\n"
     "is a terminal; --quiet keeps it silent.\n"
     "\n"
+    "--threads N shares the work of a large table out over N threads (1 to 256); by default\n"
+    "one for each of the machine's processors. The answer is the same for any N.\n"
+    "\n"
     "--picture OUT also draws what the window shows after the solve: ./1.bmp as the\n"
     "background, the plane, the red and blue dots and the green segments, written to OUT\n"
     "(BMP when OUT ends in .bmp, PNG otherwise). --background BMP draws on the bitmap file\n"
     "BMP instead of ./1.bmp.\n"
     "\n"
     "Exit status: 0 on success, 1 on bad input, 2 on a bad command line.\n";
+
+constexpr size_t kMaxThreads = 256;
+
+size_t DefaultThreads() {
+  return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMaxThreads);
+}
+
+// A whole number from 1 to kMaxThreads, in decimal digits; none otherwise.
+std::optional<size_t> ThreadCount(const std::string& text) {
+  if (text.empty() || text.size() > 3) return std::nullopt;
+  size_t count = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    count = count * 10 + static_cast<size_t>(c - '0');
+  }
+  if (count < 1 || count > kMaxThreads) return std::nullopt;
+  return count;
+}
 
 std::string FormatTotal(double total) {
   char buffer[64];
@@ -78,12 +101,13 @@ void CheckBackground(const PictureArguments& picture, const std::string& install
 
 // The answer: the pairs on one line, the total on the next.
 std::string Solve(std::istream& input, const std::optional<PictureArguments>& picture,
-                  const PictureOutput& pictures, ProgressLine* progress) {
+                  const PictureOutput& pictures, ProgressLine* progress, size_t threads) {
   if (picture) CheckBackground(*picture, pictures.installedBackground);
   const PointTable table = ReadPointTable(input);
-  std::function<void(const GeometricProgress&)> report;
-  if (progress) report = [progress](const GeometricProgress& p) { progress->Report(p); };
-  const std::optional<TWayArr> found = FindBestWay(table.red, table.blue, report);
+  SolveOptions options;
+  options.threads = threads;
+  if (progress) options.progress = [progress](const GeometricProgress& p) { progress->Report(p); };
+  const std::optional<TWayArr> found = FindBestWay(table.red, table.blue, options);
   if (!found) throw Failure(kOutOfMemoryMessage);
   const TWayArr& way = *found;
   if (progress) progress->Finish();
@@ -93,7 +117,7 @@ std::string Solve(std::istream& input, const std::optional<PictureArguments>& pi
 }
 
 std::string SolveFile(const std::string& fileName, const std::optional<PictureArguments>& picture,
-                      const PictureOutput& pictures, ProgressLine* progress) {
+                      const PictureOutput& pictures, ProgressLine* progress, size_t threads) {
   const std::filesystem::path path = PathFromUtf8(fileName);
   std::error_code error;
   // A folder opens as a file on some systems, and only its reading would fail.
@@ -102,7 +126,7 @@ std::string SolveFile(const std::string& fileName, const std::optional<PictureAr
     throw Failure("Cannot write file " + picture->path + ": it is the input");
   std::ifstream file(path, std::ios::binary);
   if (!file) throw Failure("Cannot open file " + fileName);
-  return Solve(file, picture, pictures, progress);
+  return Solve(file, picture, pictures, progress, threads);
 }
 
 // Whether the answer went out whole; a full disk or a closed output says why on errno.
@@ -120,6 +144,7 @@ int RunSolveCommand(const std::vector<std::string>& arguments, std::istream& sta
   std::string fileName;
   std::optional<std::string> picturePath, background;
   bool quiet = false;
+  size_t threads = DefaultThreads();
   for (size_t k = 0; k < arguments.size(); ++k) {
     const std::string& argument = arguments[k];
     if (argument == "--help" || argument == "-h") {
@@ -132,6 +157,18 @@ int RunSolveCommand(const std::vector<std::string>& arguments, std::istream& sta
     }
     if (argument == "--quiet" || argument == "-q") {
       quiet = true;
+      continue;
+    }
+    if (argument == "--threads") {
+      const std::optional<size_t> count =
+          k + 1 < arguments.size() ? ThreadCount(arguments[++k]) : std::nullopt;
+      if (!count) {
+        standardError << "redblue-solve: --threads takes a whole number from 1 to " << kMaxThreads
+                      << '\n'
+                      << kUsage;
+        return 2;
+      }
+      threads = *count;
       continue;
     }
     if (argument == "--picture" && k + 1 < arguments.size() && !picturePath) {
@@ -174,8 +211,9 @@ int RunSolveCommand(const std::vector<std::string>& arguments, std::istream& sta
     if (picture && pictures.prepare) pictures.prepare();
     if (fileName.empty() && picture && IsStandardInput(picture->path))
       throw Failure("Cannot write file " + picture->path + ": it is the input");
-    const std::string answer = fileName.empty() ? Solve(standardInput, picture, pictures, line)
-                                                : SolveFile(fileName, picture, pictures, line);
+    const std::string answer = fileName.empty()
+                                   ? Solve(standardInput, picture, pictures, line, threads)
+                                   : SolveFile(fileName, picture, pictures, line, threads);
     if (WriteAnswer(standardOutput, answer)) return 0;
     const std::string reason = errno ? std::string(": ") + std::strerror(errno) : "";
     standardError << "redblue-solve: write error" << reason << '\n';

@@ -11,19 +11,20 @@
 
 namespace {
 
-std::optional<TWayArr> SolveGeometrically(
-    const std::vector<TPoint>& redPoints, const std::vector<TPoint>& bluePoints,
-    const std::function<void(const GeometricProgress&)>& progress) {
-  GeometricOptions options;
-  options.progress = progress;
+std::optional<TWayArr> SolveGeometrically(const std::vector<TPoint>& redPoints,
+                                          const std::vector<TPoint>& bluePoints,
+                                          const SolveOptions& options) {
+  GeometricOptions geometric;
+  geometric.progress = options.progress;
+  geometric.threads = options.threads;
   const std::optional<GeometricAssignment> least =
-      SolveGeometricAssignment(redPoints, bluePoints, options);
+      SolveGeometricAssignment(redPoints, bluePoints, geometric);
   if (!least) return std::nullopt;
   // Where the matrix could do it, a tie graph of more than 64 pairs a point goes there: its
   // search would cost the matrix's N^3 in slower arithmetic.
   const size_t n = redPoints.size();
   const size_t maxTiePairs = n <= kMaxMatrixPairs ? 64 * n : static_cast<size_t>(-1);
-  return LexFirstWayOverSparsePairs(redPoints, bluePoints, *least, maxTiePairs);
+  return LexFirstWayOverSparsePairs(redPoints, bluePoints, *least, maxTiePairs, options.threads);
 }
 
 TWayArr SolveOverTheMatrix(const std::vector<TPoint>& redPoints,
@@ -38,7 +39,7 @@ TWayArr SolveOverTheMatrix(const std::vector<TPoint>& redPoints,
 
 std::optional<TWayArr> FindBestWay(const std::vector<TPoint>& redPoints,
                                    const std::vector<TPoint>& bluePoints,
-                                   const std::function<void(const GeometricProgress&)>& progress) {
+                                   const SolveOptions& options) {
   const size_t n = redPoints.size();
   if (n > kMaxPairs) return std::nullopt;
   if (n > kExactWalkLimit) {
@@ -47,11 +48,11 @@ std::optional<TWayArr> FindBestWay(const std::vector<TPoint>& redPoints,
     if (way) return way;
   }
   if (n >= kByPlaceFrom) {
-    std::optional<TWayArr> way = LexFirstWayByPlace(redPoints, bluePoints);
+    std::optional<TWayArr> way = LexFirstWayByPlace(redPoints, bluePoints, false, options.threads);
     if (way) return way;
   }
   if (n >= kGeometricFrom) {
-    std::optional<TWayArr> way = SolveGeometrically(redPoints, bluePoints, progress);
+    std::optional<TWayArr> way = SolveGeometrically(redPoints, bluePoints, options);
     if (way || n > kMaxMatrixPairs) return way;
   }
   return SolveOverTheMatrix(redPoints, bluePoints);

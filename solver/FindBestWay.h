@@ -35,8 +35,13 @@ inline constexpr size_t kMaxMatrixPairs = 5792;
 // ties going to the lexicographically first way; none for a table past the limits above: more
 // than kMaxPairs pairs, or more than kMaxMatrixPairs with more candidate or tie pairs than the
 // geometric path holds. The programs say "Out of memory" for both. Throws std::bad_alloc only
-// when memory runs out. `progress`, if given, hears from a geometric solve after each of its
-// pricing rounds.
-std::optional<TWayArr> FindBestWay(
-    const std::vector<TPoint>& redPoints, const std::vector<TPoint>& bluePoints,
-    const std::function<void(const GeometricProgress&)>& progress = {});
+// when memory runs out.
+struct SolveOptions {
+  // That share out the work of the large tables' methods; the way is the same for any number.
+  size_t threads = 1;
+  // If given, hears from a geometric solve after each of its pricing rounds.
+  std::function<void(const GeometricProgress&)> progress;
+};
+std::optional<TWayArr> FindBestWay(const std::vector<TPoint>& redPoints,
+                                   const std::vector<TPoint>& bluePoints,
+                                   const SolveOptions& options = {});

@@ -12,10 +12,15 @@
 #include "solver/geometric/HilbertOrder.h"
 #include "solver/geometric/PointTree.h"
 #include "solver/geometric/SparseAssignment.h"
+#include "solver/parallel/WorkerPool.h"
 
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// Rows worked out side by side (then taken in row order), and how many a thread takes at once.
+constexpr size_t kRowsPricedTogether = 1 << 14;
+constexpr size_t kRowsAChunk = 256;
 
 void AddIfNew(SparseAssignment& search, const std::vector<TPoint>& red,
               const std::vector<TPoint>& blue, size_t i, size_t j) {
@@ -60,6 +65,7 @@ struct Undercut {
 struct RowPricing {
   std::vector<Undercut> worst;
   bool complete = true;
+  size_t priced = 0;  // pairs looked at
 };
 
 // The last best-first answer of the tree, kept for the rows of its place that follow: the
@@ -71,7 +77,7 @@ struct LastLeast {
 
 RowPricing PriceRow(const SparseAssignment& search, const PointTree& blueTree,
                     const std::vector<TPoint>& red, const std::vector<TPoint>& blue, size_t i,
-                    bool everyPair, size_t& priced, LastLeast& last) {
+                    bool everyPair, LastLeast& last) {
   const double u = search.RowPotentials()[i];
   const std::vector<double>& v = search.ColumnPotentials();
   RowPricing pricing;
@@ -84,7 +90,7 @@ RowPricing PriceRow(const SparseAssignment& search, const PointTree& blueTree,
   };
   if (everyPair) {
     const std::vector<size_t> near = blueTree.WithinWeightedReach(red[i], u);
-    priced += near.size();
+    pricing.priced = near.size();
     for (size_t j : near) {
       const Undercut pair = price(j);
       if (undercuts(pair) && !search.HasEdge(i, j)) pricing.worst.push_back(pair);
@@ -102,7 +108,7 @@ RowPricing PriceRow(const SparseAssignment& search, const PointTree& blueTree,
     last.least = blueTree.LeastWeighted(red[i], kAddedPerRow);
   }
   const auto& least = last.least;
-  priced += least.size();
+  pricing.priced = least.size();
   bool lastUndercuts = false;  // the pair of the largest weighted distance of those found
   for (const auto& [weightedDistance, j] : least) {
     const Undercut pair = price(j);
@@ -121,22 +127,41 @@ RowPricing PriceRow(const SparseAssignment& search, const PointTree& blueTree,
 // rises only through a search, so unless `everyRow` a row whose potential has not risen since
 // is passed over; the caller confirms the end with a round over every row and every pair in
 // reach.
+//
+// A row's pricing reads the column potentials, which no step here changes, and its own edges
+// and potential, which only its own step changes: the rows can be priced in any order, on any
+// thread, and their steps are then taken in row order.
 size_t Price(SparseAssignment& search, PointTree& blueTree, const std::vector<TPoint>& red,
              const std::vector<TPoint>& blue, std::vector<double>& cleanAt, bool everyRow,
-             size_t& priced) {
+             size_t& priced, WorkerPool& workers) {
   const std::vector<double>& u = search.RowPotentials();
   blueTree.SetWeights(search.ColumnPotentials());
-  size_t added = 0;
-  LastLeast last;
+  std::vector<size_t> rows;
   for (size_t i = 0; i < red.size(); ++i) {
-    if (!everyRow && u[i] <= cleanAt[i]) continue;
-    const RowPricing pricing = PriceRow(search, blueTree, red, blue, i, everyRow, priced, last);
-    for (const Undercut& pair : pricing.worst) search.AddEdge(i, pair.column, pair.cost);
-    if (search.Full()) break;
-    if (!pricing.worst.empty()) search.Refit(i);
-    // With every undercutting pair now an edge, the refitted potential leaves none.
-    cleanAt[i] = pricing.complete ? u[i] : -kInfinity;
-    added += pricing.worst.size();
+    if (everyRow || u[i] > cleanAt[i]) rows.push_back(i);
+  }
+  size_t added = 0;
+  std::vector<RowPricing> pricings;
+  for (size_t first = 0; first < rows.size(); first += kRowsPricedTogether) {
+    const size_t count = std::min(kRowsPricedTogether, rows.size() - first);
+    pricings.assign(count, {});
+    workers.ForEachChunk(count, kRowsAChunk, [&](size_t begin, size_t end) {
+      LastLeast last;
+      for (size_t k = begin; k < end; ++k) {
+        pricings[k] = PriceRow(search, blueTree, red, blue, rows[first + k], everyRow, last);
+      }
+    });
+    for (size_t k = 0; k < count; ++k) {
+      const size_t i = rows[first + k];
+      const RowPricing& pricing = pricings[k];
+      priced += pricing.priced;
+      for (const Undercut& pair : pricing.worst) search.AddEdge(i, pair.column, pair.cost);
+      if (search.Full()) return added;
+      if (!pricing.worst.empty()) search.Refit(i);
+      // With every undercutting pair now an edge, the refitted potential leaves none.
+      cleanAt[i] = pricing.complete ? u[i] : -kInfinity;
+      added += pricing.worst.size();
+    }
   }
   return added;
 }
@@ -145,15 +170,18 @@ size_t Price(SparseAssignment& search, PointTree& blueTree, const std::vector<TP
 // given points feasible, min over them of (distance - their potential).
 std::vector<double> TransformPotentials(const std::vector<TPoint>& from,
                                         const std::vector<double>& fromPotential,
-                                        const std::vector<TPoint>& to) {
+                                        const std::vector<TPoint>& to, WorkerPool& workers) {
   PointTree tree(from);
   tree.SetWeights(fromPotential);
   std::vector<double> potential(to.size());
-  for (size_t q = 0; q < to.size(); ++q) {
-    // A point of the place before it has the same potential (Hilbert order keeps places together).
-    potential[q] =
-        q > 0 && to[q] == to[q - 1] ? potential[q - 1] : tree.LeastWeighted(to[q], 1)[0].first;
-  }
+  workers.ForEachChunk(to.size(), kRowsAChunk, [&](size_t begin, size_t end) {
+    for (size_t q = begin; q < end; ++q) {
+      // A point of the place before it has the same potential (Hilbert order keeps places
+      // together).
+      potential[q] = q > begin && to[q] == to[q - 1] ? potential[q - 1]
+                                                     : tree.LeastWeighted(to[q], 1)[0].first;
+    }
+  });
   return potential;
 }
 
@@ -189,43 +217,58 @@ std::vector<std::vector<uint32_t>> Candidates(const PointTree& blueTree, const P
                                               const std::vector<TPoint>& red,
                                               const std::vector<TPoint>& blue,
                                               const TWayArr& coarseWay, size_t k,
-                                              std::vector<double>& u) {
+                                              std::vector<double>& u, WorkerPool& workers) {
   constexpr size_t kBestByPotential = 4, kNearPartner = 4;
   const size_t n = red.size();
+  k = std::min(k, n);
   std::vector<std::vector<uint32_t>> wanted(n);
-  const auto want = [&wanted](size_t i, size_t j) {
-    wanted[i].push_back(static_cast<uint32_t>(j));
-  };
   // Points of one place ask the same questions, and Hilbert order puts them next to each other:
   // one answer serves the run of its place (thousands of points on one place would otherwise
   // each look through all the others).
-  for (size_t i = 0; i < n; ++i) {
-    if (i > 0 && red[i] == red[i - 1]) {
-      wanted[i] = wanted[i - 1];
-      u[i] = u[i - 1];
-      continue;
+  workers.ForEachChunk(n, kRowsAChunk, [&](size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) {
+      if (i > begin && red[i] == red[i - 1]) {
+        wanted[i] = wanted[i - 1];
+        u[i] = u[i - 1];
+        continue;
+      }
+      const auto best = blueTree.LeastWeighted(red[i], kBestByPotential);
+      u[i] = best.front().first;
+      for (const auto& [reduced, j] : best) wanted[i].push_back(static_cast<uint32_t>(j));
+      for (size_t j : blueTree.Nearest(red[i], k)) wanted[i].push_back(static_cast<uint32_t>(j));
     }
-    const auto best = blueTree.LeastWeighted(red[i], kBestByPotential);
-    u[i] = best.front().first;
-    for (const auto& [reduced, j] : best) want(i, j);
-    for (size_t j : blueTree.Nearest(red[i], std::min(k, n))) want(i, j);
-  }
-  std::vector<size_t> near;
-  for (size_t j = 0; j < n; ++j) {
-    if (j == 0 || blue[j] != blue[j - 1]) near = redTree.Nearest(blue[j], std::min(k, n));
-    for (size_t i : near) want(i, j);
-  }
-  std::optional<TPoint> partnerPlace;
-  for (size_t i = 0; i < n; ++i) {
-    const size_t column = 2 * static_cast<size_t>(coarseWay[i / 2]);
-    want(i, column);
-    if (column + 1 < n) want(i, column + 1);
-    if (partnerPlace != blue[column]) {
-      partnerPlace = blue[column];
-      near = blueTree.Nearest(blue[column], kNearPartner);
+  });
+  // Each blue point's nearest red points, found side by side and handed to the rows in column
+  // order.
+  std::vector<std::vector<size_t>> nearRed;
+  for (size_t first = 0; first < n; first += kRowsPricedTogether) {
+    const size_t count = std::min(kRowsPricedTogether, n - first);
+    nearRed.assign(count, {});
+    workers.ForEachChunk(count, kRowsAChunk, [&](size_t begin, size_t end) {
+      for (size_t q = begin; q < end; ++q) {
+        const size_t j = first + q;
+        nearRed[q] =
+            q > begin && blue[j] == blue[j - 1] ? nearRed[q - 1] : redTree.Nearest(blue[j], k);
+      }
+    });
+    for (size_t q = 0; q < count; ++q) {
+      for (size_t i : nearRed[q]) wanted[i].push_back(static_cast<uint32_t>(first + q));
     }
-    for (size_t j : near) want(i, j);
   }
+  workers.ForEachChunk(n, kRowsAChunk, [&](size_t begin, size_t end) {
+    std::optional<TPoint> partnerPlace;
+    std::vector<size_t> near;
+    for (size_t i = begin; i < end; ++i) {
+      const size_t column = 2 * static_cast<size_t>(coarseWay[i / 2]);
+      wanted[i].push_back(static_cast<uint32_t>(column));
+      if (column + 1 < n) wanted[i].push_back(static_cast<uint32_t>(column + 1));
+      if (partnerPlace != blue[column]) {
+        partnerPlace = blue[column];
+        near = blueTree.Nearest(blue[column], kNearPartner);
+      }
+      for (size_t j : near) wanted[i].push_back(static_cast<uint32_t>(j));
+    }
+  });
   return wanted;
 }
 
@@ -249,23 +292,25 @@ void AddCandidates(SparseAssignment& search, const std::vector<TPoint>& red,
 // each other).
 std::optional<GeometricAssignment> SolveLevel(const std::vector<TPoint>& red,
                                               const std::vector<TPoint>& blue,
-                                              const GeometricOptions& options, size_t& priced) {
+                                              const GeometricOptions& options, size_t& priced,
+                                              WorkerPool& workers) {
   const size_t n = red.size();
   if (n <= options.coarsest) return SolveDensely(red, blue);
   const std::vector<TPoint> coarseRed = EverySecond(red);
   const std::vector<TPoint> coarseBlue = EverySecond(blue);
   const std::optional<GeometricAssignment> coarse =
-      SolveLevel(coarseRed, coarseBlue, options, priced);
+      SolveLevel(coarseRed, coarseBlue, options, priced, workers);
   if (!coarse) return std::nullopt;
-  std::vector<double> v = TransformPotentials(coarseRed, coarse->rowPotential, blue);
+  std::vector<double> v = TransformPotentials(coarseRed, coarse->rowPotential, blue, workers);
 
   PointTree blueTree(blue);
   const PointTree redTree(red);
   blueTree.SetWeights(v);
   SparseAssignment search(n, kMaxCandidatePairs);
   std::vector<double> u(n);
-  AddCandidates(search, red, blue,
-                Candidates(blueTree, redTree, red, blue, coarse->way, options.candidates, u));
+  AddCandidates(
+      search, red, blue,
+      Candidates(blueTree, redTree, red, blue, coarse->way, options.candidates, u, workers));
   if (search.Full()) return std::nullopt;
   search.StartWith(std::move(u), std::move(v));
   std::vector<double> cleanAt(n, -kInfinity);
@@ -277,7 +322,7 @@ std::optional<GeometricAssignment> SolveLevel(const std::vector<TPoint>& red,
       ReachFreeColumns(search, red, blue, stuck);
       if (search.Full()) return std::nullopt;
     }
-    const size_t added = Price(search, blueTree, red, blue, cleanAt, everyRow, priced);
+    const size_t added = Price(search, blueTree, red, blue, cleanAt, everyRow, priced, workers);
     if (search.Full()) return std::nullopt;
     if (options.progress) options.progress({n, result.rounds, priced});
     if (added == 0 && everyRow) break;
@@ -301,8 +346,9 @@ std::optional<GeometricAssignment> SolveGeometricAssignment(const std::vector<TP
   for (size_t i : redOrder) sortedRed.push_back(red[i]);
   for (size_t j : blueOrder) sortedBlue.push_back(blue[j]);
   size_t priced = 0;
+  WorkerPool workers(options.threads);
   const std::optional<GeometricAssignment> sorted =
-      SolveLevel(sortedRed, sortedBlue, options, priced);
+      SolveLevel(sortedRed, sortedBlue, options, priced, workers);
   if (!sorted) return std::nullopt;
   GeometricAssignment result = *sorted;
   for (size_t p = 0; p < red.size(); ++p) {

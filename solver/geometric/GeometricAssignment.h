@@ -30,6 +30,7 @@ inline constexpr size_t kMaxCandidatePairs = size_t{1} << 26;
 struct GeometricOptions {
   size_t candidates = 10;  // nearest points of the other colour per point
   size_t coarsest = 512;   // point sets up to this size are solved over all pairs
+  size_t threads = 1;      // that share out the work; the answer is the same for any number
   std::function<void(const GeometricProgress&)> progress;
 };
 

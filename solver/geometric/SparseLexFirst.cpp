@@ -1,6 +1,7 @@
 #include "solver/geometric/SparseLexFirst.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -11,10 +12,14 @@
 #include "solver/arithmetic/DoubleWord.h"
 #include "solver/geometric/PairsInReach.h"
 #include "solver/geometric/PointTree.h"
+#include "solver/parallel/WorkerPool.h"
 #include "solver/ties/LexFirstWithinBudget.h"
 #include "solver/ties/TieBudget.h"
 
 namespace {
+
+// Rows a thread takes at once.
+constexpr size_t kRowsAChunk = 256;
 
 // Pairs within the tie budget held at most (each held twice, by row and by column, 4 bytes
 // each; their distances are worked out again where needed): 256 MB. Tables with huge groups
@@ -104,20 +109,24 @@ DoubleWord ComputeBudget(const std::vector<TPoint>& red, const std::vector<TPoin
 // reduced cost is at least minus the double-word rounding (2^-100 of the potentials), so each of
 // its N pairs has a reduced cost within the budget plus N such roundings (KeepWithinBudget).
 void KeepPairsWithinBudget(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
-                           TieGraph& graph) {
+                           TieGraph& graph, WorkerPool& workers) {
   const size_t n = graph.start.rowPotential.size();
   const DoubleWord keep = KeepWithinBudget(n, graph.start.budget, graph.start.rowPotential,
                                            graph.start.columnPotential);
+  workers.ForEachChunk(n, kRowsAChunk, [&](size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) {
+      std::vector<uint32_t>& columns = graph.byRow[i];
+      const auto wayColumn = static_cast<uint32_t>(graph.start.way[i]);
+      std::erase_if(columns, [&](uint32_t j) {
+        return j != wayColumn && !(Reduced(red, blue, graph, i, j) <= keep);
+      });
+      std::sort(columns.begin(), columns.end());
+      columns.shrink_to_fit();
+    }
+  });
   std::vector<uint32_t> perColumn(n, 0);
   for (size_t i = 0; i < n; ++i) {
-    std::vector<uint32_t>& columns = graph.byRow[i];
-    const auto wayColumn = static_cast<uint32_t>(graph.start.way[i]);
-    std::erase_if(columns, [&](uint32_t j) {
-      return j != wayColumn && !(Reduced(red, blue, graph, i, j) <= keep);
-    });
-    std::sort(columns.begin(), columns.end());
-    columns.shrink_to_fit();
-    for (uint32_t j : columns) ++perColumn[j];
+    for (uint32_t j : graph.byRow[i]) ++perColumn[j];
   }
   graph.byColumn.resize(n);
   for (size_t j = 0; j < n; ++j) graph.byColumn[j].reserve(perColumn[j]);
@@ -127,10 +136,13 @@ void KeepPairsWithinBudget(const std::vector<TPoint>& red, const std::vector<TPo
 }
 
 // The pairs in reach are held, each row's in a block of its own size: nearly all of them are
-// within the budget too, and finding them once more took as long as finding them.
+// within the budget too, and finding them once more took as long as finding them. The rows are
+// found side by side; once the count passes the limit, the rest are not looked for (whether it
+// does is the same however the rows are shared out).
 std::optional<TieGraph> BuildTieGraph(const std::vector<TPoint>& red,
                                       const std::vector<TPoint>& blue,
-                                      const GeometricAssignment& solution, size_t maxPairs) {
+                                      const GeometricAssignment& solution, size_t maxPairs,
+                                      WorkerPool& workers) {
   const size_t n = red.size();
   TieGraph graph;
   graph.start.way = solution.way;
@@ -144,16 +156,19 @@ std::optional<TieGraph> BuildTieGraph(const std::vector<TPoint>& red,
   PointTree tree(blue);
   tree.SetWeights(solution.columnPotential);
   graph.byRow.resize(n);
-  size_t pairs = 0;
-  for (size_t i = 0; i < n; ++i) {
-    const RowReach row = RowColumnsInReach(red, blue, solution, tree, reach, largestV, i);
-    pairs += row.columns.size();
-    if (pairs > std::min(maxPairs, kMaxTiePairs)) return std::nullopt;
-    graph.byRow[i].assign(row.columns.begin(), row.columns.end());
-    graph.start.rowPotential[i] = DoubleWord(solution.rowPotential[i]) + row.lowering;
-  }
+  const size_t limit = std::min(maxPairs, kMaxTiePairs);
+  std::atomic<size_t> pairs = 0;
+  workers.ForEachChunk(n, kRowsAChunk, [&](size_t begin, size_t end) {
+    for (size_t i = begin; i < end && pairs.load() <= limit; ++i) {
+      const RowReach row = RowColumnsInReach(red, blue, solution, tree, reach, largestV, i);
+      if ((pairs += row.columns.size()) > limit) return;
+      graph.byRow[i].assign(row.columns.begin(), row.columns.end());
+      graph.start.rowPotential[i] = DoubleWord(solution.rowPotential[i]) + row.lowering;
+    }
+  });
+  if (pairs.load() > limit) return std::nullopt;
   graph.start.budget = ComputeBudget(red, blue, graph);
-  KeepPairsWithinBudget(red, blue, graph);
+  KeepPairsWithinBudget(red, blue, graph, workers);
   return graph;
 }
 
@@ -162,8 +177,11 @@ std::optional<TieGraph> BuildTieGraph(const std::vector<TPoint>& red,
 std::optional<TWayArr> LexFirstWayOverSparsePairs(const std::vector<TPoint>& red,
                                                   const std::vector<TPoint>& blue,
                                                   const GeometricAssignment& solution,
-                                                  size_t maxPairs) {
-  std::optional<TieGraph> graph = BuildTieGraph(red, blue, solution, maxPairs);
+                                                  size_t maxPairs, size_t threads) {
+  std::optional<TieGraph> graph = [&] {
+    WorkerPool workers(threads);
+    return BuildTieGraph(red, blue, solution, maxPairs, workers);
+  }();
   if (!graph) return std::nullopt;
   TieStart start = std::move(graph->start);
   return LexFirstWithinBudget(GraphPairs(red, blue, *graph), std::move(start));

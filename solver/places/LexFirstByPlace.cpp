@@ -179,10 +179,10 @@ namespace {
 // A least flow between the places: over the pairs of places where they are few, through the
 // points where they are many; then the graph of the pairs a way within the budget can use.
 std::optional<PlaceTieGraph> LeastFlowGraph(size_t n, const PointGroups& redPlaces,
-                                            const PointGroups& bluePlaces) {
+                                            const PointGroups& bluePlaces, size_t threads) {
   const size_t placePairs = redPlaces.places.size() * bluePlaces.places.size();
   if (placePairs >= kPlacePairsForAGeometricFlow && n >= kPointsForAGeometricFlow) {
-    const std::optional<LeastFlow> flow = FlowThroughThePoints(redPlaces, bluePlaces);
+    const std::optional<LeastFlow> flow = FlowThroughThePoints(redPlaces, bluePlaces, threads);
     if (flow) return BuildPlaceTieGraph(redPlaces, bluePlaces, *flow, n, nullptr);
   }
   if (placePairs > kMaxPlacePairs) return std::nullopt;
@@ -200,14 +200,15 @@ bool WorthSolvingByPlace(const PlaceCount& red, const PlaceCount& blue, size_t p
 }
 
 std::optional<TWayArr> LexFirstWayByPlace(const std::vector<TPoint>& red,
-                                          const std::vector<TPoint>& blue, bool always) {
+                                          const std::vector<TPoint>& blue, bool always,
+                                          size_t threads) {
   // Counting the places first spares most tables, whose points do not share places, the
   // groups' making.
   if (!always && !WorthSolvingByPlace(CountPlaces(red), CountPlaces(blue), red.size())) {
     return std::nullopt;
   }
   const PointGroups redPlaces = GroupByPlace(red), bluePlaces = GroupByPlace(blue);
-  std::optional<PlaceTieGraph> graph = LeastFlowGraph(red.size(), redPlaces, bluePlaces);
+  std::optional<PlaceTieGraph> graph = LeastFlowGraph(red.size(), redPlaces, bluePlaces, threads);
   // The tie rule needs a flow least to within an eighth of its budget, as the point paths do.
   if (!graph || graph->gap > Ldexp(graph->budget, -3)) return std::nullopt;
   return PlaceLexFirst(redPlaces, bluePlaces, std::move(*graph)).Run();

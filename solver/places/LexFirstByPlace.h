@@ -31,6 +31,7 @@ bool WorthSolvingByPlace(const PlaceCount& red, const PlaceCount& blue, size_t p
 // smallest free column, and a shortest-path search over the places only where a place before
 // the first free one needs a change of flow. None where it does not pay (unless `always`), or
 // where the flow's own rounding is too large against the budget for this to tell ties apart:
-// the point paths then decide.
+// the point paths then decide. `threads` share out a geometric solve's work.
 std::optional<TWayArr> LexFirstWayByPlace(const std::vector<TPoint>& red,
-                                          const std::vector<TPoint>& blue, bool always = false);
+                                          const std::vector<TPoint>& blue, bool always = false,
+                                          size_t threads = 1);

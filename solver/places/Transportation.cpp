@@ -364,7 +364,8 @@ void MergeFlowPairs(std::vector<FlowPair>& pairs) {
 
 }  // namespace
 
-std::optional<LeastFlow> FlowThroughThePoints(const PointGroups& red, const PointGroups& blue) {
+std::optional<LeastFlow> FlowThroughThePoints(const PointGroups& red, const PointGroups& blue,
+                                              size_t threads) {
   std::unordered_map<uint64_t, uint32_t> blueAt;
   for (size_t s = 0; s < blue.places.size(); ++s) {
     blueAt.emplace(PlaceKey(blue.places[s]), static_cast<uint32_t>(s));
@@ -398,8 +399,10 @@ std::optional<LeastFlow> FlowThroughThePoints(const PointGroups& red, const Poin
   flow.rowPotential.assign(red.places.size(), -kInfinity);
   flow.columnPotential.assign(blue.places.size(), -kInfinity);
   if (!redLeft.points.empty()) {
+    GeometricOptions options;
+    options.threads = threads;
     const std::optional<GeometricAssignment> least =
-        SolveGeometricAssignment(redLeft.points, blueLeft.points);
+        SolveGeometricAssignment(redLeft.points, blueLeft.points, options);
     if (!least) return std::nullopt;
     for (size_t i = 0; i < least->way.size(); ++i) {
       const uint32_t r = redLeft.placeOf[i];

@@ -45,5 +45,6 @@ LeastFlow SolveTransportation(const Transportation& problem);
 // with N log N where the search over places costs a pass over every pair of places for each
 // path): the red and blue points of each place paired with each other as far as they go, the
 // rest matched, and the flow their pairs make between the places. None where the geometric
-// path passes its limits.
-std::optional<LeastFlow> FlowThroughThePoints(const PointGroups& red, const PointGroups& blue);
+// path passes its limits. `threads` share out its work.
+std::optional<LeastFlow> FlowThroughThePoints(const PointGroups& red, const PointGroups& blue,
+                                              size_t threads = 1);

@@ -9,6 +9,7 @@
 #include "solver/dense/Assignment.h"
 #include "solver/dense/LexFirstOptimalWay.h"
 #include "solver/exact/BestWayWalk.h"
+#include "tests/support/GeometricLayouts.h"
 #include "tests/support/RandomTables.h"
 #include "tests/support/SolverRuns.h"
 
@@ -92,4 +93,26 @@ TEST(FindBestWay, TakesTheIdentityWhereOneColourIsInOnePlace) {
 TEST(FindBestWay, GivesNoWayForMoreThanItCanHold) {
   const std::vector<TPoint> points(kMaxPairs + 1);
   EXPECT_EQ(FindBestWay(points, points), std::nullopt);
+}
+
+// The threads share out the rows and their answers are taken in row order, so the way does not
+// depend on how many there are: on the geometric path (clusters, circles, a uniform table past
+// the rows priced together), and on a crowd by place.
+TEST(FindBestWay, GivesTheSameWayForAnyNumberOfThreads) {
+  const std::vector<std::pair<std::string, PointTable>> tables = {
+      {"clusters", SeparatedClusters(7, 3000)},
+      {"circles", Circles(8, 2000)},
+      {"uniform", RandomPairs(9, 20000, -1000000, 1000000)},
+      {"crowd", CrowdInNoise(10, 1500)},
+  };
+  for (const auto& [name, table] : tables) {
+    SolveOptions one;
+    const std::optional<TWayArr> way = FindBestWay(table.red, table.blue, one);
+    ASSERT_TRUE(way) << name;
+    for (size_t threads : {2, 8}) {
+      SolveOptions many;
+      many.threads = threads;
+      EXPECT_EQ(FindBestWay(table.red, table.blue, many), way) << name << ", " << threads;
+    }
+  }
 }
