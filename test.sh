@@ -4,12 +4,14 @@
 # benchmarks they have; builds the Debian package and checks it;
 # cross-builds the parts without a toolkit for aarch64 and runs their tests there (qemu-user), and for
 # 64-bit Windows (the release build) and runs its tests under Wine, builds the Windows installer
-# and zip and checks them under Wine, and compares both redblue-solve builds with the x86-64
-# Linux one; then fuzzes the bitmap loader, the solver and the table readers for a minute each.
+# and zip and checks them under Wine, and compares both redblue-solve builds and 8 threads with
+# the x86-64 Linux one on one thread; then fuzzes the bitmap loader, the solver and the table readers for a minute each.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 cmake --workflow --preset ci
+scripts/compare-builds.sh "8 threads" build/ci/cli/redblue-solve \
+  build/ci/cli/redblue-solve --threads 8
 cmake --workflow --preset asan
 cmake --preset none && cmake --build --preset none
 cmake --workflow --preset package

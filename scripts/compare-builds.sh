@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs the native redblue-solve and another build of it (through its runner: qemu-user for
-# aarch64, Wine for Windows) on tables of every kind and fails on any difference in what they
-# print or how they end.
+# Runs the native redblue-solve on one thread and another build of it (through its runner:
+# qemu-user for aarch64, Wine for Windows; or the same build on more threads) on tables of every
+# kind and fails on any difference in what they print or how they end.
 # Usage: scripts/compare-builds.sh NAME NATIVE_REDBLUE_SOLVE OTHER_COMMAND...
 # for instance: scripts/compare-builds.sh aarch64 build/ci/cli/redblue-solve \
 #   qemu-aarch64 -L /usr/aarch64-linux-gnu build/aarch64/cli/redblue-solve
@@ -17,7 +17,7 @@ python3 tests/cli/make_tables.py "$folder/tables"
 compared=0
 for table in "$folder"/tables/*.txt; do
   status=0
-  "$native" "$table" >"$folder/native.out" 2>"$folder/native.err" || status=$?
+  "$native" --threads 1 "$table" >"$folder/native.out" 2>"$folder/native.err" || status=$?
   echo "status $status" >>"$folder/native.out"
   status=0
   "${other[@]}" "$table" >"$folder/other.out" 2>"$folder/other.err" </dev/null || status=$?

@@ -317,8 +317,8 @@ std::optional<GeometricAssignment> SolveLevel(const std::vector<TPoint>& red,
   GeometricAssignment result;
   for (bool everyRow = false;;) {
     ++result.rounds;
-    for (std::vector<size_t> stuck = search.MatchFreeRows(); !stuck.empty();
-         stuck = search.MatchFreeRows()) {
+    for (std::vector<size_t> stuck = search.MatchFreeRows(&workers); !stuck.empty();
+         stuck = search.MatchFreeRows(&workers)) {
       ReachFreeColumns(search, red, blue, stuck);
       if (search.Full()) return std::nullopt;
     }

@@ -1,15 +1,21 @@
 #include "solver/geometric/SparseAssignment.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <utility>
 
 #include "solver/arithmetic/RoundingSlack.h"
+#include "solver/parallel/WorkerPool.h"
 
 namespace {
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// Side by side only where a turn has searches enough for the threads.
+constexpr size_t kSideBySideFrom = 64;
+// Searches a turn takes for each thread: more keep the threads busier while the searches run
+// longer or shorter, fewer leave less of what a turn read changed by the searches before.
+constexpr size_t kSearchesATurnPerThread = 4;
 
 }  // namespace
 
@@ -21,9 +27,7 @@ SparseAssignment::SparseAssignment(size_t n, size_t maxEdges)
       v_(n, 0.0),
       columnOf_(n, kFree),
       rowOf_(n, kFree),
-      pathCost_(n, kInfinity),
-      from_(n, kFree),
-      heap_(n, pathCost_.data()) {}
+      scratch_(std::make_unique<Scratch>(n)) {}
 
 void SparseAssignment::AddEdge(size_t row, size_t column, double cost) {
   if (edgeCount_ == maxEdges_) {
@@ -64,7 +68,7 @@ void SparseAssignment::MatchTightPairs() {
 // other compete for the same free columns nearby and each later one searches farther, where
 // scattered, each mostly finds one near it (docs/performance.md, "The solver's choices"). The
 // scattering is fixed, the same on every machine.
-std::vector<size_t> SparseAssignment::MatchFreeRows() {
+std::vector<size_t> SparseAssignment::MatchFreeRows(WorkerPool* workers) {
   std::vector<size_t> free;
   for (size_t i = 0; i < n_; ++i) {
     if (columnOf_[i] == kFree) free.push_back(i);
@@ -77,11 +81,55 @@ std::vector<size_t> SparseAssignment::MatchFreeRows() {
     std::swap(free[k - 1], free[state % k]);
   }
   std::vector<size_t> stuck;
-  for (size_t i : free) {
-    if (!Augment(i)) stuck.push_back(i);
+  if (workers && workers->Threads() > 1 && free.size() >= kSideBySideFrom) {
+    MatchSideBySide(free, *workers, stuck);
+  } else {
+    for (size_t i : free) {
+      if (!Augment(i)) stuck.push_back(i);
+    }
   }
   std::sort(stuck.begin(), stuck.end());
   return stuck;
+}
+
+// A turn's searches read the state the turns before left. One of them is taken as found when
+// no search taken before it in its turn settled a column that it touched: a search reads the
+// potentials and rows of the columns it touches only (and the potentials of those rows, which
+// only a search that settles their columns changes), and taking a search changes those of the
+// columns it settled only.
+void SparseAssignment::MatchSideBySide(const std::vector<size_t>& free, WorkerPool& workers,
+                                       std::vector<size_t>& stuck) {
+  // Each scratch holds 16 bytes a column: at most about 128 MB of them.
+  const size_t scratches =
+      std::clamp<size_t>((size_t{8} << 20) / std::max<size_t>(n_, 1), 1, workers.Threads());
+  while (sideScratch_.size() < scratches) sideScratch_.push_back(std::make_unique<Scratch>(n_));
+  const size_t perTurn = kSearchesATurnPerThread * scratches;
+  std::vector<Search> searches(perTurn);
+  std::vector<uint32_t> settledInTurn(n_, 0);
+  uint32_t turn = 0;
+  for (size_t first = 0; first < free.size(); first += perTurn) {
+    const size_t count = std::min(perTurn, free.size() - first);
+    std::atomic<size_t> next = 0;
+    workers.ForEachChunk(scratches, 1, [&](size_t scratch, size_t) {
+      for (size_t k = next++; k < count; k = next++) {
+        Find(free[first + k], *sideScratch_[scratch], searches[k], true);
+      }
+    });
+    ++turn;
+    for (size_t k = 0; k < count; ++k) {
+      Search& search = searches[k];
+      const bool stale =
+          std::any_of(search.touched.begin(), search.touched.end(),
+                      [&](uint32_t column) { return settledInTurn[column] == turn; });
+      if (stale) Find(search.start, *scratch_, search, false);
+      if (!search.found) {
+        stuck.push_back(search.start);
+        continue;
+      }
+      Take(search);
+      for (const auto& [column, cost] : search.settled) settledInTurn[column] = turn;
+    }
+  }
 }
 
 std::vector<size_t> SparseAssignment::FreeColumns() const {
@@ -108,65 +156,83 @@ void SparseAssignment::Refit(size_t row) {
 }
 
 // Dijkstra over the columns from the free row `start`; path costs are sums of reduced costs
-// (negative ones, rounding, count as zero). On reaching a free column at cost D, each settled
-// column's v drops and each reached row's u rises by D less its own cost, which keeps every
-// edge feasible and makes the path tight; then the path is flipped.
-bool SparseAssignment::Augment(size_t start) {
-  std::vector<size_t> settledColumns;
+// (negative ones, rounding, count as zero).
+void SparseAssignment::Find(size_t start, Scratch& scratch, Search& search,
+                            bool keepTouched) const {
+  search.start = start;
+  search.found = false;
+  search.reached = 0.0;
+  search.settled.clear();
+  search.path.clear();
+  search.touched.clear();
   // The cheapest free column seen so far: no path that costs as much needs a heap entry.
   double bound = kInfinity;
   // A settled column needs no test of its own: its path cost is at most `base`, which no
   // path through a later row undercuts.
-  double* const pathCost = pathCost_.data();
+  double* const pathCost = scratch.pathCost.data();
   const double* const v = v_.data();
   const auto relax = [&](size_t row, double base) {
     const double u = u_[row];
     for (const Edge& e : edges_[row]) {
       const double cost = base + std::max(0.0, e.Cost() - u - v[e.column]);
       if (cost < pathCost[e.column] && cost <= bound) {
-        if (pathCost[e.column] == kInfinity) touched_.push_back(e.column);
+        if (pathCost[e.column] == kInfinity) scratch.touched.push_back(e.column);
         pathCost[e.column] = cost;
-        from_[e.column] = row;
-        heap_.Lower(e.column);
+        scratch.from[e.column] = static_cast<uint32_t>(row);
+        scratch.heap.Lower(e.column);
         if (rowOf_[e.column] == kFree) bound = cost;
       }
     }
   };
   relax(start, 0.0);
   size_t freeColumn = kFree;
-  double reached = 0.0;
-  while (!heap_.Empty()) {
-    const size_t column = heap_.PopLeast();
-    const double cost = pathCost_[column];
-    settledColumns.push_back(column);
+  while (!scratch.heap.Empty()) {
+    const uint32_t column = scratch.heap.PopLeast();
+    const double cost = pathCost[column];
+    search.settled.emplace_back(column, cost);
     if (rowOf_[column] == kFree) {
       freeColumn = column;
-      reached = cost;
+      search.found = true;
+      search.reached = cost;
       break;
     }
     relax(rowOf_[column], cost);
   }
-  if (freeColumn != kFree) {
-    u_[start] += reached;
-    for (size_t column : settledColumns) {
-      const double rise = reached - pathCost_[column];
-      v_[column] -= rise;
-      if (rowOf_[column] != kFree) u_[rowOf_[column]] += rise;
-    }
-    for (size_t column = freeColumn;;) {
-      const size_t row = from_[column];
-      const size_t previous = columnOf_[row];
-      columnOf_[row] = column;
-      rowOf_[column] = row;
-      if (row == start) break;
-      column = previous;
-    }
+  for (size_t column = freeColumn; column != kFree;) {
+    const size_t row = scratch.from[column];
+    search.path.push_back(static_cast<uint32_t>(row));
+    column = row == start ? kFree : columnOf_[row];
   }
-  heap_.Clear();
-  for (size_t column : touched_) {
-    pathCost_[column] = kInfinity;
-    from_[column] = kFree;
+  scratch.heap.Clear();
+  for (uint32_t column : scratch.touched) {
+    pathCost[column] = kInfinity;
+    scratch.from[column] = kNone;
   }
-  touched_.clear();
-  return freeColumn != kFree;
+  if (keepTouched) search.touched.swap(scratch.touched);
+  scratch.touched.clear();
+}
+
+// On reaching a free column at cost D, each settled column's v drops and each reached row's u
+// rises by D less its own cost, which keeps every edge feasible and makes the path tight; then
+// the path is flipped, each of its rows to the column it was reached through.
+void SparseAssignment::Take(const Search& search) {
+  u_[search.start] += search.reached;
+  for (const auto& [column, cost] : search.settled) {
+    const double rise = search.reached - cost;
+    v_[column] -= rise;
+    if (rowOf_[column] != kFree) u_[rowOf_[column]] += rise;
+  }
+  size_t column = search.settled.back().first;
+  for (uint32_t row : search.path) {
+    const size_t previous = columnOf_[row];
+    columnOf_[row] = column;
+    rowOf_[column] = row;
+    column = previous;
+  }
+}
+
+bool SparseAssignment::Augment(size_t start) {
+  Find(start, *scratch_, search_, false);
+  if (search_.found) Take(search_);
+  return search_.found;
 }

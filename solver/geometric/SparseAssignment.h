@@ -3,9 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "solver/geometric/IndexedHeap.h"
+
+class WorkerPool;
 
 // The assignment problem on a sparse set of allowed pairs (edges): shortest augmenting paths
 // with potentials, Dijkstra over an indexed 4-ary heap, in double precision. The potentials stay
@@ -19,9 +24,6 @@ class SparseAssignment {
  public:
   // Holds up to `maxEdges` edges; an edge past them is not added, and the search is Full.
   SparseAssignment(size_t n, size_t maxEdges);
-  // The heap holds a pointer into the search's own scratch.
-  SparseAssignment(const SparseAssignment&) = delete;
-  SparseAssignment& operator=(const SparseAssignment&) = delete;
 
   void AddEdge(size_t row, size_t column, double cost);
   bool HasEdge(size_t row, size_t column) const;
@@ -31,8 +33,11 @@ class SparseAssignment {
   void StartWith(std::vector<double> rowPotential, std::vector<double> columnPotential);
 
   // Matches free rows by shortest augmenting paths. Returns the rows from which no free column
-  // can be reached over the edges (they stay free).
-  std::vector<size_t> MatchFreeRows();
+  // can be reached over the edges (they stay free). With `workers`, the searches of several
+  // rows run side by side on the state before them, and each is taken in turn where none
+  // before it in the turn changed what it read, or else done again: the same matching and
+  // potentials as one row after another.
+  std::vector<size_t> MatchFreeRows(WorkerPool* workers = nullptr);
 
   // After edges were added to `row`: its potential comes down so that all its edges are
   // feasible, and it is freed if its pair is then no longer tight.
@@ -62,8 +67,36 @@ class SparseAssignment {
     }
   };
 
+  // The scratch of one search, reset through the list of columns it touched.
+  struct Scratch {
+    explicit Scratch(size_t n) : pathCost(n, kInfinity), from(n, kNone), heap(n, pathCost.data()) {}
+    std::vector<double> pathCost;
+    std::vector<uint32_t> from;
+    std::vector<uint32_t> touched;
+    IndexedHeap heap;  // of columns, keyed by pathCost
+  };
+  // What a search found, and what it read: the columns whose potentials and rows it relied on.
+  struct Search {
+    size_t start = kFree;
+    bool found = false;
+    double reached = 0.0;
+    std::vector<std::pair<uint32_t, double>> settled;  // columns and their path costs
+    std::vector<uint32_t> path;                        // the rows from the free column back
+    std::vector<uint32_t> touched;
+  };
+
+  static constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  static constexpr uint32_t kNone = UINT32_MAX;
+
   void MatchTightPairs();
+  // Finds the shortest augmenting path from the free row `start` without changing the matching
+  // or the potentials.
+  void Find(size_t start, Scratch& scratch, Search& search, bool keepTouched) const;
+  // Takes the search's path and the potentials' changes.
+  void Take(const Search& search);
   bool Augment(size_t start);
+  void MatchSideBySide(const std::vector<size_t>& free, WorkerPool& workers,
+                       std::vector<size_t>& stuck);
   double Reduced(size_t row, const Edge& edge) const {
     return edge.Cost() - u_[row] - v_[edge.column];
   }
@@ -75,9 +108,8 @@ class SparseAssignment {
   std::vector<std::vector<Edge>> edges_;
   std::vector<double> u_, v_;
   std::vector<size_t> columnOf_, rowOf_;
-  // Scratch of one search, reset through the list of columns it touched.
-  std::vector<double> pathCost_;
-  std::vector<size_t> from_;
-  std::vector<size_t> touched_;
-  IndexedHeap heap_;  // of columns, keyed by pathCost_
+  std::unique_ptr<Scratch> scratch_;
+  Search search_;  // the last one, its lists kept for the next
+  // Searches side by side: one scratch each, made when first needed.
+  std::vector<std::unique_ptr<Scratch>> sideScratch_;
 };
