@@ -33,7 +33,7 @@ inline constexpr size_t kMaxMatrixPairs = 5792;
 
 // The way of least total length from red to blue points (both of the same length, at least 1),
 // ties going to the lexicographically first way; none for a table past the limits above: more
-// than kMaxPairs pairs, or more than kMaxMatrixPairs with more candidate or tie pairs than the
+// than kMaxPairs pairs, or more than kMaxMatrixPairs with more candidate pairs than the
 // geometric path holds. The programs say "Out of memory" for both. Throws std::bad_alloc only
 // when memory runs out.
 struct SolveOptions {

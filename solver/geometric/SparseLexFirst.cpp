@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "solver/arithmetic/Distance.h"
@@ -20,12 +21,6 @@ namespace {
 
 // Rows a thread takes at once.
 constexpr size_t kRowsAChunk = 256;
-
-// Pairs within the tie budget held at most (each held twice, by row and by column, 4 bytes
-// each; their distances are worked out again where needed): 256 MB. Tables with huge groups
-// of exactly tying points come near it, and clustered points at 100,000 pairs (a flow between
-// clusters far apart leaves many pairs within a fraction of a unit of the least total).
-constexpr size_t kMaxTiePairs = size_t{1} << 25;
 
 // The pairs that a way within the budget can use, and where the tie-break starts: the way,
 // potentials feasible for every pair, the budget. The lists are many small blocks of their
@@ -137,11 +132,13 @@ void KeepPairsWithinBudget(const std::vector<TPoint>& red, const std::vector<TPo
 
 // The pairs in reach are held, each row's in a block of its own size: nearly all of them are
 // within the budget too, and finding them once more took as long as finding them. The rows are
-// found side by side; once the count passes the limit, the rest are not looked for (whether it
-// does is the same however the rows are shared out).
+// found side by side. Past `maxHeldPairs` none are held (`byRow` is left empty) and the rows are
+// gone through for their potentials only; past `maxPairs` the rest are not looked at, and there
+// is no graph (whether the count passes either is the same however the rows are shared out).
 std::optional<TieGraph> BuildTieGraph(const std::vector<TPoint>& red,
                                       const std::vector<TPoint>& blue,
-                                      const GeometricAssignment& solution, size_t maxPairs,
+                                      const GeometricAssignment& solution, const PointTree& tree,
+                                      double reach, size_t maxPairs, size_t maxHeldPairs,
                                       WorkerPool& workers) {
   const size_t n = red.size();
   TieGraph graph;
@@ -149,40 +146,162 @@ std::optional<TieGraph> BuildTieGraph(const std::vector<TPoint>& red,
   graph.start.rowPotential.resize(n);
   graph.start.columnPotential.assign(solution.columnPotential.begin(),
                                      solution.columnPotential.end());
-  const double reach =
-      TieReach(n, LargestMagnitude(solution.rowPotential),
-               LargestMagnitude(solution.columnPotential), WayTotal(red, blue, solution.way));
   const double largestV = LargestMagnitude(solution.columnPotential);
-  PointTree tree(blue);
-  tree.SetWeights(solution.columnPotential);
   graph.byRow.resize(n);
-  const size_t limit = std::min(maxPairs, kMaxTiePairs);
   std::atomic<size_t> pairs = 0;
   workers.ForEachChunk(n, kRowsAChunk, [&](size_t begin, size_t end) {
-    for (size_t i = begin; i < end && pairs.load() <= limit; ++i) {
+    for (size_t i = begin; i < end && pairs.load() <= maxPairs; ++i) {
       const RowReach row = RowColumnsInReach(red, blue, solution, tree, reach, largestV, i);
-      if ((pairs += row.columns.size()) > limit) return;
-      graph.byRow[i].assign(row.columns.begin(), row.columns.end());
+      if ((pairs += row.columns.size()) <= maxHeldPairs) {
+        graph.byRow[i].assign(row.columns.begin(), row.columns.end());
+      }
       graph.start.rowPotential[i] = DoubleWord(solution.rowPotential[i]) + row.lowering;
     }
   });
-  if (pairs.load() > limit) return std::nullopt;
+  if (pairs.load() > maxPairs) return std::nullopt;
+  if (pairs.load() > maxHeldPairs) std::vector<std::vector<uint32_t>>().swap(graph.byRow);
   graph.start.budget = ComputeBudget(red, blue, graph);
-  KeepPairsWithinBudget(red, blue, graph, workers);
+  if (!graph.byRow.empty()) KeepPairsWithinBudget(red, blue, graph, workers);
   return graph;
 }
+
+// The pairs of a graph too large to hold, found again through trees of both colours each time
+// the tie-break asks for them: the same pairs, in the same order, as the graph would hold. The
+// last row's list is kept, as the tie-break asks for it twice in a row, and the columns' lists
+// up to kHeldColumnPairs pairs, as its searches ask for the same columns again and again (when
+// they pass it, all are let go).
+class PairsInTrees {
+ public:
+  PairsInTrees(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
+               const GeometricAssignment& solution, const TieStart& start,
+               const PointTree& blueTree, double reach)
+      : red_(red),
+        blue_(blue),
+        solution_(solution),
+        rowPotential_(start.rowPotential),
+        columnPotential_(start.columnPotential),
+        keep_(
+            KeepWithinBudget(red.size(), start.budget, start.rowPotential, start.columnPotential)),
+        blueTree_(blueTree),
+        redTree_(red),
+        reach_(reach),
+        largestU_(LargestMagnitude(solution.rowPotential)),
+        largestV_(LargestMagnitude(solution.columnPotential)),
+        wayRow_(red.size()) {
+    redTree_.SetWeights(solution.rowPotential);
+    for (size_t i = 0; i < red.size(); ++i) wayRow_[static_cast<size_t>(solution.way[i])] = i;
+  }
+
+  size_t Size() const { return red_.size(); }
+  double Cost(size_t row, size_t column) const { return PointDistance(red_[row], blue_[column]); }
+
+  template <class Visit>
+  void ForEachColumnBefore(size_t row, size_t end, Visit visit) const {
+    for (const uint32_t column : RowColumns(row)) {
+      if (column >= end || visit(column)) return;
+    }
+  }
+
+  template <class Visit>
+  void ForEachRowAfter(size_t column, size_t row, Visit visit) const {
+    const std::vector<uint32_t>& rows = ColumnRows(column);
+    for (auto k = std::upper_bound(rows.begin(), rows.end(), row); k != rows.end(); ++k) visit(*k);
+  }
+
+ private:
+  // What the graph holds: the pairs in reach of the solution's potentials that are within the
+  // budget under the tie-break's, and each row's pair of the way.
+  bool Held(size_t row, size_t column) const {
+    if (static_cast<size_t>(solution_.way[row]) == column) return true;
+    const double cost = Cost(row, column);
+    return InReach(cost, solution_.rowPotential[row], solution_.columnPotential[column], reach_) &&
+           DoubleWord(cost) - rowPotential_[row] - columnPotential_[column] <= keep_;
+  }
+
+  const std::vector<uint32_t>& RowColumns(size_t row) const {
+    if (lastRow_ == row) return rowColumns_;
+    lastRow_ = row;
+    rowColumns_ = ColumnsInReach(red_[row], solution_.rowPotential[row], blue_,
+                                 solution_.columnPotential, blueTree_, reach_, largestV_)
+                      .columns;
+    rowColumns_.push_back(static_cast<uint32_t>(solution_.way[row]));
+    std::erase_if(rowColumns_, [&](uint32_t j) { return !Held(row, j); });
+    std::sort(rowColumns_.begin(), rowColumns_.end());
+    rowColumns_.erase(std::unique(rowColumns_.begin(), rowColumns_.end()), rowColumns_.end());
+    return rowColumns_;
+  }
+
+  // Every row whose pair with the column is in reach, by the same bound as ColumnsInReach with
+  // the colours' parts changed over.
+  const std::vector<uint32_t>& ColumnRows(size_t column) const {
+    if (const auto held = columnRows_.find(static_cast<uint32_t>(column));
+        held != columnRows_.end()) {
+      return held->second;
+    }
+    std::vector<uint32_t> rows = FindColumnRows(column);
+    heldColumnPairs_ += rows.size() + kPairsAHeldColumn;
+    if (heldColumnPairs_ > kHeldColumnPairs) {
+      columnRows_.clear();
+      heldColumnPairs_ = rows.size() + kPairsAHeldColumn;
+    }
+    return columnRows_.emplace(static_cast<uint32_t>(column), std::move(rows)).first->second;
+  }
+
+  std::vector<uint32_t> FindColumnRows(size_t column) const {
+    std::vector<uint32_t> rows;
+    const double v = solution_.columnPotential[column];
+    const double base = std::nextafter(v + reach_ + (std::fabs(v) + largestU_ + reach_) * 0x1p-48,
+                                       std::numeric_limits<double>::infinity());
+    for (size_t k : redTree_.WithinWeightedReach(blue_[column], base)) {
+      rows.push_back(static_cast<uint32_t>(k));
+    }
+    rows.push_back(static_cast<uint32_t>(wayRow_[column]));
+    std::erase_if(rows, [&](uint32_t k) { return !Held(k, column); });
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+  }
+
+  // 64 MB of rows, counting a list's own upkeep as that many pairs.
+  static constexpr size_t kHeldColumnPairs = size_t{1} << 24;
+  static constexpr size_t kPairsAHeldColumn = 16;
+
+  const std::vector<TPoint>& red_;
+  const std::vector<TPoint>& blue_;
+  const GeometricAssignment& solution_;
+  std::vector<DoubleWord> rowPotential_, columnPotential_;  // where the tie-break starts
+  DoubleWord keep_;
+  const PointTree& blueTree_;
+  PointTree redTree_;
+  double reach_, largestU_, largestV_;
+  std::vector<size_t> wayRow_;
+  mutable size_t lastRow_ = SIZE_MAX;
+  mutable std::vector<uint32_t> rowColumns_;
+  mutable std::unordered_map<uint32_t, std::vector<uint32_t>> columnRows_;
+  mutable size_t heldColumnPairs_ = 0;
+};
 
 }  // namespace
 
 std::optional<TWayArr> LexFirstWayOverSparsePairs(const std::vector<TPoint>& red,
                                                   const std::vector<TPoint>& blue,
                                                   const GeometricAssignment& solution,
-                                                  size_t maxPairs, size_t threads) {
+                                                  size_t maxPairs, size_t threads,
+                                                  size_t maxHeldPairs) {
+  const double reach =
+      TieReach(red.size(), LargestMagnitude(solution.rowPotential),
+               LargestMagnitude(solution.columnPotential), WayTotal(red, blue, solution.way));
+  PointTree blueTree(blue);
+  blueTree.SetWeights(solution.columnPotential);
   std::optional<TieGraph> graph = [&] {
     WorkerPool workers(threads);
-    return BuildTieGraph(red, blue, solution, maxPairs, workers);
+    return BuildTieGraph(red, blue, solution, blueTree, reach, maxPairs, maxHeldPairs, workers);
   }();
   if (!graph) return std::nullopt;
+  if (graph->byRow.empty()) {
+    const PairsInTrees pairs(red, blue, solution, graph->start, blueTree, reach);
+    return LexFirstWithinBudget(pairs, std::move(graph->start));
+  }
   TieStart start = std::move(graph->start);
   return LexFirstWithinBudget(GraphPairs(red, blue, *graph), std::move(start));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -18,13 +19,14 @@ TWayArr DenseLexFirst(const PointTable& table) {
 }
 
 // Over levels down to 16 points, so that the potentials come from sparse searches even on
-// small tables.
-TWayArr SparseLexFirst(const PointTable& table) {
+// small tables; the pairs held, or (with none held) found again in the trees each time.
+TWayArr SparseLexFirst(const PointTable& table, size_t maxHeldPairs = kMaxHeldTiePairs) {
   GeometricOptions options;
   options.coarsest = 16;
   return LexFirstWayOverSparsePairs(
              table.red, table.blue,
-             SolveGeometricAssignment(table.red, table.blue, options).value())
+             SolveGeometricAssignment(table.red, table.blue, options).value(), SIZE_MAX, 1,
+             maxHeldPairs)
       .value();
 }
 
@@ -33,7 +35,9 @@ class SparseLexFirstOn : public testing::TestWithParam<Layout> {};
 // The same rule over the pairs within the budget as over the whole matrix, so the same way,
 // whichever least way and potentials each search ended with.
 TEST_P(SparseLexFirstOn, GivesTheDensePathsWay) {
-  EXPECT_EQ(SparseLexFirst(GetParam().table), DenseLexFirst(GetParam().table));
+  const TWayArr dense = DenseLexFirst(GetParam().table);
+  EXPECT_EQ(SparseLexFirst(GetParam().table), dense);
+  EXPECT_EQ(SparseLexFirst(GetParam().table, 0), dense) << "the pairs found again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SparseLexFirstOn, testing::ValuesIn(GeometricTestLayouts()),
@@ -46,8 +50,10 @@ TEST(SparseLexFirst, GivesTheDensePathsWayOnManyTieTables) {
                        TieKind::RedAtOneCentre}) {
     for (uint64_t seed = 1; seed <= 6; ++seed) {
       const PointTable table = TiePairs(kind, seed, 20 + 47 * seed);
-      EXPECT_EQ(SparseLexFirst(table), DenseLexFirst(table))
-          << TieKindName(kind) << " seed " << seed;
+      const TWayArr dense = DenseLexFirst(table);
+      EXPECT_EQ(SparseLexFirst(table), dense) << TieKindName(kind) << " seed " << seed;
+      EXPECT_EQ(SparseLexFirst(table, 0), dense)
+          << TieKindName(kind) << " seed " << seed << ", the pairs found again";
     }
   }
 }
@@ -56,6 +62,7 @@ TEST(SparseLexFirst, GivesTheDensePathsWayOnManyTieTables) {
 // plane they lie.
 TEST(SparseLexFirst, SpendsTheToleranceOnceForTheWholeWay) {
   EXPECT_EQ(SparseLexFirst(ToleranceOnceBlocks()), kToleranceOnceBlocksWay);
+  EXPECT_EQ(SparseLexFirst(ToleranceOnceBlocks(), 0), kToleranceOnceBlocksWay);
 }
 
 // Every point in one place makes every pair a tie: N^2 pairs, past a limit of 64 a point.
