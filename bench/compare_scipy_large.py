@@ -26,10 +26,11 @@ import time
 SCIPY_LIMIT = 10000
 
 
-def timed_run(solver, path):
-    """The whole `solver --quiet path` run: its seconds, peak memory in MB and output."""
+def timed_run(solver, path, options=()):
+    """The whole `solver --quiet [options] path` run: its seconds, peak memory in MB and
+    output."""
     start = time.perf_counter()
-    process = subprocess.Popen([solver, "--quiet", path], stdout=subprocess.PIPE)
+    process = subprocess.Popen([solver, "--quiet", *options, path], stdout=subprocess.PIPE)
     output = process.stdout.read()
     _, status, usage = os.wait4(process.pid, 0)
     seconds = time.perf_counter() - start
