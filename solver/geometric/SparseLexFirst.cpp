@@ -168,8 +168,8 @@ std::optional<TieGraph> BuildTieGraph(const std::vector<TPoint>& red,
 // The pairs of a graph too large to hold, found again through trees of both colours each time
 // the tie-break asks for them: the same pairs, in the same order, as the graph would hold. The
 // last row's list is kept, as the tie-break asks for it twice in a row, and the columns' lists
-// up to kHeldColumnPairs pairs, as its searches ask for the same columns again and again (when
-// they pass it, all are let go).
+// up to two generations of kHeldColumnPairs pairs, as its searches ask for the same columns
+// again and again.
 class PairsInTrees {
  public:
   PairsInTrees(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
@@ -233,18 +233,25 @@ class PairsInTrees {
 
   // Every row whose pair with the column is in reach, by the same bound as ColumnsInReach with
   // the colours' parts changed over.
+  // Two generations: a list asked for again comes over from the older one, which is let go
+  // when the newer one is full, so that the lists in use stay.
   const std::vector<uint32_t>& ColumnRows(size_t column) const {
-    if (const auto held = columnRows_.find(static_cast<uint32_t>(column));
-        held != columnRows_.end()) {
-      return held->second;
+    const auto key = static_cast<uint32_t>(column);
+    if (const auto held = columnRows_.find(key); held != columnRows_.end()) return held->second;
+    std::vector<uint32_t> rows;
+    if (const auto old = olderColumnRows_.find(key); old != olderColumnRows_.end()) {
+      rows = std::move(old->second);
+      olderColumnRows_.erase(old);
+    } else {
+      rows = FindColumnRows(column);
     }
-    std::vector<uint32_t> rows = FindColumnRows(column);
     heldColumnPairs_ += rows.size() + kPairsAHeldColumn;
     if (heldColumnPairs_ > kHeldColumnPairs) {
+      olderColumnRows_ = std::move(columnRows_);
       columnRows_.clear();
       heldColumnPairs_ = rows.size() + kPairsAHeldColumn;
     }
-    return columnRows_.emplace(static_cast<uint32_t>(column), std::move(rows)).first->second;
+    return columnRows_.emplace(key, std::move(rows)).first->second;
   }
 
   std::vector<uint32_t> FindColumnRows(size_t column) const {
@@ -262,7 +269,7 @@ class PairsInTrees {
     return rows;
   }
 
-  // 64 MB of rows, counting a list's own upkeep as that many pairs.
+  // 64 MB of rows a generation, counting a list's own upkeep as that many pairs.
   static constexpr size_t kHeldColumnPairs = size_t{1} << 24;
   static constexpr size_t kPairsAHeldColumn = 16;
 
@@ -277,7 +284,7 @@ class PairsInTrees {
   std::vector<size_t> wayRow_;
   mutable size_t lastRow_ = SIZE_MAX;
   mutable std::vector<uint32_t> rowColumns_;
-  mutable std::unordered_map<uint32_t, std::vector<uint32_t>> columnRows_;
+  mutable std::unordered_map<uint32_t, std::vector<uint32_t>> columnRows_, olderColumnRows_;
   mutable size_t heldColumnPairs_ = 0;
 };
 
