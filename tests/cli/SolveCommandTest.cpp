@@ -153,6 +153,29 @@ TEST(SolveCommand, RejectsUnknownOptionsSecondFilesAndABackgroundWithoutAPicture
   EXPECT_EQ(run.err.substr(0, run.err.find('\n')), "redblue-solve: --background is for --picture");
 }
 
+// Any count from 1 to 256 gives the same answer; anything else is a bad command line.
+TEST(SolveCommand, TakesAThreadCountFromOneTo256) {
+  for (const char* count : {"1", "2", "256"}) {
+    const Outcome run = Solve({"--threads", count}, kStartUpTable);
+    EXPECT_EQ(run.status, 0) << count;
+    EXPECT_EQ(run.out, "1-3;2-1;3-2;\n233.24555320336759\n") << count;
+  }
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"--threads"},
+                                             {"--threads", "0"},
+                                             {"--threads", "257"},
+                                             {"--threads", "-3"},
+                                             {"--threads", "2x"},
+                                             {"--threads", ""},
+                                             {"--threads", "0008"}}) {
+    const Outcome run = Solve(arguments, kStartUpTable);
+    EXPECT_EQ(run.status, 2) << arguments.back();
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
+              "redblue-solve: --threads takes a whole number from 1 to 256");
+  }
+}
+
 std::string TableText(const PointTable& table) {
   std::string text;
   for (size_t i = 0; i < table.red.size(); ++i) {
