@@ -23,9 +23,14 @@ void ProgressLine::Report(const GeometricProgress& progress) {
   if (now < kQuietSeconds || (lastShown_ >= 0.0 && now - lastShown_ < kRedrawSeconds)) return;
   lastShown_ = now;
   char line[160];
-  std::snprintf(line, sizeof line,
-                "redblue-solve: level of %zu pairs, pricing round %zu, %zu pairs priced, %.1f s",
-                progress.points, progress.round, progress.priced, now);
+  if (progress.tieRows > 0) {
+    std::snprintf(line, sizeof line, "redblue-solve: ties, %zu of %zu rows settled, %.1f s",
+                  progress.tieRows, progress.points, now);
+  } else {
+    std::snprintf(line, sizeof line,
+                  "redblue-solve: level of %zu pairs, pricing round %zu, %zu pairs priced, %.1f s",
+                  progress.points, progress.round, progress.priced, now);
+  }
   // Padded, so that a shorter line covers a longer one before it.
   std::string shown(line);
   shown.resize(width_, ' ');

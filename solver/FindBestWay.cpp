@@ -23,8 +23,11 @@ std::optional<TWayArr> SolveGeometrically(const std::vector<TPoint>& redPoints,
   // Where the matrix could do it, a tie graph of more than 64 pairs a point goes there: its
   // search would cost the matrix's N^3 in slower arithmetic.
   const size_t n = redPoints.size();
-  const size_t maxTiePairs = n <= kMaxMatrixPairs ? 64 * n : static_cast<size_t>(-1);
-  return LexFirstWayOverSparsePairs(redPoints, bluePoints, *least, maxTiePairs, options.threads);
+  SparseTieOptions ties;
+  ties.maxPairs = n <= kMaxMatrixPairs ? 64 * n : static_cast<size_t>(-1);
+  ties.threads = options.threads;
+  ties.progress = options.progress;
+  return LexFirstWayOverSparsePairs(redPoints, bluePoints, *least, ties);
 }
 
 TWayArr SolveOverTheMatrix(const std::vector<TPoint>& redPoints,

@@ -17,11 +17,12 @@ struct GeometricAssignment {
   size_t edges = 0;   // pairs the sparse search held at the end
 };
 
-// Where a solve has got to, after each pricing round.
+// Where a solve has got to, after each pricing round, and now and then in the tie rule.
 struct GeometricProgress {
-  size_t points = 0;  // of each colour at the level being solved
-  size_t round = 0;   // pricing rounds at that level
-  size_t priced = 0;  // pairs whose reduced cost the pricing has worked out, all levels
+  size_t points = 0;   // of each colour at the level being solved
+  size_t round = 0;    // pricing rounds at that level
+  size_t priced = 0;   // pairs whose reduced cost the pricing has worked out, all levels
+  size_t tieRows = 0;  // once the tie rule has begun: the rows it has settled, of `points`
 };
 
 // Candidate pairs held at most (12 bytes each): 768 MB.

@@ -293,22 +293,32 @@ class PairsInTrees {
 std::optional<TWayArr> LexFirstWayOverSparsePairs(const std::vector<TPoint>& red,
                                                   const std::vector<TPoint>& blue,
                                                   const GeometricAssignment& solution,
-                                                  size_t maxPairs, size_t threads,
-                                                  size_t maxHeldPairs) {
+                                                  const SparseTieOptions& options) {
+  const size_t n = red.size();
   const double reach =
-      TieReach(red.size(), LargestMagnitude(solution.rowPotential),
+      TieReach(n, LargestMagnitude(solution.rowPotential),
                LargestMagnitude(solution.columnPotential), WayTotal(red, blue, solution.way));
   PointTree blueTree(blue);
   blueTree.SetWeights(solution.columnPotential);
   std::optional<TieGraph> graph = [&] {
-    WorkerPool workers(threads);
-    return BuildTieGraph(red, blue, solution, blueTree, reach, maxPairs, maxHeldPairs, workers);
+    WorkerPool workers(options.threads);
+    return BuildTieGraph(red, blue, solution, blueTree, reach, options.maxPairs,
+                         options.maxHeldPairs, workers);
   }();
   if (!graph) return std::nullopt;
+  std::function<void(size_t)> settled;
+  if (options.progress) {
+    settled = [&](size_t rows) {
+      GeometricProgress progress;
+      progress.points = n;
+      progress.tieRows = rows;
+      options.progress(progress);
+    };
+  }
   if (graph->byRow.empty()) {
     const PairsInTrees pairs(red, blue, solution, graph->start, blueTree, reach);
-    return LexFirstWithinBudget(pairs, std::move(graph->start));
+    return LexFirstWithinBudget(pairs, std::move(graph->start), settled);
   }
   TieStart start = std::move(graph->start);
-  return LexFirstWithinBudget(GraphPairs(red, blue, *graph), std::move(start));
+  return LexFirstWithinBudget(GraphPairs(red, blue, *graph), std::move(start), settled);
 }

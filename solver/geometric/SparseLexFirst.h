@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,11 +22,17 @@ inline constexpr size_t kMaxHeldTiePairs = size_t{1} << 25;
 // the N x N distance matrix: only pairs whose reduced cost fits in the tie budget can be part
 // of such a way, and tree queries find them all; the tie-break over them is the matrix path's
 // (LexFirstWithinBudget). None when there are more than `maxPairs` of those pairs (every point
-// in one place, for instance, makes every pair one). Past `maxHeldPairs` of them, they are not
-// held but found again through the trees each time the tie-break asks for them: the same way,
-// in more time. `threads` share out the search for those pairs.
+// in one place, for instance, makes every pair one).
+struct SparseTieOptions {
+  size_t maxPairs = SIZE_MAX;
+  // Past this many, the pairs are not held but found again through the trees each time the
+  // tie-break asks for them: the same way, in more time.
+  size_t maxHeldPairs = kMaxHeldTiePairs;
+  size_t threads = 1;  // that share out the search for the pairs
+  // If given, hears how many rows the tie-break has settled, now and then.
+  std::function<void(const GeometricProgress&)> progress;
+};
 std::optional<TWayArr> LexFirstWayOverSparsePairs(const std::vector<TPoint>& red,
                                                   const std::vector<TPoint>& blue,
                                                   const GeometricAssignment& solution,
-                                                  size_t maxPairs = SIZE_MAX, size_t threads = 1,
-                                                  size_t maxHeldPairs = kMaxHeldTiePairs);
+                                                  const SparseTieOptions& options = {});

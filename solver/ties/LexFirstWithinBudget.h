@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "solver/ties/BudgetSearch.h"
 #include "solver/ties/RotateAlongPath.h"
 #include "solver/ties/TiePotentials.h"
+
+inline constexpr size_t kRowsBetweenReports = 1024;
 
 // Where the tie-break starts: a way that is a least one as far as the budget can tell (its
 // reduced costs add up to at most an eighth of the budget), potentials feasible for every
@@ -30,8 +33,10 @@ struct TieStart {
 //   void ForEachRowAfter(size_t column, size_t row, F visit) const;
 //     visit(k) for every row k > row that has the pair (k, column).
 // The distance matrix gives every pair; the geometric path the pairs within the budget.
+// `settled`, if given, hears how many rows are settled after every kRowsBetweenReports.
 template <class Pairs>
-TWayArr LexFirstWithinBudget(const Pairs& pairs, TieStart start);
+TWayArr LexFirstWithinBudget(const Pairs& pairs, TieStart start,
+                             const std::function<void(size_t)>& settled = {});
 
 namespace tie_detail {
 
@@ -60,8 +65,11 @@ class BudgetedLexFirst {
     for (size_t i = 0; i < n_; ++i) potentials_.Spend(Reduced(i, column_[i]));
   }
 
-  TWayArr Run() {
-    for (size_t row = 0; row < n_; ++row) SettleRow(row);
+  TWayArr Run(const std::function<void(size_t)>& settled) {
+    for (size_t row = 0; row < n_; ++row) {
+      SettleRow(row);
+      if (settled && (row + 1) % kRowsBetweenReports == 0) settled(row + 1);
+    }
     TWayArr way(n_);
     for (size_t i = 0; i < n_; ++i) way[i] = static_cast<int32_t>(column_[i]);
     return way;
@@ -159,6 +167,7 @@ class BudgetedLexFirst {
 }  // namespace tie_detail
 
 template <class Pairs>
-TWayArr LexFirstWithinBudget(const Pairs& pairs, TieStart start) {
-  return tie_detail::BudgetedLexFirst<Pairs>(pairs, std::move(start)).Run();
+TWayArr LexFirstWithinBudget(const Pairs& pairs, TieStart start,
+                             const std::function<void(size_t)>& settled) {
+  return tie_detail::BudgetedLexFirst<Pairs>(pairs, std::move(start)).Run(settled);
 }

@@ -220,6 +220,18 @@ TEST(SolveCommand, ShowsTheProgressOfLongSolvesOnATerminalOnly) {
   }
 }
 
+// After the pricing rounds, the tie rule tells how many rows it has settled, so that a long one
+// does not look stuck.
+TEST(SolveCommand, ShowsTheRowsTheTieRuleHasSettled) {
+  const std::string table = TableText(RandomPairs(9, 2100, -100000, 100000));
+  const Outcome run = Solve({}, table, SlowTerminal(true, 132));
+  EXPECT_EQ(run.status, 0);
+  const size_t pricing = run.err.rfind("\rredblue-solve: level of 2100 pairs, pricing round ");
+  const size_t ties = run.err.find("\rredblue-solve: ties, 2048 of 2100 rows settled, ");
+  ASSERT_NE(ties, std::string::npos) << run.err;
+  EXPECT_LT(pricing, ties);
+}
+
 // Each redraw fits the terminal's width, short of its last column, so none wraps to a new line.
 TEST(SolveCommand, TheProgressLineFitsTheTerminal) {
   const std::string table = TableText(RandomPairs(8, 800, -100000, 100000));

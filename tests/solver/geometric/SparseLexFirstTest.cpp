@@ -23,10 +23,11 @@ TWayArr DenseLexFirst(const PointTable& table) {
 TWayArr SparseLexFirst(const PointTable& table, size_t maxHeldPairs = kMaxHeldTiePairs) {
   GeometricOptions options;
   options.coarsest = 16;
+  SparseTieOptions ties;
+  ties.maxHeldPairs = maxHeldPairs;
   return LexFirstWayOverSparsePairs(
              table.red, table.blue,
-             SolveGeometricAssignment(table.red, table.blue, options).value(), SIZE_MAX, 1,
-             maxHeldPairs)
+             SolveGeometricAssignment(table.red, table.blue, options).value(), ties)
       .value();
 }
 
@@ -69,10 +70,13 @@ TEST(SparseLexFirst, SpendsTheToleranceOnceForTheWholeWay) {
 TEST(SparseLexFirst, SaysWhenTheTiesExceedItsLimit) {
   const std::vector<TPoint> red(100, TPoint{5, 5}), blue(100, TPoint{-3, 2});
   const GeometricAssignment solution = SolveGeometricAssignment(red, blue).value();
-  EXPECT_EQ(LexFirstWayOverSparsePairs(red, blue, solution, 64 * 100), std::nullopt);
+  SparseTieOptions ties;
+  ties.maxPairs = 64 * 100;
+  EXPECT_EQ(LexFirstWayOverSparsePairs(red, blue, solution, ties), std::nullopt);
+  ties.maxPairs = 100 * 100;
   TWayArr identity(100);
   for (size_t i = 0; i < identity.size(); ++i) identity[i] = static_cast<int32_t>(i);
-  EXPECT_EQ(LexFirstWayOverSparsePairs(red, blue, solution, 100 * 100), identity);
+  EXPECT_EQ(LexFirstWayOverSparsePairs(red, blue, solution, ties), identity);
 }
 
 }  // namespace
