@@ -7,8 +7,7 @@
 // A 4-ary min-heap of items 0 .. n-1 keyed by an outside array, each item in it at most once,
 // so that lowering an item's key moves it instead of adding a second entry (a search over
 // many edges lowers the same column's path cost again and again). Four children a node keep
-// the heap shallow and each sift's reads within a cache line or two. Items of equal keys come
-// out smaller first: what comes out depends on the keys alone, not on the order they went in.
+// the heap shallow and each sift's reads within a cache line or two.
 class IndexedHeap {
  public:
   IndexedHeap(size_t n, const double* key) : key_(key), position_(n, kAbsent) {}
@@ -50,15 +49,12 @@ class IndexedHeap {
     position_[item] = at;
   }
 
-  bool Before(uint32_t a, uint32_t b) const {
-    return key_[a] < key_[b] || (key_[a] == key_[b] && a < b);
-  }
-
   void SiftUp(uint32_t at) {
     const uint32_t item = items_[at];
+    const double key = key_[item];
     while (at > 0) {
       const uint32_t parent = (at - 1) / 4;
-      if (!Before(item, items_[parent])) break;
+      if (!(key < key_[items_[parent]])) break;
       Place(items_[parent], at);
       at = parent;
     }
@@ -67,6 +63,7 @@ class IndexedHeap {
 
   void SiftDown(uint32_t at) {
     const uint32_t item = items_[at];
+    const double key = key_[item];
     const size_t size = items_.size();
     for (;;) {
       const size_t first = size_t{at} * 4 + 1;
@@ -74,9 +71,9 @@ class IndexedHeap {
       size_t best = first;
       const size_t end = first + 4 < size ? first + 4 : size;
       for (size_t child = first + 1; child < end; ++child) {
-        if (Before(items_[child], items_[best])) best = child;
+        if (key_[items_[child]] < key_[items_[best]]) best = child;
       }
-      if (!Before(items_[best], item)) break;
+      if (!(key_[items_[best]] < key)) break;
       Place(items_[best], at);
       at = static_cast<uint32_t>(best);
     }

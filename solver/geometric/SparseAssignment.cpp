@@ -93,12 +93,10 @@ std::vector<size_t> SparseAssignment::MatchFreeRows(WorkerPool* workers) {
 }
 
 // A turn's searches read the state the turns before left. One of them is taken as found when
-// no search taken before it in its turn settled a column that it settled. What a search
-// settles, and in what order, depends only on the potentials and rows of those columns (and the
-// potentials of their rows, which only a search that settles a row's column changes): an
-// earlier search can only lower the potentials of the other columns it touched, which raises
-// their path costs, and the heap gives out columns by their keys alone. Taking a search changes
-// the potentials and rows of the columns it settled only.
+// no search taken before it in its turn settled a column that it touched: a search reads the
+// potentials and rows of the columns it touches only (and the potentials of those rows, which
+// only a search that settles their columns changes), and taking a search changes those of the
+// columns it settled only.
 void SparseAssignment::MatchSideBySide(const std::vector<size_t>& free, WorkerPool& workers,
                                        std::vector<size_t>& stuck) {
   // Each scratch holds 16 bytes a column: at most about 128 MB of them.
@@ -114,17 +112,16 @@ void SparseAssignment::MatchSideBySide(const std::vector<size_t>& free, WorkerPo
     std::atomic<size_t> next = 0;
     workers.ForEachChunk(scratches, 1, [&](size_t scratch, size_t) {
       for (size_t k = next++; k < count; k = next++) {
-        Find(free[first + k], *sideScratch_[scratch], searches[k]);
+        Find(free[first + k], *sideScratch_[scratch], searches[k], true);
       }
     });
     ++turn;
     for (size_t k = 0; k < count; ++k) {
       Search& search = searches[k];
-      const bool stale = std::any_of(search.settled.begin(), search.settled.end(),
-                                     [&](const std::pair<uint32_t, double>& settled) {
-                                       return settledInTurn[settled.first] == turn;
-                                     });
-      if (stale) Find(search.start, *scratch_, search);
+      const bool stale =
+          std::any_of(search.touched.begin(), search.touched.end(),
+                      [&](uint32_t column) { return settledInTurn[column] == turn; });
+      if (stale) Find(search.start, *scratch_, search, false);
       if (!search.found) {
         stuck.push_back(search.start);
         continue;
@@ -160,12 +157,14 @@ void SparseAssignment::Refit(size_t row) {
 
 // Dijkstra over the columns from the free row `start`; path costs are sums of reduced costs
 // (negative ones, rounding, count as zero).
-void SparseAssignment::Find(size_t start, Scratch& scratch, Search& search) const {
+void SparseAssignment::Find(size_t start, Scratch& scratch, Search& search,
+                            bool keepTouched) const {
   search.start = start;
   search.found = false;
   search.reached = 0.0;
   search.settled.clear();
   search.path.clear();
+  search.touched.clear();
   // The cheapest free column seen so far: no path that costs as much needs a heap entry.
   double bound = kInfinity;
   // A settled column needs no test of its own: its path cost is at most `base`, which no
@@ -209,6 +208,7 @@ void SparseAssignment::Find(size_t start, Scratch& scratch, Search& search) cons
     pathCost[column] = kInfinity;
     scratch.from[column] = kNone;
   }
+  if (keepTouched) search.touched.swap(scratch.touched);
   scratch.touched.clear();
 }
 
@@ -232,7 +232,7 @@ void SparseAssignment::Take(const Search& search) {
 }
 
 bool SparseAssignment::Augment(size_t start) {
-  Find(start, *scratch_, search_);
+  Find(start, *scratch_, search_, false);
   if (search_.found) Take(search_);
   return search_.found;
 }
