@@ -25,7 +25,7 @@ class WorkerPool {
 
   // body(begin, end) over [0, count) in chunks of `grain` (the last one shorter); returns when
   // every chunk is done. The first exception a chunk throws is thrown again here, once the
-  // others have finished.
+  // others have finished. Not to be called from within a chunk.
   void ForEachChunk(size_t count, size_t grain, const std::function<void(size_t, size_t)>& body);
 
  private:
