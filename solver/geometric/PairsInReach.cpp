@@ -29,11 +29,15 @@ DoubleWord KeepWithinBudget(size_t n, DoubleWord budget, const std::vector<Doubl
   return budget * (1.0 + 0x1p-30) + static_cast<double>(n) * 0x1p-90 * (largestU + largestV);
 }
 
+double ReachQueryBound(double potential, double largestOther, double reach) {
+  return std::nextafter(potential + reach + (std::fabs(potential) + largestOther + reach) * 0x1p-48,
+                        std::numeric_limits<double>::infinity());
+}
+
 RowReach ColumnsInReach(TPoint place, double u, const std::vector<TPoint>& columns,
                         const std::vector<double>& v, const PointTree& tree, double reach,
                         double largestV) {
-  const double base = std::nextafter(u + reach + (std::fabs(u) + largestV + reach) * 0x1p-48,
-                                     std::numeric_limits<double>::infinity());
+  const double base = ReachQueryBound(u, largestV, reach);
   RowReach row;
   for (size_t j : tree.WithinWeightedReach(place, base)) {
     const double cost = PointDistance(place, columns[j]);

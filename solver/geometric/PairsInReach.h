@@ -44,6 +44,11 @@ inline bool InReach(double cost, double u, double v, double reach) {
 DoubleWord KeepWithinBudget(size_t n, DoubleWord budget, const std::vector<DoubleWord>& rows,
                             const std::vector<DoubleWord>& columns);
 
+// The bound of the tree query for the points of the other colour within `reach` of a point of
+// potential `potential`, the other colour's potentials at most `largestOther` in magnitude:
+// InReach holds for no point the query passes over.
+double ReachQueryBound(double potential, double largestOther, double reach);
+
 RowReach ColumnsInReach(TPoint place, double u, const std::vector<TPoint>& columns,
                         const std::vector<double>& v, const PointTree& tree, double reach,
                         double largestV);

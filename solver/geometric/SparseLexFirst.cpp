@@ -221,13 +221,10 @@ class PairsInTrees {
   const std::vector<uint32_t>& RowColumns(size_t row) const {
     if (lastRow_ == row) return rowColumns_;
     lastRow_ = row;
-    rowColumns_ = ColumnsInReach(red_[row], solution_.rowPotential[row], blue_,
-                                 solution_.columnPotential, blueTree_, reach_, largestV_)
-                      .columns;
-    rowColumns_.push_back(static_cast<uint32_t>(solution_.way[row]));
+    rowColumns_ =
+        RowColumnsInReach(red_, blue_, solution_, blueTree_, reach_, largestV_, row).columns;
     std::erase_if(rowColumns_, [&](uint32_t j) { return !Held(row, j); });
     std::sort(rowColumns_.begin(), rowColumns_.end());
-    rowColumns_.erase(std::unique(rowColumns_.begin(), rowColumns_.end()), rowColumns_.end());
     return rowColumns_;
   }
 
@@ -256,9 +253,7 @@ class PairsInTrees {
 
   std::vector<uint32_t> FindColumnRows(size_t column) const {
     std::vector<uint32_t> rows;
-    const double v = solution_.columnPotential[column];
-    const double base = std::nextafter(v + reach_ + (std::fabs(v) + largestU_ + reach_) * 0x1p-48,
-                                       std::numeric_limits<double>::infinity());
+    const double base = ReachQueryBound(solution_.columnPotential[column], largestU_, reach_);
     for (size_t k : redTree_.WithinWeightedReach(blue_[column], base)) {
       rows.push_back(static_cast<uint32_t>(k));
     }
