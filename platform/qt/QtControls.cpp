@@ -10,67 +10,41 @@
 #include "platform/qt/QtImage.h"
 #include "platform/qt/QtPeers.h"
 #include "platform/widgets/TUpDown.h"
+#include "platform/widgets/peers/ButtonPeer.h"
+#include "platform/widgets/peers/EditPeer.h"
+#include "platform/widgets/peers/GroupBoxPeer.h"
+#include "platform/widgets/peers/ImagePeer.h"
+#include "platform/widgets/peers/UpDownPeer.h"
 
 QWidget* WidgetOf(const TControl& control) {
-  return control.Peer().Widget();
+  return dynamic_cast<const QtWidgetHolder&>(control.Peer()).Widget();
 }
 
 QWidget* ParentWidgetOf(TWinControl* parent) {
   return parent ? WidgetOf(*parent) : nullptr;
 }
 
-TControl::TControl(TWinControl* parent, bool tabStop) : parent_(parent), tabStop_(tabStop) {}
-
-TControl::~TControl() = default;
-
-void TControl::SetPeer(std::unique_ptr<ControlPeer> peer) {
-  peer_ = std::move(peer);
-  SetTabStop(tabStop_);
-}
-
-void TControl::SetBounds(int left, int top, int width, int height) {
-  WidgetOf(*this)->setGeometry(left, top, width, height);
-}
-
-int TControl::Left() const {
-  return WidgetOf(*this)->x();
-}
-
-int TControl::Top() const {
-  return WidgetOf(*this)->y();
-}
-
-int TControl::Width() const {
-  return WidgetOf(*this)->width();
-}
-
-int TControl::Height() const {
-  return WidgetOf(*this)->height();
-}
-
-void TControl::SetFocus() {
-  WidgetOf(*this)->setFocus(Qt::OtherFocusReason);
-}
-
-void TControl::SetTabStop(bool stop) {
-  tabStop_ = stop;
-  QWidget* widget = WidgetOf(*this);
-  const int policy = widget->focusPolicy();
-  if (policy == Qt::NoFocus) return;  // a control that never takes the focus
-  widget->setFocusPolicy(
-      static_cast<Qt::FocusPolicy>(stop ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
-}
-
 // The group box.
 
-TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent, false) {
-  auto* box = new QGroupBox(ParentWidgetOf(parent));
-  box->setFocusPolicy(Qt::NoFocus);
-  SetPeer(std::make_unique<ControlPeer>(box));
-}
+namespace {
 
-void TGroupBox::SetCaption(const std::string& caption) {
-  static_cast<QGroupBox*>(WidgetOf(*this))->setTitle(QString::fromStdString(caption));
+class QtGroupBoxPeer : public QtPeer<GroupBoxPeer> {
+ public:
+  explicit QtGroupBoxPeer(QGroupBox* box) : QtPeer(box), box_(*box) {
+    box->setFocusPolicy(Qt::NoFocus);
+  }
+  void SetCaption(const std::string& caption) override {
+    box_.setTitle(QString::fromStdString(caption));
+  }
+
+ private:
+  QGroupBox& box_;
+};
+
+}  // namespace
+
+std::unique_ptr<GroupBoxPeer> GroupBoxPeer::Make(TGroupBox&, TWinControl* parent) {
+  return std::make_unique<QtGroupBoxPeer>(new QGroupBox(ParentWidgetOf(parent)));
 }
 
 // The image.
@@ -117,14 +91,18 @@ QtImageWidget& ImageWidget(const TImage& image) {
   return *static_cast<QtImageWidget*>(WidgetOf(image));
 }
 
-TImage::TImage(TWinControl* parent) : TControl(parent, false) {
-  SetPeer(std::make_unique<ControlPeer>(new QtImageWidget(ParentWidgetOf(parent), *this)));
-  // Drawing only marks the control; it shows at the next repaint.
-  picture_.SetOnChange([this] { Invalidate(); });
-}
+namespace {
 
-void TImage::Invalidate() {
-  WidgetOf(*this)->update();
+class QtImagePeer : public QtPeer<ImagePeer> {
+ public:
+  using QtPeer::QtPeer;
+  void Invalidate() override { Widget()->update(); }
+};
+
+}  // namespace
+
+std::unique_ptr<ImagePeer> ImagePeer::Make(TImage& image, TWinControl* parent) {
+  return std::make_unique<QtImagePeer>(new QtImageWidget(ParentWidgetOf(parent), image));
 }
 
 // The button.
@@ -150,16 +128,23 @@ QtButtonWidget& ButtonWidget(const TButton& button) {
   return *static_cast<QtButtonWidget*>(WidgetOf(button));
 }
 
-TButton::TButton(TWinControl* parent) : TControl(parent, true) {
-  SetPeer(std::make_unique<ControlPeer>(new QtButtonWidget(ParentWidgetOf(parent), *this)));
-}
+namespace {
 
-void TButton::SetCaption(const std::string& caption) {
-  ButtonWidget(*this).setText(QString::fromStdString(caption));
-}
+class QtButtonPeer : public QtPeer<ButtonPeer> {
+ public:
+  explicit QtButtonPeer(QtButtonWidget* button) : QtPeer(button), button_(*button) {}
+  void SetCaption(const std::string& caption) override {
+    button_.setText(QString::fromStdString(caption));
+  }
 
-std::string TButton::Caption() const {
-  return ButtonWidget(*this).text().toStdString();
+ private:
+  QtButtonWidget& button_;
+};
+
+}  // namespace
+
+std::unique_ptr<ButtonPeer> ButtonPeer::Make(TButton& button, TWinControl* parent) {
+  return std::make_unique<QtButtonPeer>(new QtButtonWidget(ParentWidgetOf(parent), button));
 }
 
 // The labeled edit.
@@ -171,51 +156,48 @@ QtEditWidget::QtEditWidget(QWidget* parent, TLabeledEdit& edit)
 
 void QtEditWidget::keyPressEvent(QKeyEvent* event) {
   const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
-  if (arrow && edit_.OnArrowKey && edit_.OnArrowKey(event->key() == Qt::Key_Up)) return;
+  if (arrow && edit_.ArrowKey(event->key() == Qt::Key_Up)) return;
   QLineEdit::keyPressEvent(event);
-}
-
-void QtEditWidget::moveEvent(QMoveEvent* event) {
-  QLineEdit::moveEvent(event);
-  edit_.PlaceLabel();
-}
-
-void QtEditWidget::resizeEvent(QResizeEvent* event) {
-  QLineEdit::resizeEvent(event);
-  edit_.PlaceLabel();
 }
 
 QtEditWidget& EditWidget(const TLabeledEdit& edit) {
   return *static_cast<QtEditWidget*>(WidgetOf(edit));
 }
 
-TLabeledEdit::TLabeledEdit(TWinControl* parent) : TControl(parent, true) {
-  SetPeer(std::make_unique<QtEditPeer>(new QtEditWidget(ParentWidgetOf(parent), *this)));
-}
+namespace {
 
-TLabeledEdit::~TLabeledEdit() = default;
+class QtEditPeer : public QtPeer<EditPeer> {
+ public:
+  explicit QtEditPeer(QtEditWidget* edit) : QtPeer(edit), edit_(*edit), label_(edit->Label()) {}
+  ~QtEditPeer() override { delete label_.data(); }
 
-std::string TLabeledEdit::Text() const {
-  return EditWidget(*this).text().toStdString();
-}
+  std::string Text() const override { return edit_.text().toStdString(); }
+  void SetText(const std::string& text) override {
+    edit_.setText(QString::fromStdString(text));
+    if (const TUpDown* stepper = edit_.Edit().Stepper())
+      TellValueChanged(&edit_, stepper->Position());
+  }
+  void SetReadOnly(bool readOnly) override { edit_.setReadOnly(readOnly); }
+  void SetLabelCaption(const std::string& caption) override {
+    label_->setText(QString::fromStdString(caption));
+  }
+  AreaSize LabelExtent() const override {
+    const QFontMetrics metrics = label_->fontMetrics();
+    return {metrics.horizontalAdvance(label_->text()), metrics.height()};
+  }
+  void SetLabelBounds(const ControlBox& box) override {
+    label_->setGeometry(box.left, box.top, box.width, box.height);
+  }
 
-void TLabeledEdit::SetText(const std::string& text) {
-  QtEditWidget& edit = EditWidget(*this);
-  edit.setText(QString::fromStdString(text));
-  if (stepper_) TellValueChanged(&edit, stepper_->Position());
-}
+ private:
+  QtEditWidget& edit_;
+  QPointer<QLabel> label_;
+};
 
-void TLabeledEdit::SetReadOnly(bool readOnly) {
-  EditWidget(*this).setReadOnly(readOnly);
-}
+}  // namespace
 
-void TLabeledEdit::PlaceLabel() {
-  QtEditWidget& edit = EditWidget(*this);
-  QLabel* label = edit.Label();
-  label->setText(QString::fromStdString(label_.Caption()));
-  label->resize(label->fontMetrics().horizontalAdvance(label->text()),
-                label->fontMetrics().height());
-  label->move(edit.x(), edit.y() - label->height() - labelSpacing_);
+std::unique_ptr<EditPeer> EditPeer::Make(TLabeledEdit& edit, TWinControl* parent) {
+  return std::make_unique<QtEditPeer>(new QtEditWidget(ParentWidgetOf(parent), edit));
 }
 
 // The up-down control.
@@ -233,13 +215,10 @@ QToolButton* MakeArrow(QWidget* parent, const char* name) {
 }  // namespace
 
 QtUpDownWidget::QtUpDownWidget(QWidget* parent, TUpDown& upDown)
-    : QWidget(parent),
-      upDown_(upDown),
-      next_(MakeArrow(this, "Больше")),
-      previous_(MakeArrow(this, "Меньше")) {
+    : QWidget(parent), next_(MakeArrow(this, "Больше")), previous_(MakeArrow(this, "Меньше")) {
   setFocusPolicy(Qt::NoFocus);
-  connect(next_, &QToolButton::clicked, this, [this] { upDown_.Step(btNext); });
-  connect(previous_, &QToolButton::clicked, this, [this] { upDown_.Step(btPrev); });
+  connect(next_, &QToolButton::clicked, this, [&upDown] { upDown.Step(btNext); });
+  connect(previous_, &QToolButton::clicked, this, [&upDown] { upDown.Step(btPrev); });
 }
 
 void QtUpDownWidget::resizeEvent(QResizeEvent* event) {
@@ -247,8 +226,15 @@ void QtUpDownWidget::resizeEvent(QResizeEvent* event) {
   PlaceArrows();
 }
 
+void QtUpDownWidget::SetVertical(bool vertical) {
+  vertical_ = vertical;
+  next_->setArrowType(vertical ? Qt::UpArrow : Qt::RightArrow);
+  previous_->setArrowType(vertical ? Qt::DownArrow : Qt::LeftArrow);
+  PlaceArrows();
+}
+
 void QtUpDownWidget::PlaceArrows() {
-  if (upDown_.Orientation() == udVertical) {
+  if (vertical_) {
     const int half = height() / 2;
     next_->setGeometry(0, 0, width(), half);
     previous_->setGeometry(0, half, width(), height() - half);
@@ -263,16 +249,21 @@ QtUpDownWidget& UpDownWidget(const TUpDown& upDown) {
   return *static_cast<QtUpDownWidget*>(WidgetOf(upDown));
 }
 
-TUpDown::TUpDown(TWinControl* parent) : TControl(parent, false) {
-  SetPeer(std::make_unique<ControlPeer>(new QtUpDownWidget(ParentWidgetOf(parent), *this)));
-  ShowOrientation();
-}
+namespace {
 
-void TUpDown::ShowAssociate() {}
+// Qt draws no edit box and arrows as one: the arrows stand beside the box.
+class QtUpDownPeer : public QtPeer<UpDownPeer> {
+ public:
+  explicit QtUpDownPeer(QtUpDownWidget* arrows) : QtPeer(arrows), arrows_(*arrows) {}
+  void ShowOrientation(bool vertical) override { arrows_.SetVertical(vertical); }
+  void ShowAssociate(const TLabeledEdit*) override {}
 
-void TUpDown::ShowOrientation() {
-  QtUpDownWidget& widget = UpDownWidget(*this);
-  widget.Arrow(btNext)->setArrowType(orientation_ == udVertical ? Qt::UpArrow : Qt::RightArrow);
-  widget.Arrow(btPrev)->setArrowType(orientation_ == udVertical ? Qt::DownArrow : Qt::LeftArrow);
-  widget.PlaceArrows();
+ private:
+  QtUpDownWidget& arrows_;
+};
+
+}  // namespace
+
+std::unique_ptr<UpDownPeer> UpDownPeer::Make(TUpDown& upDown, TWinControl* parent) {
+  return std::make_unique<QtUpDownPeer>(new QtUpDownWidget(ParentWidgetOf(parent), upDown));
 }

@@ -16,6 +16,7 @@
 
 #include "platform/qt/QtFont.h"
 #include "platform/qt/QtPeers.h"
+#include "platform/widgets/peers/FormPeer.h"
 
 QtFormWidget::QtFormWidget(TForm& form) : form_(form) {
   QApplication::instance()->installEventFilter(this);
@@ -75,10 +76,6 @@ void QtFormWidget::dropEvent(QDropEvent* event) {
   form_.DropFiles(files);
 }
 
-void TForm::AcceptDroppedFiles(bool accept) {
-  FormWidget(*this).setAcceptDrops(accept);
-}
-
 void QtFormWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   form_.AlignControls();
@@ -102,72 +99,59 @@ QtFormWidget& FormWidget(const TForm& form) {
   return *static_cast<QtFormWidget*>(WidgetOf(form));
 }
 
-TForm::TForm() : TWinControl(nullptr, false) {
-  SetPeer(std::make_unique<ControlPeer>(new QtFormWidget(*this)));
-}
+namespace {
 
-TForm::~TForm() = default;
+class QtFormPeer : public QtPeer<FormPeer> {
+ public:
+  explicit QtFormPeer(QtFormWidget* window) : QtPeer(window), window_(*window) {}
 
-void TForm::SetBounds(int left, int top, int width, int height) {
-  QtFormWidget& widget = FormWidget(*this);
-  widget.move(left, top);
-  widget.resize(std::max(0, width - kFrameWidth), std::max(0, height - kFrameHeight));
-}
+  // Qt takes the client area's size and the frame's place.
+  void SetBounds(const ControlBox& box) override {
+    window_.move(box.left, box.top);
+    window_.resize(box.width, box.height);
+  }
+  AreaSize ClientSize() const override { return {window_.width(), window_.height()}; }
+  void SetCaption(const std::string& caption) override {
+    window_.setWindowTitle(QString::fromStdString(caption));
+  }
+  void MakeSizeable() override {
+    window_.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  }
+  void SetColor(TColor color) override {
+    if (IsSystemColor(color)) return;
+    QPalette palette = window_.palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(ColorToRgb(color)));
+    window_.setPalette(palette);
+    window_.setAutoFillBackground(true);
+  }
+  void SetFont(const TFont& font) override {
+    window_.setFont(ToQFont(font, window_.devicePixelRatioF()));
+    if (IsSystemColor(font.Color)) return;
+    QPalette palette = window_.palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(ColorToRgb(font.Color)));
+    window_.setPalette(palette);
+  }
+  // Qt lays the window out in device-independent pixels and scales it to the screen itself.
+  LayoutScale ScreenScale(const TFont&) const override { return {}; }
+  ControlBox ScreenWorkArea() const override {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    return {area.x(), area.y(), area.width(), area.height()};
+  }
+  void AcceptDroppedFiles(bool accept) override { window_.setAcceptDrops(accept); }
+  // The layout and the tab order follow when the window is shown (QtFormWidget::showEvent).
+  void Show() override {
+    window_.show();
+    window_.activateWindow();
+  }
 
-int TForm::ClientWidth() const {
-  return FormWidget(*this).width();
-}
+ private:
+  QtFormWidget& window_;
+};
 
-int TForm::ClientHeight() const {
-  return FormWidget(*this).height();
-}
+}  // namespace
 
-void TForm::Show() {
-  QtFormWidget& widget = FormWidget(*this);
-  widget.show();
-  widget.activateWindow();
-}
-
-void TForm::SetCaption(const std::string& caption) {
-  FormWidget(*this).setWindowTitle(QString::fromStdString(caption));
-}
-
-std::string TForm::Caption() const {
-  return FormWidget(*this).windowTitle().toStdString();
-}
-
-void TForm::SetBorderStyle(TFormBorderStyle) {
-  FormWidget(*this).setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-}
-
-// A system colour is the desktop's own, so the palette that the desktop gives stays.
-void TForm::SetColor(TColor color) {
-  if (IsSystemColor(color)) return;
-  QtFormWidget& widget = FormWidget(*this);
-  QPalette palette = widget.palette();
-  palette.setColor(QPalette::Window, QColor::fromRgb(ColorToRgb(color)));
-  widget.setPalette(palette);
-  widget.setAutoFillBackground(true);
-}
-
-void TForm::SetFont(const TFont& font) {
-  font_ = font;
-  QtFormWidget& widget = FormWidget(*this);
-  widget.setFont(ToQFont(font, widget.devicePixelRatioF()));
-  if (IsSystemColor(font.Color)) return;
-  QPalette palette = widget.palette();
-  palette.setColor(QPalette::WindowText, QColor::fromRgb(ColorToRgb(font.Color)));
-  widget.setPalette(palette);
-}
-
-// Qt lays the window out in device-independent pixels and scales it to the screen itself.
-LayoutScale TForm::ScreenScale() const {
-  return {};
-}
-
-ControlBox TForm::ScreenWorkArea() const {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-  return {area.x(), area.y(), area.width(), area.height()};
+std::unique_ptr<FormPeer> FormPeer::Make(TForm& form) {
+  return std::make_unique<QtFormPeer>(new QtFormWidget(form));
 }

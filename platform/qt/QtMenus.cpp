@@ -3,16 +3,16 @@
 #include <QMenu>
 
 #include "platform/qt/QtPeers.h"
-#include "platform/widgets/TPopupMenu.h"
+#include "platform/widgets/peers/MenuPeer.h"
 
-int TPopupMenu::Choose(TControl& control, int x, int y) const {
+int ChooseFromPopupMenu(const std::vector<MenuLine>& lines, TControl& control, int x, int y) {
   QWidget* widget = WidgetOf(control);
   QMenu menu(widget);
   std::vector<QAction*> actions;
-  for (const auto& item : items_) {
-    QAction* action = menu.addAction(QString::fromStdString(item->Caption()));
+  for (const MenuLine& line : lines) {
+    QAction* action = menu.addAction(QString::fromStdString(line.caption));
     // Shown beside the item; the form runs the short cut itself (TForm::IsShortCut).
-    action->setShortcut(QKeySequence(QString::fromStdString(ShortCutText(item->ShortCut()))));
+    action->setShortcut(QKeySequence(QString::fromStdString(line.shortCut)));
     action->setShortcutContext(Qt::WidgetShortcut);
     action->setShortcutVisibleInContextMenu(true);
     actions.push_back(action);

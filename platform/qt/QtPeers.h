@@ -24,17 +24,39 @@
 
 class StringGridModel;
 
-// A control's widget, deleted with the control unless Qt has deleted it already.
-class ControlPeer {
+// The widget a peer made, deleted with the peer unless Qt has deleted it already.
+class QtWidgetHolder {
  public:
-  explicit ControlPeer(QWidget* widget) : widget_(widget) {}
-  virtual ~ControlPeer() { delete widget_.data(); }
-  ControlPeer(const ControlPeer&) = delete;
-  ControlPeer& operator=(const ControlPeer&) = delete;
+  explicit QtWidgetHolder(QWidget* widget) : widget_(widget) {}
+  virtual ~QtWidgetHolder() { delete widget_.data(); }
+  QtWidgetHolder(const QtWidgetHolder&) = delete;
+  QtWidgetHolder& operator=(const QtWidgetHolder&) = delete;
   QWidget* Widget() const { return widget_.data(); }
 
  private:
   QPointer<QWidget> widget_;
+};
+
+// What every peer does the same way for its widget.
+template <class Interface>
+class QtPeer : public Interface, public QtWidgetHolder {
+ public:
+  explicit QtPeer(QWidget* widget) : QtWidgetHolder(widget) {}
+  void SetBounds(const ControlBox& box) override {
+    Widget()->setGeometry(box.left, box.top, box.width, box.height);
+  }
+  ControlBox Bounds() const override {
+    const QWidget* widget = Widget();
+    return {widget->x(), widget->y(), widget->width(), widget->height()};
+  }
+  void SetFocus() override { Widget()->setFocus(Qt::OtherFocusReason); }
+  void SetTabStop(bool stop) override {
+    QWidget* widget = Widget();
+    const int policy = widget->focusPolicy();
+    if (policy == Qt::NoFocus) return;  // a widget that never takes the focus
+    widget->setFocusPolicy(
+        static_cast<Qt::FocusPolicy>(stop ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
+  }
 };
 
 // The widget of a control, and the widget that its children are made in.
@@ -92,34 +114,25 @@ class QtEditWidget : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   TLabeledEdit& edit_;
   QLabel* label_;
 };
 
-class QtEditPeer : public ControlPeer {
- public:
-  explicit QtEditPeer(QtEditWidget* edit) : ControlPeer(edit), label_(edit->Label()) {}
-  ~QtEditPeer() override { delete label_.data(); }
-
- private:
-  QPointer<QLabel> label_;
-};
-
 class QtUpDownWidget : public QWidget {
  public:
   QtUpDownWidget(QWidget* parent, TUpDown& upDown);
   QToolButton* Arrow(TUDBtnType button) const { return button == btNext ? next_ : previous_; }
-  void PlaceArrows();
+  void SetVertical(bool vertical);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  TUpDown& upDown_;
+  void PlaceArrows();
+
+  bool vertical_ = true;
   QToolButton* next_;
   QToolButton* previous_;
 };

@@ -182,7 +182,7 @@ QtGridView& GridView(const TStringGrid& grid) {
 }
 
 TStringGrid::TStringGrid(TWinControl* parent) : TControl(parent, true) {
-  SetPeer(std::make_unique<ControlPeer>(new QtGridView(ParentWidgetOf(parent), *this)));
+  AdoptPeer(std::make_unique<QtPeer<ControlPeer>>(new QtGridView(ParentWidgetOf(parent), *this)));
   SetOptions({});
 }
 

@@ -4,6 +4,8 @@
 
 #include "platform/widgets/TControl.h"
 
+class ButtonPeer;
+
 // A push button. It is neither the default nor the cancel button of its form: Enter and Esc
 // elsewhere do not press it. When it has the focus, Space and Enter press it, as they do a
 // focused push button on the desktop, once a key press (holding Enter does not repeat it).
@@ -11,9 +13,13 @@ class TButton : public TControl {
  public:
   explicit TButton(TWinControl* parent);
   void SetCaption(const std::string& caption);
-  std::string Caption() const;
+  const std::string& Caption() const { return caption_; }
 
   TNotifyEvent OnClick;
   // What a press does: OnClick, run through the application object.
   void Click();
+
+ private:
+  ButtonPeer& peer_;
+  std::string caption_;
 };

@@ -1,6 +1,40 @@
 #include "platform/widgets/TControl.h"
 
+#include <algorithm>
+
 #include "platform/widgets/TPopupMenu.h"
+
+TControl::~TControl() = default;
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  peer_->SetBounds({left, top, std::max(0, width), std::max(0, height)});
+  BoundsChanged();
+}
+
+int TControl::Left() const {
+  return peer_->Bounds().left;
+}
+
+int TControl::Top() const {
+  return peer_->Bounds().top;
+}
+
+int TControl::Width() const {
+  return peer_->Bounds().width;
+}
+
+int TControl::Height() const {
+  return peer_->Bounds().height;
+}
+
+void TControl::SetFocus() {
+  peer_->SetFocus();
+}
+
+void TControl::SetTabStop(bool stop) {
+  tabStop_ = stop;
+  peer_->SetTabStop(stop);
+}
 
 bool TControl::DoContextPopup(std::optional<ControlPoint> at) {
   TControl* owner = this;

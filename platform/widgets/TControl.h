@@ -6,9 +6,8 @@
 
 #include "platform/core/controls/FormLayout.h"
 #include "platform/widgets/TObject.h"
+#include "platform/widgets/peers/ControlPeer.h"
 
-// The toolkit's side of a control (a widget, a window), which each backend defines.
-class ControlPeer;
 class TWinControl;
 class TPopupMenu;
 
@@ -18,7 +17,7 @@ struct ControlPoint {
 };
 
 // What every control has: place and size in its parent, the edge it is aligned to, and its
-// place in the tab order. The backend keeps the place and size; the rest is kept here.
+// place in the tab order. The toolkit's widget keeps the place and size; the rest is kept here.
 class TControl : public TObject {
  public:
   ~TControl() override;
@@ -52,9 +51,17 @@ class TControl : public TObject {
   bool DoContextPopup(std::optional<ControlPoint> at);
 
  protected:
-  TControl(TWinControl* parent, bool tabStop);
-  // The backend's constructors give every control its peer at once.
-  void SetPeer(std::unique_ptr<ControlPeer> peer);
+  TControl(TWinControl* parent, bool tabStop) : parent_(parent), tabStop_(tabStop) {}
+  // Every control's constructor gives it its peer at once.
+  template <class Peer>
+  Peer& AdoptPeer(std::unique_ptr<Peer> peer) {
+    Peer& adopted = *peer;
+    peer_ = std::move(peer);
+    peer_->SetTabStop(tabStop_);
+    return adopted;
+  }
+  // After every SetBounds: what goes with the control's place (a label) follows it.
+  virtual void BoundsChanged() {}
 
  private:
   TWinControl* parent_;

@@ -7,6 +7,7 @@
 #include "platform/widgets/TLabeledEdit.h"
 #include "platform/widgets/TPopupMenu.h"
 #include "platform/widgets/TStringGrid.h"
+#include "platform/widgets/peers/FormPeer.h"
 
 namespace {
 
@@ -45,6 +46,45 @@ void CollectMenus(const TWinControl& parent, std::vector<TPopupMenu*>& menus) {
 
 }  // namespace
 
+TForm::TForm() : TWinControl(nullptr, false), peer_(AdoptPeer(FormPeer::Make(*this))) {}
+
+TForm::~TForm() = default;
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  peer_.SetBounds(
+      {left, top, std::max(0, width - kFrameWidth), std::max(0, height - kFrameHeight)});
+}
+
+int TForm::ClientWidth() const {
+  return peer_.ClientSize().width;
+}
+
+int TForm::ClientHeight() const {
+  return peer_.ClientSize().height;
+}
+
+void TForm::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  peer_.SetCaption(caption);
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle) {
+  peer_.MakeSizeable();
+}
+
+void TForm::SetColor(TColor color) {
+  peer_.SetColor(color);
+}
+
+void TForm::SetFont(const TFont& font) {
+  font_ = font;
+  peer_.SetFont(font);
+}
+
+void TForm::Show() {
+  peer_.Show();
+}
+
 bool TForm::IsShortCut(TShortCut key) {
   std::vector<TPopupMenu*> menus;
   if (PopupMenu()) menus.push_back(PopupMenu());
@@ -56,7 +96,7 @@ bool TForm::IsShortCut(TShortCut key) {
 
 void TForm::SetOnDropFiles(TDropFilesEvent handler) {
   onDropFiles_ = std::move(handler);
-  AcceptDroppedFiles(static_cast<bool>(onDropFiles_));
+  peer_.AcceptDroppedFiles(static_cast<bool>(onDropFiles_));
 }
 
 void TForm::DropFiles(const std::vector<std::string>& files) {
@@ -66,7 +106,7 @@ void TForm::DropFiles(const std::vector<std::string>& files) {
 }
 
 void TForm::FitToScreen() {
-  const LayoutScale scale = ScreenScale();
+  const LayoutScale scale = peer_.ScreenScale(font_);
   int clientWidth = ClientWidth(), clientHeight = ClientHeight();
   if (scale.Changes()) {
     SetFont({font_.Name, ScaleLength(font_.Height, scale), font_.Color});
@@ -77,8 +117,9 @@ void TForm::FitToScreen() {
   // The frame as this desktop draws it, where the backend knows it already.
   const int frameWidth = std::max(kFrameWidth, Width() - ClientWidth());
   const int frameHeight = std::max(kFrameHeight, Height() - ClientHeight());
-  const ControlBox fitted = FitInArea(
-      {Left(), Top(), clientWidth + frameWidth, clientHeight + frameHeight}, ScreenWorkArea());
+  const ControlBox fitted =
+      FitInArea({Left(), Top(), clientWidth + frameWidth, clientHeight + frameHeight},
+                peer_.ScreenWorkArea());
   SetBounds(fitted.left, fitted.top, fitted.width - frameWidth + kFrameWidth,
             fitted.height - frameHeight + kFrameHeight);
   AlignControls();

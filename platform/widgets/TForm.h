@@ -11,6 +11,8 @@
 #include "platform/gui/TColor.h"
 #include "platform/widgets/TControl.h"
 
+class FormPeer;
+
 enum TFormBorderStyle { bsSizeable };
 
 // Files dropped on a window, as UTF-8 paths.
@@ -31,8 +33,9 @@ class TForm : public TWinControl {
   int ClientWidth() const;
   int ClientHeight() const;
   void SetCaption(const std::string& caption);
-  std::string Caption() const;
+  const std::string& Caption() const { return caption_; }
   void SetBorderStyle(TFormBorderStyle style);
+  // The client area's colour; a system colour keeps the desktop's.
   void SetColor(TColor color);
   // The font of the form and of every control on it.
   void SetFont(const TFont& font);
@@ -47,7 +50,8 @@ class TForm : public TWinControl {
   // then the window moved, and made smaller if need be, to lie wholly on the work area.
   void FitToScreen();
 
-  // Shows the window, active, with the focus on its first tab stop.
+  // Shows the window, active, with the focus on its first tab stop (unless a control of it has
+  // it already).
   void Show();
 
   // Lays the aligned children out again in the client area; done on every resize.
@@ -75,14 +79,8 @@ class TForm : public TWinControl {
   }
 
  private:
-  // The backend's: whether the window takes files dropped on it.
-  void AcceptDroppedFiles(bool accept);
-
-  // The backend's: how this screen measures the form's font against the designed screen, and
-  // the part of the screen that windows may take.
-  LayoutScale ScreenScale() const;
-  ControlBox ScreenWorkArea() const;
-
+  FormPeer& peer_;
+  std::string caption_;
   TFont font_;
   TDropFilesEvent onDropFiles_;
   std::vector<std::unique_ptr<TObject>> components_;

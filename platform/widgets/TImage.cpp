@@ -2,6 +2,18 @@
 
 #include <cstdint>
 
+#include "platform/widgets/peers/ImagePeer.h"
+
+TImage::TImage(TWinControl* parent)
+    : TControl(parent, false), peer_(AdoptPeer(ImagePeer::Make(*this, parent))) {
+  // Drawing only marks the control; it shows at the next repaint.
+  picture_.SetOnChange([this] { Invalidate(); });
+}
+
+void TImage::Invalidate() {
+  peer_.Invalidate();
+}
+
 void TImage::SetCenter(bool center) {
   center_ = center;
   Invalidate();

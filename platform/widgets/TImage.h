@@ -7,6 +7,8 @@
 #include "platform/gui/TPicture.h"
 #include "platform/widgets/TControl.h"
 
+class ImagePeer;
+
 // Asked for the tooltip over pixel (x, y) of the bitmap; an empty text shows none.
 using TImageHintEvent = std::function<std::string(TObject* sender, int x, int y)>;
 // Asked for what the picture shows, in words, for a screen reader.
@@ -44,6 +46,7 @@ class TImage : public TControl {
  private:
   void Invalidate();
 
+  ImagePeer& peer_;
   TPicture picture_;
   std::string accessibleName_;
   bool center_ = false, stretch_ = false, proportional_ = false;

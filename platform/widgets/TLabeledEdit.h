@@ -5,6 +5,8 @@
 
 #include "platform/widgets/TControl.h"
 
+class EditPeer;
+
 // The label that goes with an edit box; it keeps its place above the box.
 class TBoundLabel {
  public:
@@ -25,6 +27,7 @@ class TLabeledEdit : public TControl {
   explicit TLabeledEdit(TWinControl* parent);
   ~TLabeledEdit() override;
 
+  // What the box holds, typed or set.
   std::string Text() const;
   void SetText(const std::string& text);
   // Read-only: it still takes the focus, but typing changes nothing.
@@ -34,12 +37,11 @@ class TLabeledEdit : public TControl {
   void SetLabelSpacing(int spacing);
   int LabelSpacing() const { return labelSpacing_; }
 
-  // Where the label goes for the box's place: called by the backend when either changes.
-  void PlaceLabel();
-
   // Up and Down in the box, as the up-down control that takes it as its partner hears them:
   // true when the key was taken.
   std::function<bool(bool up)> OnArrowKey;
+  // Up (or Down) pressed in the box: true when OnArrowKey took it.
+  bool ArrowKey(bool up) { return OnArrowKey && OnArrowKey(up); }
   // The up-down control that steps the number in the box (or none): with it, a screen reader is
   // told the box is a spin button with its value and range.
   void SetStepper(const class TUpDown* stepper) { stepper_ = stepper; }
@@ -47,6 +49,11 @@ class TLabeledEdit : public TControl {
 
  private:
   friend class TBoundLabel;
+  void BoundsChanged() override { PlaceLabel(); }
+  // The label's text, at LabelSpacing above the box's left edge.
+  void PlaceLabel();
+
+  EditPeer& peer_;
   TBoundLabel label_{*this};
   const class TUpDown* stepper_ = nullptr;
   int labelSpacing_ = 3;

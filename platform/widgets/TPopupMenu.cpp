@@ -1,6 +1,7 @@
 #include "platform/widgets/TPopupMenu.h"
 
 #include "platform/widgets/RunHandler.h"
+#include "platform/widgets/peers/MenuPeer.h"
 
 void TMenuItem::Click() {
   RunHandler([this] {
@@ -20,7 +21,10 @@ std::vector<TMenuItem*> TPopupMenu::Items() const {
 }
 
 void TPopupMenu::Popup(TControl& control, int x, int y) {
-  const int chosen = Choose(control, x, y);
+  std::vector<MenuLine> lines;
+  for (const auto& item : items_)
+    lines.push_back({item->Caption(), ShortCutText(item->ShortCut())});
+  const int chosen = ChooseFromPopupMenu(lines, control, x, y);
   if (chosen >= 0 && chosen < static_cast<int>(items_.size()))
     items_[static_cast<size_t>(chosen)]->Click();
 }

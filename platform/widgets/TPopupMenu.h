@@ -41,8 +41,5 @@ class TPopupMenu : public TObject {
   bool IsShortCut(TShortCut key);
 
  private:
-  // The backend's: the menu on the screen, modal; the index of the item chosen, or -1.
-  int Choose(TControl& control, int x, int y) const;
-
   std::vector<std::unique_ptr<TMenuItem>> items_;
 };

@@ -5,6 +5,12 @@
 
 #include "platform/widgets/RunHandler.h"
 #include "platform/widgets/TLabeledEdit.h"
+#include "platform/widgets/peers/UpDownPeer.h"
+
+TUpDown::TUpDown(TWinControl* parent)
+    : TControl(parent, false), peer_(AdoptPeer(UpDownPeer::Make(*this, parent))) {
+  peer_.ShowOrientation(orientation_ == udVertical);
+}
 
 // The partner outlives it (it is made first), and must not call back into it afterwards.
 TUpDown::~TUpDown() {
@@ -20,7 +26,7 @@ void TUpDown::Release() {
 void TUpDown::SetAssociate(TLabeledEdit* edit) {
   Release();
   associate_ = edit;
-  if (!associate_) return ShowAssociate();
+  if (!associate_) return peer_.ShowAssociate(nullptr);
   associate_->SetStepper(this);
   associate_->OnArrowKey = [this](bool up) {
     if (!arrowKeys_) return false;
@@ -28,7 +34,7 @@ void TUpDown::SetAssociate(TLabeledEdit* edit) {
     return true;
   };
   PlaceNextToAssociate();
-  ShowAssociate();
+  peer_.ShowAssociate(associate_);
   ShowPosition();
 }
 
@@ -39,7 +45,7 @@ void TUpDown::SetPosition(int16_t position) {
 
 void TUpDown::SetOrientation(TUDOrientation orientation) {
   orientation_ = orientation;
-  ShowOrientation();
+  peer_.ShowOrientation(orientation_ == udVertical);
 }
 
 void TUpDown::SetAlignButton(TUDAlignButton alignButton) {

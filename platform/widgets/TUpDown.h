@@ -7,6 +7,7 @@
 #include "platform/widgets/TControl.h"
 
 class TLabeledEdit;
+class UpDownPeer;
 
 enum TUDBtnType { btNext, btPrev };
 enum TUDOrientation { udVertical, udHorizontal };
@@ -50,11 +51,8 @@ class TUpDown : public TControl {
   void Release();
   void PlaceNextToAssociate();
   void ShowPosition();
-  // The arrows' directions, by the toolkit.
-  void ShowOrientation();
-  // The edit box drawn as one with the arrows, where the toolkit joins them.
-  void ShowAssociate();
 
+  UpDownPeer& peer_;
   TLabeledEdit* associate_ = nullptr;
   UpDownRange range_;
   int16_t position_ = 0;

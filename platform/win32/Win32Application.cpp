@@ -269,7 +269,7 @@ bool Held(int key) {
 // dialog does.
 void Dispatch(MSG& msg) {
   HWND root = msg.hwnd ? ::GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
-  const ControlPeer* peer = ControlPeer::Of(root);
+  const Win32Window* peer = Win32Window::Of(root);
   auto* form = peer ? dynamic_cast<TForm*>(&peer->Control()) : nullptr;
   if (form && msg.message == WM_KEYDOWN &&
       form->IsShortCut(ShortCutOf(static_cast<int>(msg.wParam), Held(VK_CONTROL), Held(VK_SHIFT),

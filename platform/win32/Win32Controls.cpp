@@ -7,6 +7,10 @@
 #include "platform/widgets/TImage.h"
 #include "platform/widgets/TLabeledEdit.h"
 #include "platform/widgets/TUpDown.h"
+#include "platform/widgets/peers/ButtonPeer.h"
+#include "platform/widgets/peers/EditPeer.h"
+#include "platform/widgets/peers/GroupBoxPeer.h"
+#include "platform/widgets/peers/UpDownPeer.h"
 #include "platform/win32/Win32Peers.h"
 
 namespace {
@@ -57,7 +61,7 @@ void SetControlFont(HFONT font) {
   controlFont = font;
 }
 
-ControlPeer::~ControlPeer() {
+Win32Window::~Win32Window() {
   if (hwnd_ && ::IsWindow(hwnd_)) {
     ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
     SetAccessibleParts(hwnd_, nullptr);
@@ -65,24 +69,31 @@ ControlPeer::~ControlPeer() {
   }
 }
 
-void ControlPeer::Attach(HWND hwnd) {
+void Win32Window::Attach(HWND hwnd) {
   hwnd_ = hwnd;
   ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
-ControlPeer* ControlPeer::Of(HWND hwnd) {
-  return hwnd ? reinterpret_cast<ControlPeer*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA)) : nullptr;
+Win32Window* Win32Window::Of(HWND hwnd) {
+  return hwnd ? reinterpret_cast<Win32Window*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA)) : nullptr;
+}
+
+ControlBox PlaceInParent(HWND hwnd) {
+  RECT rect{};
+  ::GetWindowRect(hwnd, &rect);
+  ::MapWindowPoints(HWND_DESKTOP, ::GetParent(hwnd), reinterpret_cast<POINT*>(&rect), 2);
+  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
 HWND HandleOf(const TControl& control) {
-  return control.Peer().Handle();
+  return dynamic_cast<const Win32Window&>(control.Peer()).Handle();
 }
 
 HWND ParentHandle(TWinControl* parent) {
   return parent ? HandleOf(*parent) : nullptr;
 }
 
-HWND MakeChildWindow(ControlPeer& peer, const wchar_t* className, DWORD style, DWORD exStyle,
+HWND MakeChildWindow(Win32Window& peer, const wchar_t* className, DWORD style, DWORD exStyle,
                      TWinControl* parent, const std::wstring& text) {
   HWND hwnd =
       ::CreateWindowExW(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
@@ -95,21 +106,21 @@ HWND MakeChildWindow(ControlPeer& peer, const wchar_t* className, DWORD style, D
 
 bool ForwardChildNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   if (message == WM_COMMAND && lParam != 0) {
-    if (ControlPeer* peer = ControlPeer::Of(reinterpret_cast<HWND>(lParam))) {
+    if (Win32Window* peer = Win32Window::Of(reinterpret_cast<HWND>(lParam))) {
       peer->Command(HIWORD(wParam));
       result = 0;
       return true;
     }
   } else if (message == WM_NOTIFY) {
     auto* header = reinterpret_cast<NMHDR*>(lParam);
-    if (ControlPeer* peer = ControlPeer::Of(header->hwndFrom)) {
+    if (Win32Window* peer = Win32Window::Of(header->hwndFrom)) {
       result = peer->Notify(header);
       return true;
     }
   } else if (message == WM_CTLCOLORSTATIC) {
     // A read-only edit box (N, which takes its steps from the arrows) looks as enabled as it
     // is, not greyed as Windows draws read-only boxes.
-    ControlPeer* peer = ControlPeer::Of(reinterpret_cast<HWND>(lParam));
+    Win32Window* peer = Win32Window::Of(reinterpret_cast<HWND>(lParam));
     if (peer && dynamic_cast<TLabeledEdit*>(&peer->Control())) {
       auto* dc = reinterpret_cast<HDC>(wParam);
       ::SetTextColor(dc, ::GetSysColor(COLOR_WINDOWTEXT));
@@ -121,196 +132,136 @@ bool ForwardChildNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
   return false;
 }
 
-TControl::TControl(TWinControl* parent, bool tabStop) : parent_(parent), tabStop_(tabStop) {}
-
-TControl::~TControl() = default;
-
-void TControl::SetPeer(std::unique_ptr<ControlPeer> peer) {
-  peer_ = std::move(peer);
-  SetTabStop(tabStop_);
-}
-
-void TControl::SetBounds(int left, int top, int width, int height) {
-  ::MoveWindow(HandleOf(*this), left, top, std::max(0, width), std::max(0, height), TRUE);
-}
-
-namespace {
-
-RECT PlaceInParent(HWND hwnd) {
-  RECT rect{};
-  ::GetWindowRect(hwnd, &rect);
-  ::MapWindowPoints(HWND_DESKTOP, ::GetParent(hwnd), reinterpret_cast<POINT*>(&rect), 2);
-  return rect;
-}
-
-}  // namespace
-
-int TControl::Left() const {
-  return PlaceInParent(HandleOf(*this)).left;
-}
-
-int TControl::Top() const {
-  return PlaceInParent(HandleOf(*this)).top;
-}
-
-int TControl::Width() const {
-  RECT rect{};
-  ::GetWindowRect(HandleOf(*this), &rect);
-  return rect.right - rect.left;
-}
-
-int TControl::Height() const {
-  RECT rect{};
-  ::GetWindowRect(HandleOf(*this), &rect);
-  return rect.bottom - rect.top;
-}
-
-void TControl::SetFocus() {
-  ::SetFocus(HandleOf(*this));
-}
-
-void TControl::SetTabStop(bool stop) {
-  tabStop_ = stop;
-  HWND hwnd = HandleOf(*this);
-  const LONG_PTR style = ::GetWindowLongPtrW(hwnd, GWL_STYLE);
-  ::SetWindowLongPtrW(hwnd, GWL_STYLE, stop ? style | WS_TABSTOP : style & ~WS_TABSTOP);
-}
-
 // The group box: a panel of our own class that draws an etched frame and passes its children's
 // notifications on to them.
 
-TGroupBox::TGroupBox(TWinControl* parent) : TWinControl(parent, false) {
-  auto peer = std::make_unique<ControlPeer>(*this);
-  MakeChildWindow(*peer, kPanelClass, WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, parent);
-  SetPeer(std::move(peer));
-}
+namespace {
 
-void TGroupBox::SetCaption(const std::string& caption) {
-  ::SetWindowTextW(HandleOf(*this), WideFromUtf8(caption).c_str());
+class Win32GroupBoxPeer : public Win32Peer<GroupBoxPeer> {
+ public:
+  using Win32Peer::Win32Peer;
+  void SetCaption(const std::string& caption) override {
+    ::SetWindowTextW(Handle(), WideFromUtf8(caption).c_str());
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<GroupBoxPeer> GroupBoxPeer::Make(TGroupBox& box, TWinControl* parent) {
+  auto peer = std::make_unique<Win32GroupBoxPeer>(box);
+  MakeChildWindow(*peer, kPanelClass, WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, parent);
+  return peer;
 }
 
 // The image: our own class, which paints the bitmap's pixels.
 
-void ImagePeer::PointerAt(int x, int y) {
+void Win32ImagePeer::PointerAt(int x, int y) {
   const std::wstring hint = WideFromUtf8(static_cast<TImage&>(Control()).HintAt(x, y));
   if (hint == hint_) return;
   hint_ = hint;
   if (tooltip_) ::SendMessageW(tooltip_, TTM_POP, 0, 0);
 }
 
-std::wstring ImagePeer::Name() const {
+std::wstring Win32ImagePeer::Name() const {
   return WideFromUtf8(static_cast<TImage&>(Control()).AccessibleName());
 }
 
-std::wstring ImagePeer::Description() const {
+std::wstring Win32ImagePeer::Description() const {
   return WideFromUtf8(static_cast<TImage&>(Control()).Description());
 }
 
-void ImagePeer::TellDescriptionOnChange() {
+void Win32ImagePeer::TellDescriptionOnChange() {
   std::wstring description = Description();
   if (description == toldDescription_) return;
   toldDescription_ = std::move(description);
   TellDescriptionChanged(Handle());
 }
 
-TImage::TImage(TWinControl* parent) : TControl(parent, false) {
-  auto peer = std::make_unique<ImagePeer>(*this);
+std::unique_ptr<ImagePeer> ImagePeer::Make(TImage& image, TWinControl* parent) {
+  auto peer = std::make_unique<Win32ImagePeer>(image);
   MakeChildWindow(*peer, kImageClass, WS_CLIPSIBLINGS, 0, parent);
   SetAccessibleParts(peer->Handle(), peer.get());
   peer->MakeTooltip();
-  SetPeer(std::move(peer));
-  picture_.SetOnChange([this] { Invalidate(); });
-}
-
-void TImage::Invalidate() {
-  ::InvalidateRect(HandleOf(*this), nullptr, FALSE);
+  return peer;
 }
 
 // The button.
 
 namespace {
 
-class ButtonPeer : public ControlPeer {
+class Win32ButtonPeer : public Win32Peer<ButtonPeer> {
  public:
-  using ControlPeer::ControlPeer;
+  using Win32Peer::Win32Peer;
   void Command(int code) override {
     if (code == BN_CLICKED) static_cast<TButton&>(Control()).Click();
+  }
+  void SetCaption(const std::string& caption) override {
+    ::SetWindowTextW(Handle(), WideFromUtf8(caption).c_str());
   }
 };
 
 }  // namespace
 
-TButton::TButton(TWinControl* parent) : TControl(parent, true) {
-  auto peer = std::make_unique<ButtonPeer>(*this);
+std::unique_ptr<ButtonPeer> ButtonPeer::Make(TButton& button, TWinControl* parent) {
+  auto peer = std::make_unique<Win32ButtonPeer>(button);
   HWND hwnd = MakeChildWindow(*peer, L"BUTTON", BS_PUSHBUTTON, 0, parent);
   ::SetWindowSubclass(hwnd, SubclassProc, 0, 0);
-  SetPeer(std::move(peer));
-}
-
-void TButton::SetCaption(const std::string& caption) {
-  ::SetWindowTextW(HandleOf(*this), WideFromUtf8(caption).c_str());
-}
-
-std::string TButton::Caption() const {
-  return Utf8FromWide(WindowText(HandleOf(*this)));
+  return peer;
 }
 
 // The labeled edit: an EDIT, and a STATIC beside it for the label.
 
 namespace {
 
-class EditPeer : public ControlPeer {
+class Win32EditPeer : public Win32Peer<EditPeer> {
  public:
-  using ControlPeer::ControlPeer;
-  ~EditPeer() override {
+  Win32EditPeer(TLabeledEdit& edit, TWinControl* parent) : Win32Peer(edit) {
+    HWND hwnd = MakeChildWindow(*this, L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, parent);
+    ::SetWindowSubclass(hwnd, SubclassProc, 0, 0);
+    label_ = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 0, 0, 0,
+                               ParentHandle(parent), nullptr, ::GetModuleHandleW(nullptr), nullptr);
+    if (ControlFont())
+      ::SendMessageW(label_, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
+  }
+  ~Win32EditPeer() override {
     if (label_ && ::IsWindow(label_)) ::DestroyWindow(label_);
   }
+
+  std::string Text() const override { return Utf8FromWide(WindowText(Handle())); }
+  void SetText(const std::string& text) override {
+    ::SetWindowTextW(Handle(), WideFromUtf8(text).c_str());
+  }
+  void SetReadOnly(bool readOnly) override {
+    ::SendMessageW(Handle(), EM_SETREADONLY, readOnly, 0);
+  }
+  void SetLabelCaption(const std::string& caption) override {
+    ::SetWindowTextW(label_, WideFromUtf8(caption).c_str());
+  }
+  AreaSize LabelExtent() const override {
+    const std::wstring caption = WindowText(label_);
+    HDC dc = ::GetDC(label_);
+    auto font = reinterpret_cast<HGDIOBJ>(::SendMessageW(label_, WM_GETFONT, 0, 0));
+    HGDIOBJ previous = ::SelectObject(dc, font ? font : ::GetStockObject(DEFAULT_GUI_FONT));
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    ::SelectObject(dc, previous);
+    ::ReleaseDC(label_, dc);
+    return {static_cast<int>(size.cx), static_cast<int>(metrics.tmHeight)};
+  }
+  void SetLabelBounds(const ControlBox& box) override {
+    ::MoveWindow(label_, box.left, box.top, box.width, box.height, TRUE);
+  }
+
+ private:
   HWND label_ = nullptr;
 };
 
 }  // namespace
 
-TLabeledEdit::TLabeledEdit(TWinControl* parent) : TControl(parent, true) {
-  auto peer = std::make_unique<EditPeer>(*this);
-  HWND hwnd = MakeChildWindow(*peer, L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, parent);
-  ::SetWindowSubclass(hwnd, SubclassProc, 0, 0);
-  peer->label_ =
-      ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT, 0, 0, 0, 0,
-                        ParentHandle(parent), nullptr, ::GetModuleHandleW(nullptr), nullptr);
-  if (ControlFont())
-    ::SendMessageW(peer->label_, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
-  SetPeer(std::move(peer));
-}
-
-TLabeledEdit::~TLabeledEdit() = default;
-
-std::string TLabeledEdit::Text() const {
-  return Utf8FromWide(WindowText(HandleOf(*this)));
-}
-
-void TLabeledEdit::SetText(const std::string& text) {
-  ::SetWindowTextW(HandleOf(*this), WideFromUtf8(text).c_str());
-}
-
-void TLabeledEdit::SetReadOnly(bool readOnly) {
-  ::SendMessageW(HandleOf(*this), EM_SETREADONLY, readOnly, 0);
-}
-
-void TLabeledEdit::PlaceLabel() {
-  auto& peer = static_cast<EditPeer&>(Peer());
-  const std::wstring caption = WideFromUtf8(label_.Caption());
-  ::SetWindowTextW(peer.label_, caption.c_str());
-  HDC dc = ::GetDC(peer.label_);
-  auto font = reinterpret_cast<HGDIOBJ>(::SendMessageW(peer.label_, WM_GETFONT, 0, 0));
-  HGDIOBJ previous = ::SelectObject(dc, font ? font : ::GetStockObject(DEFAULT_GUI_FONT));
-  SIZE size{};
-  ::GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
-  TEXTMETRICW metrics{};
-  ::GetTextMetricsW(dc, &metrics);
-  ::SelectObject(dc, previous);
-  ::ReleaseDC(peer.label_, dc);
-  const int height = metrics.tmHeight;
-  ::MoveWindow(peer.label_, Left(), Top() - height - labelSpacing_, size.cx, height, TRUE);
+std::unique_ptr<EditPeer> EditPeer::Make(TLabeledEdit& edit, TWinControl* parent) {
+  return std::make_unique<Win32EditPeer>(edit, parent);
 }
 
 // The up-down control: the common control, whose every step we take ourselves, so that the
@@ -318,9 +269,9 @@ void TLabeledEdit::PlaceLabel() {
 
 namespace {
 
-class UpDownPeer : public ControlPeer {
+class Win32UpDownPeer : public Win32Peer<UpDownPeer> {
  public:
-  using ControlPeer::ControlPeer;
+  using Win32Peer::Win32Peer;
   LRESULT Notify(NMHDR* header) override {
     if (header->code != UDN_DELTAPOS) return 0;
     const auto* change = reinterpret_cast<NMUPDOWN*>(header);
@@ -328,12 +279,29 @@ class UpDownPeer : public ControlPeer {
       static_cast<TUpDown&>(Control()).Step(change->iDelta > 0 ? btNext : btPrev);
     return TRUE;  // the control's own position never moves
   }
+
+  // Windows' up-down control draws itself as part of an edit box that is its buddy and that it
+  // aligns with: the box's sunken edge goes on round the arrows. It is given the box as its
+  // buddy first and told it aligns right only then, so that it moves and resizes neither (the
+  // designed places hold), and without UDS_ARROWKEYS, so that the keys stay the core's.
+  void ShowAssociate(const TLabeledEdit* edit) override {
+    ::SendMessageW(Handle(), UDM_SETBUDDY,
+                   reinterpret_cast<WPARAM>(edit ? HandleOf(*edit) : nullptr), 0);
+    const LONG_PTR style = ::GetWindowLongPtrW(Handle(), GWL_STYLE);
+    ::SetWindowLongPtrW(Handle(), GWL_STYLE,
+                        edit ? style | UDS_ALIGNRIGHT : style & ~UDS_ALIGNRIGHT);
+    ::InvalidateRect(Handle(), nullptr, TRUE);
+  }
+  void ShowOrientation(bool vertical) override {
+    const LONG_PTR style = ::GetWindowLongPtrW(Handle(), GWL_STYLE);
+    ::SetWindowLongPtrW(Handle(), GWL_STYLE, vertical ? style & ~UDS_HORZ : style | UDS_HORZ);
+  }
 };
 
 }  // namespace
 
-TUpDown::TUpDown(TWinControl* parent) : TControl(parent, false) {
-  auto peer = std::make_unique<UpDownPeer>(*this);
+std::unique_ptr<UpDownPeer> UpDownPeer::Make(TUpDown& upDown, TWinControl* parent) {
+  auto peer = std::make_unique<Win32UpDownPeer>(upDown);
   HWND hwnd = MakeChildWindow(*peer, UPDOWN_CLASSW, UDS_NOTHOUSANDS, 0, parent);
   // A range wide enough that the control never stops at its own limits; one step a click and a
   // repeat, however long the arrow is held.
@@ -341,28 +309,7 @@ TUpDown::TUpDown(TWinControl* parent) : TControl(parent, false) {
   ::SendMessageW(hwnd, UDM_SETPOS32, 0, 0);
   UDACCEL accel{0, 1};
   ::SendMessageW(hwnd, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&accel));
-  SetPeer(std::move(peer));
-}
-
-// Windows' up-down control draws itself as part of an edit box that is its buddy and that it
-// aligns with: the box's sunken edge goes on round the arrows. It is given the box as its
-// buddy first and told it aligns right only then, so that it moves and resizes neither (the
-// designed places hold), and without UDS_ARROWKEYS, so that the keys stay the core's.
-void TUpDown::ShowAssociate() {
-  HWND hwnd = HandleOf(*this);
-  ::SendMessageW(hwnd, UDM_SETBUDDY,
-                 reinterpret_cast<WPARAM>(associate_ ? HandleOf(*associate_) : nullptr), 0);
-  const LONG_PTR style = ::GetWindowLongPtrW(hwnd, GWL_STYLE);
-  ::SetWindowLongPtrW(hwnd, GWL_STYLE,
-                      associate_ ? style | UDS_ALIGNRIGHT : style & ~UDS_ALIGNRIGHT);
-  ::InvalidateRect(hwnd, nullptr, TRUE);
-}
-
-void TUpDown::ShowOrientation() {
-  HWND hwnd = HandleOf(*this);
-  const LONG_PTR style = ::GetWindowLongPtrW(hwnd, GWL_STYLE);
-  ::SetWindowLongPtrW(hwnd, GWL_STYLE,
-                      orientation_ == udHorizontal ? style | UDS_HORZ : style & ~UDS_HORZ);
+  return peer;
 }
 
 namespace {
@@ -371,7 +318,7 @@ namespace {
 // press; Up and Down in an edit box go to the up-down control that takes it as its partner.
 LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                               DWORD_PTR) {
-  ControlPeer* peer = ControlPeer::Of(hwnd);
+  Win32Window* peer = Win32Window::Of(hwnd);
   if (peer && message == WM_GETDLGCODE && wParam == VK_RETURN &&
       dynamic_cast<TButton*>(&peer->Control()))
     return DLGC_WANTALLKEYS | ::DefSubclassProc(hwnd, message, wParam, lParam);
@@ -382,8 +329,7 @@ LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
       return 0;
     }
     if (auto* edit = dynamic_cast<TLabeledEdit*>(&peer->Control());
-        edit && (wParam == VK_UP || wParam == VK_DOWN) && edit->OnArrowKey &&
-        edit->OnArrowKey(wParam == VK_UP))
+        edit && (wParam == VK_UP || wParam == VK_DOWN) && edit->ArrowKey(wParam == VK_UP))
       return 0;
   }
   if (message == WM_NCDESTROY) ::RemoveWindowSubclass(hwnd, SubclassProc, 0);

@@ -1,6 +1,8 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,32 +11,89 @@
 #include "platform/core/text/Utf8.h"
 #include "platform/widgets/TForm.h"
 #include "platform/widgets/TImage.h"
+#include "platform/widgets/peers/FormPeer.h"
 #include "platform/win32/Win32Peers.h"
 // windows.h first.
 #include <shellapi.h>
 
 namespace {
 
-// A form's window and the font its controls share.
-class FormPeer : public ControlPeer {
+// A brush of one colour, deleted with its owner.
+class SolidBrush {
  public:
-  using ControlPeer::ControlPeer;
-  ~FormPeer() override {
-    if (font_) ::DeleteObject(font_);
+  SolidBrush() = default;
+  explicit SolidBrush(COLORREF colour) : brush_(::CreateSolidBrush(colour)) {}
+  ~SolidBrush() {
+    if (brush_) ::DeleteObject(brush_);
   }
-  HFONT font_ = nullptr;
-  HBRUSH background_ = ::GetSysColorBrush(COLOR_BTNFACE);
+  SolidBrush(const SolidBrush&) = delete;
+  SolidBrush& operator=(const SolidBrush&) = delete;
+  HBRUSH Get() const { return brush_; }
+
+ private:
+  HBRUSH brush_ = nullptr;
 };
 
+// A form's window, its colour, and the font its controls share.
+class Win32FormPeer : public Win32Peer<FormPeer> {
+ public:
+  explicit Win32FormPeer(TForm& form);
+  ~Win32FormPeer() override {
+    if (font_) ::DeleteObject(font_);
+  }
+
+  void SetBounds(const ControlBox& box) override;
+  AreaSize ClientSize() const override;
+  void SetCaption(const std::string& caption) override {
+    ::SetWindowTextW(Handle(), WideFromUtf8(caption).c_str());
+  }
+  void MakeSizeable() override {
+    ::SetWindowLongPtrW(Handle(), GWL_STYLE, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
+  }
+  void SetColor(TColor color) override;
+  void SetFont(const TFont& font) override;
+  LayoutScale ScreenScale(const TFont& font) const override;
+  ControlBox ScreenWorkArea() const override;
+  void AcceptDroppedFiles(bool accept) override { ::DragAcceptFiles(Handle(), accept); }
+  void Show() override;
+
+  // What the client area, and every part of a control that shows the form, is filled with.
+  HBRUSH Background() const { return colour_ ? colour_->Get() : ::GetSysColorBrush(COLOR_BTNFACE); }
+  // The form's own colour, where it has one (else the desktop's button face).
+  std::optional<COLORREF> OwnColour() const { return ownColour_; }
+
+ private:
+  HFONT font_ = nullptr;
+  std::unique_ptr<SolidBrush> colour_;
+  std::optional<COLORREF> ownColour_;
+};
+
+Win32FormPeer* FormPeerOf(HWND hwnd) {
+  HWND root = hwnd ? ::GetAncestor(hwnd, GA_ROOT) : nullptr;
+  return dynamic_cast<Win32FormPeer*>(Win32Window::Of(root));
+}
+
 TForm* FormOf(HWND hwnd) {
-  ControlPeer* peer = ControlPeer::Of(hwnd);
+  Win32Window* peer = Win32Window::Of(hwnd);
   return peer ? static_cast<TForm*>(&peer->Control()) : nullptr;
+}
+
+HBRUSH FormBackground(HWND hwnd) {
+  const Win32FormPeer* form = FormPeerOf(hwnd);
+  return form ? form->Background() : ::GetSysColorBrush(COLOR_BTNFACE);
+}
+
+// Fills the client area with the form's colour.
+void EraseWithFormColour(HWND hwnd, HDC dc) {
+  RECT rect{};
+  ::GetClientRect(hwnd, &rect);
+  ::FillRect(dc, &rect, FormBackground(hwnd));
 }
 
 // WM_CONTEXTMENU on a control's window: at the pointer, or from the keyboard (-1, -1). A
 // window's default handling passes it on to its parent.
 bool AnswerContextMenu(HWND hwnd, LPARAM lParam) {
-  ControlPeer* peer = ControlPeer::Of(hwnd);
+  Win32Window* peer = Win32Window::Of(hwnd);
   if (!peer) return false;
   std::optional<ControlPoint> at;
   if (GET_X_LPARAM(lParam) != -1 || GET_Y_LPARAM(lParam) != -1) {
@@ -61,6 +120,17 @@ LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
   LRESULT result = 0;
   if (ForwardChildNotification(message, wParam, lParam, result)) return result;
   switch (message) {
+    case WM_ERASEBKGND:
+      EraseWithFormColour(hwnd, reinterpret_cast<HDC>(wParam));
+      return 1;
+    case WM_CTLCOLORSTATIC:
+      // A label on the form shows the form's colour.
+      if (const Win32FormPeer* form = FormPeerOf(hwnd); form && form->OwnColour()) {
+        auto* dc = reinterpret_cast<HDC>(wParam);
+        ::SetBkColor(dc, *form->OwnColour());
+        return reinterpret_cast<LRESULT>(form->Background());
+      }
+      return ::DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_CONTEXTMENU:
       if (!AnswerContextMenu(hwnd, lParam)) return ::DefWindowProcW(hwnd, message, wParam, lParam);
       return 0;
@@ -85,7 +155,7 @@ void PaintFrame(HWND hwnd) {
   HDC dc = ::BeginPaint(hwnd, &paint);
   RECT rect{};
   ::GetClientRect(hwnd, &rect);
-  ::FillRect(dc, &rect, ::GetSysColorBrush(COLOR_BTNFACE));
+  ::FillRect(dc, &rect, FormBackground(hwnd));
   ::DrawEdge(dc, &rect, EDGE_ETCHED, BF_RECT);
   ::EndPaint(hwnd, &paint);
 }
@@ -106,8 +176,8 @@ void PaintImage(HWND hwnd) {
   HDC dc = ::BeginPaint(hwnd, &paint);
   RECT client{};
   ::GetClientRect(hwnd, &client);
-  ::FillRect(dc, &client, ::GetSysColorBrush(COLOR_BTNFACE));
-  ControlPeer* peer = ControlPeer::Of(hwnd);
+  ::FillRect(dc, &client, FormBackground(hwnd));
+  Win32Window* peer = Win32Window::Of(hwnd);
   auto* image = peer ? static_cast<TImage*>(&peer->Control()) : nullptr;
   if (image && !image->Picture().Empty() && !image->Picture().Bitmap().Pixels().Empty()) {
     const PixelBuffer& pixels = image->Picture().Bitmap().Pixels();
@@ -126,7 +196,7 @@ void PaintImage(HWND hwnd) {
 }
 
 LRESULT CALLBACK ImageProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* peer = static_cast<ImagePeer*>(ControlPeer::Of(hwnd));
+  auto* peer = static_cast<Win32ImagePeer*>(Win32Window::Of(hwnd));
   if (message == WM_PAINT) {
     // What the picture shows is told once it shows, not at each of a solve's drawing steps.
     if (peer) peer->TellDescriptionOnChange();
@@ -179,82 +249,64 @@ void RegisterWindowClasses() {
   }
 }
 
-TForm::TForm() : TWinControl(nullptr, false) {
+Win32FormPeer::Win32FormPeer(TForm& form) : Win32Peer(form) {
   RegisterWindowClasses();
-  auto peer = std::make_unique<FormPeer>(*this);
   HWND hwnd = ::CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, L"",
                                 WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
                                 100, 100, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
   if (!hwnd) throw std::bad_alloc();
-  peer->Attach(hwnd);
-  SetPeer(std::move(peer));
+  Attach(hwnd);
 }
-
-TForm::~TForm() = default;
 
 // The client area is the designed one whatever frame this desktop draws.
-void TForm::SetBounds(int left, int top, int width, int height) {
-  HWND hwnd = HandleOf(*this);
-  RECT rect{0, 0, std::max(0, width - kFrameWidth), std::max(0, height - kFrameHeight)};
-  ::AdjustWindowRectEx(&rect, static_cast<DWORD>(::GetWindowLongPtrW(hwnd, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(::GetWindowLongPtrW(hwnd, GWL_EXSTYLE)));
-  ::MoveWindow(hwnd, left, top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
+void Win32FormPeer::SetBounds(const ControlBox& box) {
+  RECT rect{0, 0, box.width, box.height};
+  ::AdjustWindowRectEx(&rect, static_cast<DWORD>(::GetWindowLongPtrW(Handle(), GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(::GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
+  ::MoveWindow(Handle(), box.left, box.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
 }
 
-int TForm::ClientWidth() const {
+AreaSize Win32FormPeer::ClientSize() const {
   RECT rect{};
-  ::GetClientRect(HandleOf(*this), &rect);
-  return rect.right;
+  ::GetClientRect(Handle(), &rect);
+  return {static_cast<int>(rect.right), static_cast<int>(rect.bottom)};
 }
 
-int TForm::ClientHeight() const {
-  RECT rect{};
-  ::GetClientRect(HandleOf(*this), &rect);
-  return rect.bottom;
+void Win32FormPeer::Show() {
+  TForm& form = static_cast<TForm&>(Control());
+  form.AlignControls();
+  ::ShowWindow(Handle(), SW_SHOW);
+  ::SetForegroundWindow(Handle());
+  ::UpdateWindow(Handle());
+  const std::vector<TControl*> stops = form.TabStops();
+  HWND focus = ::GetFocus();
+  if (!stops.empty() && !(focus && ::IsChild(Handle(), focus)))
+    ::SetFocus(HandleOf(*stops.front()));
 }
 
-void TForm::Show() {
-  HWND window = HandleOf(*this);
-  AlignControls();
-  ::ShowWindow(window, SW_SHOW);
-  ::SetForegroundWindow(window);
-  ::UpdateWindow(window);
-  const std::vector<TControl*> stops = TabStops();
-  if (!stops.empty()) ::SetFocus(HandleOf(*stops.front()));
+// A system colour is the desktop's own button face, as the controls have it.
+void Win32FormPeer::SetColor(TColor color) {
+  if (IsSystemColor(color)) {
+    colour_.reset();
+    ownColour_.reset();
+  } else {
+    const uint32_t rgb = ColorToRgb(color);
+    ownColour_ = RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    colour_ = std::make_unique<SolidBrush>(*ownColour_);
+  }
+  ::InvalidateRect(Handle(), nullptr, TRUE);
 }
 
-void TForm::AcceptDroppedFiles(bool accept) {
-  ::DragAcceptFiles(HandleOf(*this), accept);
-}
-
-void TForm::SetCaption(const std::string& caption) {
-  ::SetWindowTextW(HandleOf(*this), WideFromUtf8(caption).c_str());
-}
-
-std::string TForm::Caption() const {
-  return Utf8FromWide(WindowText(HandleOf(*this)));
-}
-
-void TForm::SetBorderStyle(TFormBorderStyle) {
-  HWND hwnd = HandleOf(*this);
-  ::SetWindowLongPtrW(hwnd, GWL_STYLE, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
-}
-
-// The form keeps the desktop's button face for a system colour, as the controls do.
-void TForm::SetColor(TColor) {}
-
-void TForm::SetFont(const TFont& font) {
-  font_ = font;
-  auto& peer = static_cast<FormPeer&>(Peer());
+void Win32FormPeer::SetFont(const TFont& font) {
   HFONT made = ::CreateFontW(font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                              DEFAULT_PITCH | FF_DONTCARE, WideFromUtf8(font.Name).c_str());
   if (!made) return;
-  if (peer.font_) ::DeleteObject(peer.font_);
-  peer.font_ = made;
+  if (font_) ::DeleteObject(font_);
+  font_ = made;
   SetControlFont(made);
   ::EnumChildWindows(
-      HandleOf(*this),
+      Handle(),
       [](HWND child, LPARAM f) {
         ::SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(f), TRUE);
         return TRUE;
@@ -280,17 +332,20 @@ int TextHeight(const std::string& face, int height) {
   return measured ? static_cast<int>(metrics.tmHeight) : 0;
 }
 
-}  // namespace
-
 // The font's size in points stays; its text height on this screen gives the proportion.
-LayoutScale TForm::ScreenScale() const {
-  return ScaleFromTextHeights(
-      TextHeight(font_.Name, font_.Height),
-      TextHeight(font_.Name, FontHeightOnScreen(font_.Height, ScreenDpi())));
+LayoutScale Win32FormPeer::ScreenScale(const TFont& font) const {
+  return ScaleFromTextHeights(TextHeight(font.Name, font.Height),
+                              TextHeight(font.Name, FontHeightOnScreen(font.Height, ScreenDpi())));
 }
 
-ControlBox TForm::ScreenWorkArea() const {
+ControlBox Win32FormPeer::ScreenWorkArea() const {
   RECT area{0, 0, 1024, 768};
   ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
   return {area.left, area.top, area.right - area.left, area.bottom - area.top};
+}
+
+}  // namespace
+
+std::unique_ptr<FormPeer> FormPeer::Make(TForm& form) {
+  return std::make_unique<Win32FormPeer>(form);
 }

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "platform/core/text/Utf8.h"
-#include "platform/widgets/TPopupMenu.h"
+#include "platform/widgets/peers/MenuPeer.h"
 #include "platform/win32/Win32Peers.h"
 
 namespace {
@@ -24,13 +24,12 @@ class PopupMenuHandle {
 }  // namespace
 
 // Each item's command is its index + 1; the short cut is written after a tab, right aligned.
-int TPopupMenu::Choose(TControl& control, int x, int y) const {
+int ChooseFromPopupMenu(const std::vector<MenuLine>& lines, TControl& control, int x, int y) {
   const PopupMenuHandle menu;
   if (!menu.Get()) return -1;
-  for (size_t i = 0; i < items_.size(); ++i) {
-    std::wstring text = WideFromUtf8(items_[i]->Caption());
-    const std::string shortCut = ShortCutText(items_[i]->ShortCut());
-    if (!shortCut.empty()) text += L'\t' + WideFromUtf8(shortCut);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::wstring text = WideFromUtf8(lines[i].caption);
+    if (!lines[i].shortCut.empty()) text += L'\t' + WideFromUtf8(lines[i].shortCut);
     ::AppendMenuW(menu.Get(), MF_STRING, i + 1, text.c_str());
   }
   HWND window = HandleOf(control);

@@ -9,16 +9,17 @@
 #include <string>
 
 #include "platform/widgets/TControl.h"
+#include "platform/widgets/peers/ImagePeer.h"
 #include "platform/win32/Win32Accessibility.h"
 
-// A control's window, destroyed with the control. Every window of ours carries its peer in
+// A control's window, destroyed with its peer. Every window of ours carries it in
 // GWLP_USERDATA (standard controls are subclassed to do so), so that notifications find it.
-class ControlPeer {
+class Win32Window {
  public:
-  explicit ControlPeer(TControl& control) : control_(control) {}
-  virtual ~ControlPeer();
-  ControlPeer(const ControlPeer&) = delete;
-  ControlPeer& operator=(const ControlPeer&) = delete;
+  explicit Win32Window(TControl& control) : control_(control) {}
+  virtual ~Win32Window();
+  Win32Window(const Win32Window&) = delete;
+  Win32Window& operator=(const Win32Window&) = delete;
 
   HWND Handle() const { return hwnd_; }
   TControl& Control() const { return control_; }
@@ -28,11 +29,30 @@ class ControlPeer {
   virtual void Command(int /*code*/) {}
   virtual LRESULT Notify(NMHDR* /*header*/) { return 0; }
 
-  static ControlPeer* Of(HWND hwnd);
+  static Win32Window* Of(HWND hwnd);
 
  private:
   TControl& control_;
   HWND hwnd_ = nullptr;
+};
+
+// A window's place in its parent's client area (on the screen, for a top-level window).
+ControlBox PlaceInParent(HWND hwnd);
+
+// What every peer does the same way for its window.
+template <class Interface>
+class Win32Peer : public Interface, public Win32Window {
+ public:
+  using Win32Window::Win32Window;
+  void SetBounds(const ControlBox& box) override {
+    ::MoveWindow(Handle(), box.left, box.top, box.width, box.height, TRUE);
+  }
+  ControlBox Bounds() const override { return PlaceInParent(Handle()); }
+  void SetFocus() override { ::SetFocus(Handle()); }
+  void SetTabStop(bool stop) override {
+    const LONG_PTR style = ::GetWindowLongPtrW(Handle(), GWL_STYLE);
+    ::SetWindowLongPtrW(Handle(), GWL_STYLE, stop ? style | WS_TABSTOP : style & ~WS_TABSTOP);
+  }
 };
 
 // The window that children of `parent` are made in (none: a top-level window).
@@ -47,7 +67,7 @@ inline constexpr const wchar_t* kGridClass = L"RedblueGrid";
 void RegisterWindowClasses();
 
 // A child window of a standard or of our own class, made for `peer`.
-HWND MakeChildWindow(ControlPeer& peer, const wchar_t* className, DWORD style, DWORD exStyle,
+HWND MakeChildWindow(Win32Window& peer, const wchar_t* className, DWORD style, DWORD exStyle,
                      TWinControl* parent, const std::wstring& text = L"");
 
 // What our own classes' window procedures do with the notifications of their children.
@@ -59,9 +79,10 @@ HWND MakeCallbackTooltip(HWND tool);
 
 // The image's peer: the tooltip that its picture's hints show in, and what a screen reader is
 // told of it: a picture with a name and a description.
-class ImagePeer : public ControlPeer, public AccessibleParts {
+class Win32ImagePeer : public Win32Peer<ImagePeer>, public AccessibleParts {
  public:
-  using ControlPeer::ControlPeer;
+  using Win32Peer::Win32Peer;
+  void Invalidate() override { ::InvalidateRect(Handle(), nullptr, FALSE); }
   long Role() const override { return ROLE_SYSTEM_GRAPHIC; }
   std::wstring Name() const override;
   std::wstring Description() const override;

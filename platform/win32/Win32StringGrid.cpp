@@ -23,9 +23,9 @@ constexpr int kTextInset = 2;
 
 LRESULT CALLBACK EditorProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 
-class GridPeer : public ControlPeer, public AccessibleParts {
+class GridPeer : public Win32Peer<ControlPeer>, public AccessibleParts {
  public:
-  explicit GridPeer(TStringGrid& grid) : ControlPeer(grid), grid_(grid) {}
+  explicit GridPeer(TStringGrid& grid) : Win32Peer(grid), grid_(grid) {}
 
   // For a screen reader: a table whose parts are its cells, row by row, headings and row
   // labels included.
@@ -497,7 +497,7 @@ const wchar_t* GridPeer::TipText() {
 }
 
 LRESULT CALLBACK GridWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* peer = static_cast<GridPeer*>(ControlPeer::Of(hwnd));
+  auto* peer = static_cast<GridPeer*>(Win32Window::Of(hwnd));
   if (!peer) return ::DefWindowProcW(hwnd, message, wParam, lParam);
   switch (message) {
     case WM_PAINT:
@@ -564,7 +564,7 @@ TStringGrid::TStringGrid(TWinControl* parent) : TControl(parent, true) {
   MakeChildWindow(*peer, kGridClass, WS_VSCROLL | WS_HSCROLL | WS_CLIPCHILDREN, 0, parent);
   SetAccessibleParts(peer->Handle(), peer.get());
   peer->MakeTooltip();
-  SetPeer(std::move(peer));
+  AdoptPeer(std::move(peer));
 }
 
 void TStringGrid::SetCells(int col, int row, const std::string& text) {
