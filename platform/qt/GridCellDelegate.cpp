@@ -8,8 +8,6 @@
 
 #include "platform/core/controls/GridKeys.h"
 #include "platform/qt/QtPeers.h"
-#include "platform/widgets/Clipboard.h"
-#include "platform/widgets/RunHandler.h"
 
 namespace {
 
@@ -114,19 +112,8 @@ bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
     view_.LeaveByTab(key->key() == Qt::Key_Tab);
     return true;
   }
-  if (key->matches(QKeySequence::Paste)) {
-    // A block ends the edit and is pasted; any other text goes into the editor.
-    bool block = true;
-    RunHandler([this, editor, &block] {
-      const std::string text = ClipboardText();
-      block = IsBlockText(text);
-      if (block) view_.PasteBlockFromEditor(editor, text);
-    });
-    return block || QStyledItemDelegate::eventFilter(object, event);
-  }
-  const EditorKeyAction action = EditorKey(GridKeyOf(*key), view_.EditStartedBy());
-  if (action.kind != EditorKeyAction::kAcceptAndMove)
-    return QStyledItemDelegate::eventFilter(object, event);  // Escape: the delegate cancels
-  view_.AcceptAndMove(editor, action.colStep, action.rowStep);
-  return true;
+  if (key->matches(QKeySequence::Paste))
+    return view_.Grid().PasteIntoEditor() || QStyledItemDelegate::eventFilter(object, event);
+  return view_.Grid().EditorKeyDown(GridKeyOf(*key)) ||
+         QStyledItemDelegate::eventFilter(object, event);
 }

@@ -11,6 +11,8 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QWidget>
+#include <optional>
+#include <string>
 
 #include "platform/core/controls/GridKeys.h"
 #include "platform/widgets/TButton.h"
@@ -147,12 +149,10 @@ class QtGridView : public QTableView {
   // Tab without goTabs: on to the next control, from the table or from its editor.
   void LeaveByTab(bool forward) { focusNextPrevChild(forward); }
   bool IsEditing() const { return state() == EditingState; }
-  void CommitOpenEditor();
-  // How the open edit began, and the end of it by a key that moves (GridKeys).
-  EditStart EditStartedBy() const { return editStart_; }
-  void AcceptAndMove(QWidget* editor, int colStep, int rowStep);
-  // Ctrl+V in the editor with a block on the clipboard: the edit ends and the block is pasted.
-  void PasteBlockFromEditor(QWidget* editor, const std::string& text);
+  // Ends the open edit, keeping its text or dropping it.
+  void CloseOpenEditor(bool keep);
+  // Opens the editor on the current cell, holding `typed` where there is one.
+  void EditCurrent(const std::optional<std::string>& typed);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -163,15 +163,10 @@ class QtGridView : public QTableView {
   bool viewportEvent(QEvent* event) override;
 
  private:
-  bool HandleClipboardKey(QKeyEvent* event);
-  bool HandleMoveKey(QKeyEvent* event);
-  void MoveCurrent(int colStep, int rowStep);
-  void CloseEditorKeepingItsText(QWidget* editor);
+  QWidget* OpenEditor() const;
   // A screen reader told of a cell: focus given to it, or its text changed.
   void TellCell(const QModelIndex& index, QAccessible::Event what);
   void TellCurrentCell();
-
-  EditStart editStart_ = EditStart::kInPlace;
 
   TStringGrid& grid_;
   StringGridModel* model_;

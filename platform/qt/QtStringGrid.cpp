@@ -14,6 +14,7 @@
 #include "platform/qt/StringGridModel.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/RunHandler.h"
+#include "platform/widgets/peers/GridPeer.h"
 
 namespace {
 
@@ -116,202 +117,143 @@ void QtGridView::ApplySizes() {
     verticalHeader()->resizeSection(i, rowSection);
 }
 
-void QtGridView::CommitOpenEditor() {
+QWidget* QtGridView::OpenEditor() const {
   QWidget* editor = QApplication::focusWidget();
-  if (state() != EditingState || !editor || editor->parentWidget() != viewport()) return;
-  CloseEditorKeepingItsText(editor);
+  if (state() != EditingState || !editor || editor->parentWidget() != viewport()) return nullptr;
+  return editor;
 }
 
-bool QtGridView::HandleClipboardKey(QKeyEvent* event) {
-  const Qt::KeyboardModifiers held = event->modifiers();
-  return grid_.RunCommandKey(CommandKeyOf(
-      event->key(), Qt::Key_Insert, Qt::Key_Delete, held.testFlag(Qt::ControlModifier),
-      held.testFlag(Qt::ShiftModifier), held.testAnyFlags(Qt::AltModifier | Qt::MetaModifier)));
+void QtGridView::CloseOpenEditor(bool keep) {
+  QWidget* editor = OpenEditor();
+  if (!editor) return;
+  if (keep) commitData(editor);
+  closeEditor(editor,
+              keep ? QAbstractItemDelegate::NoHint : QAbstractItemDelegate::RevertModelCache);
 }
 
-// Enter and Shift+Enter move down and up; Backspace starts an edit of an empty text.
-bool QtGridView::HandleMoveKey(QKeyEvent* event) {
-  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-  if (enter && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
-    MoveCurrent(0, modifiers == Qt::ShiftModifier ? -1 : 1);
-  } else if (event->key() == Qt::Key_Backspace && modifiers == Qt::NoModifier &&
-             grid_.Options().contains(goEditing) && currentIndex().isValid()) {
-    if (!QTableView::edit(currentIndex(), EditKeyPressed, event)) return true;
-    editStart_ = EditStart::kTyped;
-    if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget())) editor->clear();
-  } else {
-    return false;
-  }
-  return true;
+void QtGridView::EditCurrent(const std::optional<std::string>& typed) {
+  if (!QTableView::edit(currentIndex(), EditKeyPressed, nullptr) || !typed) return;
+  grid_.EditStarted(EditStart::kTyped);
+  if (auto* editor = qobject_cast<QLineEdit*>(OpenEditor()))
+    editor->setText(QString::fromStdString(*typed));
 }
+
+namespace {
+
+constexpr ToolkitKeyCodes kQtKeys{Qt::Key_Insert, Qt::Key_Delete,    Qt::Key_Return,
+                                  Qt::Key_Enter,  Qt::Key_Backspace, Qt::Key_F2};
+
+}  // namespace
 
 void QtGridView::keyPressEvent(QKeyEvent* event) {
-  if (!HandleClipboardKey(event) && !HandleMoveKey(event)) QTableView::keyPressEvent(event);
+  const Qt::KeyboardModifiers held = event->modifiers();
+  const CommandKey key = CommandKeyOf(event->key(), kQtKeys, held.testFlag(Qt::ControlModifier),
+                                      held.testFlag(Qt::ShiftModifier),
+                                      held.testAnyFlags(Qt::AltModifier | Qt::MetaModifier));
+  if (!grid_.TableKeyDown(key)) QTableView::keyPressEvent(event);
 }
 
 bool QtGridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
   const bool started = QTableView::edit(index, trigger, event);
   if (started && trigger != NoEditTriggers && trigger != CurrentChanged)
-    editStart_ = trigger == AnyKeyPressed ? EditStart::kTyped : EditStart::kInPlace;
+    grid_.EditStarted(trigger == AnyKeyPressed ? EditStart::kTyped : EditStart::kInPlace);
   return started;
-}
-
-void QtGridView::MoveCurrent(int colStep, int rowStep) {
-  const GridCell to = MovedCell(grid_.Content(), {grid_.Col(), grid_.Row()}, colStep, rowStep);
-  grid_.SetCurrentCell(to.col, to.row);
-}
-
-void QtGridView::AcceptAndMove(QWidget* editor, int colStep, int rowStep) {
-  CloseEditorKeepingItsText(editor);
-  MoveCurrent(colStep, rowStep);
-}
-
-void QtGridView::PasteBlockFromEditor(QWidget* editor, const std::string& text) {
-  CloseEditorKeepingItsText(editor);
-  RunHandler([this, &text] { grid_.PasteBlock(text); });
-}
-
-void QtGridView::CloseEditorKeepingItsText(QWidget* editor) {
-  commitData(editor);
-  closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 QtGridView& GridView(const TStringGrid& grid) {
   return *static_cast<QtGridView*>(WidgetOf(grid));
 }
 
-TStringGrid::TStringGrid(TWinControl* parent) : TControl(parent, true) {
-  AdoptPeer(std::make_unique<QtPeer<ControlPeer>>(new QtGridView(ParentWidgetOf(parent), *this)));
-  SetOptions({});
+namespace {
+
+class QtGridPeer : public QtPeer<GridPeer> {
+ public:
+  QtGridPeer(QtGridView* view, const TStringGrid& grid) : QtPeer(view), view_(*view), grid_(grid) {}
+
+  void CellChanged(int col, int row) override { view_.Model().CellChanged(col, row); }
+  void ContentChanged() override { view_.Model().Refresh(); }
+  void ChangeDataRows(int count, const std::function<void()>& change) override {
+    view_.Model().ChangeRowCount(count, change);
+  }
+  void ChangeDataCols(int count, const std::function<void()>& change) override {
+    view_.Model().ChangeColCount(count, change);
+  }
+  void ChangeFixed(const std::function<void()>& change) override {
+    view_.Model().ChangeFixed(change);
+    view_.verticalHeader()->setVisible(grid_.FixedCols() > 0);
+    view_.horizontalHeader()->setVisible(grid_.FixedRows() > 0);
+  }
+  void ShowLook(const GridLook& look) override;
+  void ShowSizes() override { view_.ApplySizes(); }
+  void SetScrollBars(bool shown) override {
+    const Qt::ScrollBarPolicy policy = shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    view_.setHorizontalScrollBarPolicy(policy);
+    view_.setVerticalScrollBarPolicy(policy);
+  }
+  void SetBorder(bool single) override {
+    view_.setFrameStyle(single ? QFrame::StyledPanel | QFrame::Sunken : QFrame::NoFrame);
+  }
+
+  // With no current item yet, the first data cell.
+  GridCell Current() const override {
+    const QModelIndex current = view_.currentIndex();
+    return {std::max(current.column(), 0) + grid_.FixedCols(),
+            std::max(current.row(), 0) + grid_.FixedRows()};
+  }
+  void SetCurrent(GridCell cell) override {
+    const QModelIndex index = IndexOf(cell);
+    view_.setCurrentIndex(index);
+    view_.scrollTo(index);
+  }
+  std::optional<GridBlock> Selection() const override {
+    const QModelIndexList indexes = view_.selectionModel()->selectedIndexes();
+    if (indexes.empty()) return std::nullopt;
+    std::vector<GridCell> selected;
+    for (const QModelIndex& index : indexes)
+      selected.push_back({index.column() + grid_.FixedCols(), index.row() + grid_.FixedRows()});
+    return BoundingBlock(Current(), selected);
+  }
+  void Select(const GridBlock& block) override {
+    view_.selectionModel()->select(
+        QItemSelection(IndexOf({block.left, block.top}), IndexOf({block.right, block.bottom})),
+        QItemSelectionModel::ClearAndSelect);
+  }
+
+  bool Editing() const override { return view_.IsEditing(); }
+  void StartEdit(const std::optional<std::string>& typed) override { view_.EditCurrent(typed); }
+  void EndEdit(bool keep) override { view_.CloseOpenEditor(keep); }
+
+ private:
+  QModelIndex IndexOf(GridCell cell) const {
+    return view_.Model().index(cell.row - grid_.FixedRows(), cell.col - grid_.FixedCols());
+  }
+
+  QtGridView& view_;
+  const TStringGrid& grid_;
+};
+
+void QtGridPeer::ShowLook(const GridLook& look) {
+  view_.setShowGrid(look.lines);
+  view_.setSelectionBehavior(look.rowSelect ? QAbstractItemView::SelectRows
+                                            : QAbstractItemView::SelectItems);
+  view_.setSelectionMode(look.rangeSelect ? QAbstractItemView::ContiguousSelection
+                                          : QAbstractItemView::SingleSelection);
+  view_.Model().SetEditable(look.editing);
+  view_.setEditTriggers(look.editing
+                            ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                  QAbstractItemView::AnyKeyPressed
+                            : QAbstractItemView::NoEditTriggers);
+  view_.setTabKeyNavigation(look.tabs);
+  view_.horizontalHeader()->setSectionResizeMode(look.colSizing ? QHeaderView::Interactive
+                                                                : QHeaderView::Fixed);
+  view_.verticalHeader()->setSectionResizeMode(look.rowSizing ? QHeaderView::Interactive
+                                                              : QHeaderView::Fixed);
+  view_.horizontalHeader()->setSectionsMovable(look.colMoving);
+  view_.verticalHeader()->setSectionsMovable(look.rowMoving);
 }
 
-void TStringGrid::SetCells(int col, int row, const std::string& text) {
-  content_.SetCell(col, row, text);
-  GridView(*this).Model().CellChanged(col, row);
-}
+}  // namespace
 
-void TStringGrid::SetColCount(int count) {
-  GridView(*this).Model().ChangeColCount(std::max(count, FixedCols()),
-                                         [&] { content_.SetColCount(count); });
-}
-
-void TStringGrid::SetRowCount(int count) {
-  QtGridView& view = GridView(*this);
-  // A cell being edited in a row that goes out of view keeps the text typed so far.
-  if (view.IsEditing() && Row() >= count) CommitEdit();
-  const bool hasCurrent = view.currentIndex().isValid();
-  const GridCell current{Col(), Row()};
-  view.Model().ChangeRowCount(std::max(count, FixedRows()), [&] { content_.SetRowCount(count); });
-  if (!hasCurrent) return;
-  const GridCell moved = content_.CurrentAfterRowCount(current);
-  if (content_.IsDataCell(moved) && !(moved == GridCell{Col(), Row()}))
-    SetCurrentCell(moved.col, moved.row);
-}
-
-void TStringGrid::SetFixedCols(int count) {
-  QtGridView& view = GridView(*this);
-  view.Model().ChangeFixed([&] { content_.SetFixed(count, FixedRows()); });
-  view.verticalHeader()->setVisible(FixedCols() > 0);
-}
-
-void TStringGrid::SetFixedRows(int count) {
-  QtGridView& view = GridView(*this);
-  view.Model().ChangeFixed([&] { content_.SetFixed(FixedCols(), count); });
-  view.horizontalHeader()->setVisible(FixedRows() > 0);
-}
-
-void TStringGrid::SetDefaultColWidth(int width) {
-  defaultColWidth_ = width;
-  GridView(*this).ApplySizes();
-}
-
-void TStringGrid::SetDefaultRowHeight(int height) {
-  defaultRowHeight_ = height;
-  GridView(*this).ApplySizes();
-}
-
-void TStringGrid::SetScreenScale(LayoutScale scale) {
-  screenScale_ = scale;
-  GridView(*this).ApplySizes();
-}
-
-void TStringGrid::SetOptions(const TGridOptions& options) {
-  options_ = options;
-  QtGridView& view = GridView(*this);
-  view.setShowGrid(options.contains(goVertLine) || options.contains(goHorzLine));
-  view.setSelectionBehavior(options.contains(goRowSelect) ? QAbstractItemView::SelectRows
-                                                          : QAbstractItemView::SelectItems);
-  view.setSelectionMode(options.contains(goRangeSelect) ? QAbstractItemView::ContiguousSelection
-                                                        : QAbstractItemView::SingleSelection);
-  view.Model().SetEditable(options.contains(goEditing));
-  view.setEditTriggers(options.contains(goEditing)
-                           ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                 QAbstractItemView::AnyKeyPressed
-                           : QAbstractItemView::NoEditTriggers);
-  view.setTabKeyNavigation(options.contains(goTabs));
-  view.horizontalHeader()->setSectionResizeMode(
-      options.contains(goColSizing) ? QHeaderView::Interactive : QHeaderView::Fixed);
-  view.verticalHeader()->setSectionResizeMode(
-      options.contains(goRowSizing) ? QHeaderView::Interactive : QHeaderView::Fixed);
-  view.horizontalHeader()->setSectionsMovable(options.contains(goColMoving));
-  view.verticalHeader()->setSectionsMovable(options.contains(goRowMoving));
-  view.ApplySizes();
-}
-
-void TStringGrid::SetScrollBars(TScrollStyle style) {
-  const Qt::ScrollBarPolicy policy =
-      style == ssBoth ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
-  GridView(*this).setHorizontalScrollBarPolicy(policy);
-  GridView(*this).setVerticalScrollBarPolicy(policy);
-}
-
-void TStringGrid::SetBorderStyle(TBorderStyle style) {
-  GridView(*this).setFrameStyle(style == bsSingle ? QFrame::StyledPanel | QFrame::Sunken
-                                                  : QFrame::NoFrame);
-}
-
-int TStringGrid::Col() const {
-  return GridView(*this).currentIndex().column() + FixedCols();
-}
-
-int TStringGrid::Row() const {
-  return GridView(*this).currentIndex().row() + FixedRows();
-}
-
-void TStringGrid::SetCurrentCell(int col, int row) {
-  QtGridView& view = GridView(*this);
-  const QModelIndex index = view.Model().index(row - FixedRows(), col - FixedCols());
-  view.setCurrentIndex(index);
-  view.scrollTo(index);
-}
-
-bool TStringGrid::Editing() const {
-  return GridView(*this).IsEditing();
-}
-
-void TStringGrid::CommitEdit() {
-  GridView(*this).CommitOpenEditor();
-}
-
-GridBlock TStringGrid::SelectedBlock() const {
-  const QtGridView& view = GridView(*this);
-  QModelIndex current = view.currentIndex();
-  if (!current.isValid()) current = view.Model().index(0, 0);
-  std::vector<GridCell> selected;
-  for (const QModelIndex& index : view.selectionModel()->selectedIndexes())
-    selected.push_back({index.column() + FixedCols(), index.row() + FixedRows()});
-  return BoundingBlock({current.column() + FixedCols(), current.row() + FixedRows()}, selected);
-}
-
-void TStringGrid::Select(const GridBlock& block) {
-  QtGridView& view = GridView(*this);
-  const QModelIndex first = view.Model().index(block.top - FixedRows(), block.left - FixedCols()),
-                    last =
-                        view.Model().index(block.bottom - FixedRows(), block.right - FixedCols());
-  view.selectionModel()->select(QItemSelection(first, last), QItemSelectionModel::ClearAndSelect);
-}
-
-void TStringGrid::ShowContent() {
-  GridView(*this).Model().Refresh();
+std::unique_ptr<GridPeer> GridPeer::Make(TStringGrid& grid, TWinControl* parent) {
+  return std::make_unique<QtGridPeer>(new QtGridView(ParentWidgetOf(parent), grid), grid);
 }

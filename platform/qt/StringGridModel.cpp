@@ -8,7 +8,7 @@ QString StringGridModel::Cell(int col, int row) const {
 }
 
 void StringGridModel::ChangeRowCount(int count, const std::function<void()>& change) {
-  const int shown = rowCount(), next = count - grid_.FixedRows();
+  const int shown = rowCount(), next = count;
   if (next > shown) {
     beginInsertRows({}, shown, next - 1);
     change();
@@ -23,7 +23,7 @@ void StringGridModel::ChangeRowCount(int count, const std::function<void()>& cha
 }
 
 void StringGridModel::ChangeColCount(int count, const std::function<void()>& change) {
-  const int shown = columnCount(), next = count - grid_.FixedCols();
+  const int shown = columnCount(), next = count;
   if (next > shown) {
     beginInsertColumns({}, shown, next - 1);
     change();

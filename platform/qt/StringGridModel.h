@@ -13,8 +13,8 @@ class StringGridModel : public QAbstractTableModel {
  public:
   StringGridModel(QObject* parent, TStringGrid& grid) : QAbstractTableModel(parent), grid_(grid) {}
 
-  // The grid's counts change inside `change`; the views hear of the rows or columns that come
-  // and go.
+  // The grid's counts change inside `change`, to `count` data rows or columns; the views hear
+  // of the rows or columns that come and go.
   void ChangeRowCount(int count, const std::function<void()>& change);
   void ChangeColCount(int count, const std::function<void()>& change);
   void ChangeFixed(const std::function<void()>& change);

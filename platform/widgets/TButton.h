@@ -20,6 +20,7 @@ class TButton : public TControl {
   void Click();
 
  private:
-  ButtonPeer& peer_;
   std::string caption_;
+  // Made last, once the state it may ask for is.
+  ButtonPeer& peer_;
 };

@@ -79,9 +79,10 @@ class TForm : public TWinControl {
   }
 
  private:
-  FormPeer& peer_;
   std::string caption_;
   TFont font_;
   TDropFilesEvent onDropFiles_;
   std::vector<std::unique_ptr<TObject>> components_;
+  // Made last, once the state it may ask for is.
+  FormPeer& peer_;
 };

@@ -14,5 +14,6 @@ class TGroupBox : public TWinControl {
   void SetCaption(const std::string& caption);
 
  private:
+  // Made last, once the state it may ask for is.
   GroupBoxPeer& peer_;
 };

@@ -46,8 +46,9 @@ class TImage : public TControl {
  private:
   void Invalidate();
 
-  ImagePeer& peer_;
   TPicture picture_;
   std::string accessibleName_;
   bool center_ = false, stretch_ = false, proportional_ = false;
+  // Made last, once the state it may ask for is.
+  ImagePeer& peer_;
 };

@@ -53,8 +53,9 @@ class TLabeledEdit : public TControl {
   // The label's text, at LabelSpacing above the box's left edge.
   void PlaceLabel();
 
-  EditPeer& peer_;
   TBoundLabel label_{*this};
   const class TUpDown* stepper_ = nullptr;
   int labelSpacing_ = 3;
+  // Made last, once the state it may ask for is.
+  EditPeer& peer_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -8,6 +9,8 @@
 #include "platform/core/controls/GridKeys.h"
 #include "platform/core/controls/ScreenScale.h"
 #include "platform/widgets/TControl.h"
+
+class GridPeer;
 
 enum TGridOption {
   goFixedVertLine,
@@ -41,11 +44,13 @@ using TGridRowCountEvent = std::function<bool(TObject* sender, int rowCount)>;
 // all, Ctrl+C copies the selected block (or the current cell) as a cell block, and, with
 // goEditing, Ctrl+V pastes a cell block at the current cell (asking OnResizeRows for the rows
 // it needs), Delete clears the selected cells, and Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z
-// redo, the last typed texts, pastes and clears, row count included. Typing, Enter, the arrows,
-// F2, Escape and Backspace follow the rules of GridKeys in both backends.
+// redo, the last typed texts, pastes and clears, row count included. Enter and Shift+Enter move
+// down and up, F2 edits the current cell's text and Backspace starts an edit of an empty one;
+// in the editor, Enter, the arrows and Escape follow the rules of GridKeys.
 class TStringGrid : public TControl {
  public:
   explicit TStringGrid(TWinControl* parent);
+  ~TStringGrid() override;
 
   std::string Cells(int col, int row) const { return content_.Cell(col, row); }
   void SetCells(int col, int row, const std::string& text);
@@ -87,6 +92,18 @@ class TStringGrid : public TControl {
   // Ends an edit in progress, keeping its text.
   void CommitEdit();
 
+  // A key pressed in the table outside the editor (CommandKeyOf): the clipboard commands, and
+  // Enter, F2 and Backspace; false where it is none of them, so that it goes on to the
+  // toolkit.
+  bool TableKeyDown(const CommandKey& key);
+  // A key pressed in the editor: true where GridKeys' rules take it.
+  bool EditorKeyDown(GridKey key);
+  // Ctrl+V in the editor: a block on the clipboard ends the edit and is pasted (true); any other
+  // text is the editor's to take (false).
+  bool PasteIntoEditor();
+  // How the open edit began; the widget reports each one it opens.
+  void EditStarted(EditStart start) { editStart_ = start; }
+
   // The command that `key` gives (GridCommandOf), done as the key does it, a failure shown by
   // the application object; false where the key gives none that the options allow, so that it
   // goes on to the toolkit.
@@ -115,9 +132,14 @@ class TStringGrid : public TControl {
   // Shows every text again, after the content changed as a whole.
   void ShowContent();
   bool ResizeRows(int rowCount);
+  void MoveCurrent(int colStep, int rowStep);
+  void StartEdit(const std::optional<std::string>& typed);
 
   GridContent content_;
   TGridOptions options_;
   int defaultColWidth_ = 64, defaultRowHeight_ = 24;
   LayoutScale screenScale_;
+  EditStart editStart_ = EditStart::kInPlace;
+  // Made last, once the state it may ask for is.
+  GridPeer& peer_;
 };

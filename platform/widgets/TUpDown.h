@@ -52,11 +52,12 @@ class TUpDown : public TControl {
   void PlaceNextToAssociate();
   void ShowPosition();
 
-  UpDownPeer& peer_;
   TLabeledEdit* associate_ = nullptr;
   UpDownRange range_;
   int16_t position_ = 0;
   bool arrowKeys_ = true;
   TUDOrientation orientation_ = udVertical;
   TUDAlignButton alignButton_ = udRight;
+  // Made last, once the state it may ask for is.
+  UpDownPeer& peer_;
 };

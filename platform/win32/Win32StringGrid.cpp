@@ -3,6 +3,8 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,9 +13,8 @@
 #include "platform/core/controls/GridKeys.h"
 #include "platform/core/text/MessageText.h"
 #include "platform/core/text/Utf8.h"
-#include "platform/widgets/Clipboard.h"
-#include "platform/widgets/RunHandler.h"
 #include "platform/widgets/TStringGrid.h"
+#include "platform/widgets/peers/GridPeer.h"
 #include "platform/win32/Win32Accessibility.h"
 #include "platform/win32/Win32Peers.h"
 
@@ -23,9 +24,9 @@ constexpr int kTextInset = 2;
 
 LRESULT CALLBACK EditorProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 
-class GridPeer : public Win32Peer<ControlPeer>, public AccessibleParts {
+class Win32GridPeer : public Win32Peer<GridPeer>, public AccessibleParts {
  public:
-  explicit GridPeer(TStringGrid& grid) : Win32Peer(grid), grid_(grid) {}
+  explicit Win32GridPeer(TStringGrid& grid) : Win32Peer(grid), grid_(grid) {}
 
   // For a screen reader: a table whose parts are its cells, row by row, headings and row
   // labels included.
@@ -82,13 +83,45 @@ class GridPeer : public Win32Peer<ControlPeer>, public AccessibleParts {
     return std::max<int>(1, (client.right - LabelStep() + Line()) / ColStep());
   }
 
+  void CellChanged(int col, int row) override;
+  void ContentChanged() override;
+  void ChangeDataRows(int, const std::function<void()>& change) override {
+    change();
+    ContentChanged();
+  }
+  void ChangeDataCols(int, const std::function<void()>& change) override {
+    change();
+    ContentChanged();
+  }
+  void ChangeFixed(const std::function<void()>& change) override {
+    change();
+    firstCol_ = grid_.FixedCols();
+    firstRow_ = grid_.FixedRows();
+    ContentChanged();
+  }
+  // The lines and the range selection are read from the grid's options as they are drawn.
+  void ShowLook(const GridLook&) override { ContentChanged(); }
+  void ShowSizes() override { ContentChanged(); }
+  void SetScrollBars(bool shown) override { ::ShowScrollBar(Handle(), SB_BOTH, shown); }
+  void SetBorder(bool single) override;
+  GridCell Current() const override { return current_; }
+  void SetCurrent(GridCell cell) override { MoveTo(cell, false); }
+  std::optional<GridBlock> Selection() const override { return block_; }
+  void Select(const GridBlock& block) override;
+  bool Editing() const override { return editor_ != nullptr; }
+  void StartEdit(const std::optional<std::string>& typed) override {
+    const std::wstring text = typed ? WideFromUtf8(*typed) : std::wstring();
+    OpenEditor(typed ? &text : nullptr);
+  }
+  void EndEdit(bool keep) override;
+
   void Paint();
   void UpdateScrollBars();
   void Scroll(int bar, int code);
   void ScrollIntoView();
   void MoveTo(GridCell cell, bool extend);
-  void StartEdit(const std::wstring* typed);
-  void EndEdit(bool keep);
+  // The editor over the current cell, holding `typed` (the cell's text where none).
+  void OpenEditor(const std::wstring* typed);
   bool Key(WPARAM key);
   // A key in the editor (GridKeys); true where it is handled here.
   bool EditorKeyDown(WPARAM key);
@@ -109,7 +142,6 @@ class GridPeer : public Win32Peer<ControlPeer>, public AccessibleParts {
   bool dragging_ = false;
   int firstCol_ = 1, firstRow_ = 1;  // the first data column and row in view
   HWND editor_ = nullptr;
-  EditStart editStart_ = EditStart::kInPlace;
   HWND tooltip_ = nullptr;
   std::optional<GridCell> pointed_;  // the cell under the mouse
   std::wstring tipText_;
@@ -121,7 +153,7 @@ class GridPeer : public Win32Peer<ControlPeer>, public AccessibleParts {
   mutable std::optional<int> widestLabel_;  // with its inset
 };
 
-AccessiblePart GridPeer::Part(long id) const {
+AccessiblePart Win32GridPeer::Part(long id) const {
   const int cols = std::max(1, grid_.ColCount());
   const GridCell cell{static_cast<int>((id - 1) % cols), static_cast<int>((id - 1) / cols)};
   AccessiblePart part;
@@ -150,7 +182,7 @@ AccessiblePart GridPeer::Part(long id) const {
   return part;
 }
 
-int GridPeer::WidestText(const std::vector<std::string>& texts) const {
+int Win32GridPeer::WidestText(const std::vector<std::string>& texts) const {
   // One device context for them all: under Wine each one costs about 0.1 ms.
   HDC dc = ::GetDC(Handle());
   HGDIOBJ previous =
@@ -167,7 +199,7 @@ int GridPeer::WidestText(const std::vector<std::string>& texts) const {
   return widest;
 }
 
-int GridPeer::LabelWidth() const {
+int Win32GridPeer::LabelWidth() const {
   if (!widestLabel_) {
     std::vector<std::string> labels;
     for (int row = 0; row < grid_.RowCount(); ++row) labels.push_back(grid_.Cells(0, row));
@@ -180,11 +212,7 @@ int GridPeer::LabelWidth() const {
                           static_cast<int>(client.right), *widestLabel_);
 }
 
-GridPeer& PeerOf(const TStringGrid& grid) {
-  return static_cast<GridPeer&>(grid.Peer());
-}
-
-void GridPeer::Paint() {
+void Win32GridPeer::Paint() {
   PAINTSTRUCT paint{};
   HDC dc = ::BeginPaint(Handle(), &paint);
   RECT client{};
@@ -230,7 +258,7 @@ void GridPeer::Paint() {
   ::EndPaint(Handle(), &paint);
 }
 
-void GridPeer::UpdateScrollBars() {
+void Win32GridPeer::UpdateScrollBars() {
   SCROLLINFO rows{sizeof rows, SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
   rows.nMin = grid_.FixedRows();
   rows.nMax = grid_.RowCount() - 1;
@@ -245,7 +273,7 @@ void GridPeer::UpdateScrollBars() {
   ::SetScrollInfo(Handle(), SB_HORZ, &cols, TRUE);
 }
 
-void GridPeer::Scroll(int bar, int code) {
+void Win32GridPeer::Scroll(int bar, int code) {
   int& first = bar == SB_VERT ? firstRow_ : firstCol_;
   const int low = bar == SB_VERT ? grid_.FixedRows() : grid_.FixedCols();
   const int count = bar == SB_VERT ? grid_.RowCount() : grid_.ColCount();
@@ -278,7 +306,7 @@ void GridPeer::Scroll(int bar, int code) {
   ::InvalidateRect(Handle(), nullptr, FALSE);
 }
 
-void GridPeer::ScrollIntoView() {
+void Win32GridPeer::ScrollIntoView() {
   const int rows = VisibleRows(), cols = VisibleCols();
   if (current_.row >= grid_.FixedRows()) {
     if (current_.row < firstRow_) firstRow_ = current_.row;
@@ -293,7 +321,7 @@ void GridPeer::ScrollIntoView() {
   UpdateScrollBars();
 }
 
-void GridPeer::MoveTo(GridCell cell, bool extend) {
+void Win32GridPeer::MoveTo(GridCell cell, bool extend) {
   cell.col = std::clamp(cell.col, grid_.FixedCols(), grid_.ColCount() - 1);
   cell.row = std::clamp(cell.row, grid_.FixedRows(), grid_.RowCount() - 1);
   EndEdit(true);
@@ -307,7 +335,7 @@ void GridPeer::MoveTo(GridCell cell, bool extend) {
   if (::GetFocus() == Handle()) TellFocus(Handle(), PartOf(current_));
 }
 
-void GridPeer::StartEdit(const std::wstring* typed) {
+void Win32GridPeer::OpenEditor(const std::wstring* typed) {
   if (!grid_.Options().contains(goEditing) || editor_ || !IsData(current_)) return;
   ScrollIntoView();
   const RECT cell = CellRect(current_.col, current_.row);
@@ -318,14 +346,14 @@ void GridPeer::StartEdit(const std::wstring* typed) {
   if (ControlFont())
     ::SendMessageW(editor_, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
   ::SetWindowSubclass(editor_, EditorProc, 0, reinterpret_cast<DWORD_PTR>(this));
-  editStart_ = typed ? EditStart::kTyped : EditStart::kInPlace;
+  grid_.EditStarted(typed ? EditStart::kTyped : EditStart::kInPlace);
   const std::wstring text = typed ? *typed : WideFromUtf8(grid_.Cells(current_.col, current_.row));
   ::SetWindowTextW(editor_, text.c_str());
   ::SendMessageW(editor_, EM_SETSEL, typed ? text.size() : 0, -1);
   ::SetFocus(editor_);
 }
 
-void GridPeer::EndEdit(bool keep) {
+void Win32GridPeer::EndEdit(bool keep) {
   if (!editor_) return;
   HWND editor = editor_;
   editor_ = nullptr;
@@ -342,18 +370,13 @@ void GridPeer::EndEdit(bool keep) {
   ::InvalidateRect(Handle(), nullptr, FALSE);
 }
 
-bool GridPeer::Key(WPARAM key) {
+constexpr ToolkitKeyCodes kWin32Keys{VK_INSERT, VK_DELETE, VK_RETURN, VK_RETURN, VK_BACK, VK_F2};
+
+bool Win32GridPeer::Key(WPARAM key) {
   const bool control = ::GetKeyState(VK_CONTROL) < 0, shift = ::GetKeyState(VK_SHIFT) < 0;
-  if (grid_.RunCommandKey(CommandKeyOf(static_cast<int>(key), VK_INSERT, VK_DELETE, control, shift,
-                                       ::GetKeyState(VK_MENU) < 0))) {
-    // the grid's own command
-  } else if (key == VK_F2) {
-    StartEdit(nullptr);
-  } else if (key == VK_BACK && !control && !shift) {
-    const std::wstring empty;
-    StartEdit(&empty);
-  } else if (key == VK_RETURN && !control) {
-    MoveTo(MovedCell(grid_.Content(), current_, 0, shift ? -1 : 1), false);
+  if (grid_.TableKeyDown(CommandKeyOf(static_cast<int>(key), kWin32Keys, control, shift,
+                                      ::GetKeyState(VK_MENU) < 0))) {
+    // the grid's own
   } else if (key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN ||
              key == VK_PRIOR || key == VK_NEXT || key == VK_HOME || key == VK_END) {
     GridCell next = current_;
@@ -374,13 +397,13 @@ bool GridPeer::Key(WPARAM key) {
   return true;
 }
 
-void GridPeer::Char(wchar_t c) {
+void Win32GridPeer::Char(wchar_t c) {
   if (c < L' ' || ::GetKeyState(VK_CONTROL) < 0) return;
   const std::wstring typed(1, c);
-  StartEdit(&typed);
+  OpenEditor(&typed);
 }
 
-void GridPeer::Mouse(UINT message, int x, int y) {
+void Win32GridPeer::Mouse(UINT message, int x, int y) {
   const std::optional<GridCell> cell = CellAt(x, y);
   if (cell != pointed_) {
     // Another cell: the tip goes, and the next one asks for that cell's text.
@@ -399,7 +422,7 @@ void GridPeer::Mouse(UINT message, int x, int y) {
     dragging_ = false;
     ::ReleaseCapture();
   } else if (message == WM_LBUTTONDBLCLK && cell && IsData(*cell)) {
-    StartEdit(nullptr);
+    OpenEditor(nullptr);
   }
 }
 
@@ -423,35 +446,16 @@ GridKey GridKeyOf(WPARAM key) {
   }
 }
 
-bool GridPeer::EditorKeyDown(WPARAM key) {
-  if (key == 'V' && ::GetKeyState(VK_CONTROL) < 0) {
-    // A block ends the edit and is pasted; any other text goes into the editor.
-    bool block = true;
-    RunHandler([this, &block] {
-      const std::string text = ClipboardText();
-      block = IsBlockText(text);
-      if (!block) return;
-      EndEdit(true);
-      grid_.PasteBlock(text);
-    });
-    return block;
-  }
-  const EditorKeyAction action = EditorKey(GridKeyOf(key), editStart_);
-  if (action.kind == EditorKeyAction::kCancel) {
-    EndEdit(false);
-  } else if (action.kind == EditorKeyAction::kAcceptAndMove) {
-    MoveTo(MovedCell(grid_.Content(), current_, action.colStep, action.rowStep), false);
-  } else {
-    return false;
-  }
-  return true;
+bool Win32GridPeer::EditorKeyDown(WPARAM key) {
+  if (key == 'V' && ::GetKeyState(VK_CONTROL) < 0) return grid_.PasteIntoEditor();
+  return grid_.EditorKeyDown(GridKeyOf(key));
 }
 
 // In the editor: the keys that accept or cancel the edit (GridKeys), Tab keeps the text and
 // leaves the grid, and losing the focus keeps it.
 LRESULT CALLBACK EditorProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                             DWORD_PTR data) {
-  auto* peer = reinterpret_cast<GridPeer*>(data);
+  auto* peer = reinterpret_cast<Win32GridPeer*>(data);
   switch (message) {
     case WM_GETDLGCODE:
       return DLGC_WANTALLKEYS | ::DefSubclassProc(hwnd, message, wParam, lParam);
@@ -482,11 +486,11 @@ LRESULT CALLBACK EditorProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 
 }  // namespace
 
-void GridPeer::MakeTooltip() {
+void Win32GridPeer::MakeTooltip() {
   tooltip_ = MakeCallbackTooltip(Handle());
 }
 
-const wchar_t* GridPeer::TipText() {
+const wchar_t* Win32GridPeer::TipText() {
   tipText_.clear();
   if (!pointed_) return tipText_.c_str();
   const std::string& cell = grid_.Cells(pointed_->col, pointed_->row);
@@ -497,7 +501,7 @@ const wchar_t* GridPeer::TipText() {
 }
 
 LRESULT CALLBACK GridWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* peer = static_cast<GridPeer*>(Win32Window::Of(hwnd));
+  auto* peer = static_cast<Win32GridPeer*>(Win32Window::Of(hwnd));
   if (!peer) return ::DefWindowProcW(hwnd, message, wParam, lParam);
   switch (message) {
     case WM_PAINT:
@@ -558,119 +562,41 @@ LRESULT CALLBACK GridWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
   return ::DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-TStringGrid::TStringGrid(TWinControl* parent) : TControl(parent, true) {
+std::unique_ptr<GridPeer> GridPeer::Make(TStringGrid& grid, TWinControl* parent) {
   RegisterWindowClasses();
-  auto peer = std::make_unique<GridPeer>(*this);
+  auto peer = std::make_unique<Win32GridPeer>(grid);
   MakeChildWindow(*peer, kGridClass, WS_VSCROLL | WS_HSCROLL | WS_CLIPCHILDREN, 0, parent);
   SetAccessibleParts(peer->Handle(), peer.get());
   peer->MakeTooltip();
-  AdoptPeer(std::move(peer));
+  return peer;
 }
 
-void TStringGrid::SetCells(int col, int row, const std::string& text) {
-  content_.SetCell(col, row, text);
-  if (col < FixedCols()) PeerOf(*this).LabelsChanged();
-  ::InvalidateRect(HandleOf(*this), nullptr, FALSE);
-  if (col >= 0 && row >= 0 && col < ColCount() && row < RowCount())
-    TellPartChanged(HandleOf(*this), PeerOf(*this).PartOf({col, row}));
+void Win32GridPeer::CellChanged(int col, int row) {
+  if (col < grid_.FixedCols()) LabelsChanged();
+  ::InvalidateRect(Handle(), nullptr, FALSE);
+  if (col >= 0 && row >= 0 && col < grid_.ColCount() && row < grid_.RowCount())
+    TellPartChanged(Handle(), PartOf({col, row}));
 }
 
-void TStringGrid::SetColCount(int count) {
-  content_.SetColCount(count);
-  ShowContent();
+void Win32GridPeer::ContentChanged() {
+  LabelsChanged();
+  ScrollIntoView();
+  ::InvalidateRect(Handle(), nullptr, FALSE);
+  TellPartsChanged(Handle());
 }
 
-void TStringGrid::SetRowCount(int count) {
-  GridPeer& peer = PeerOf(*this);
-  if (peer.editor_ && peer.current_.row >= count) peer.EndEdit(true);
-  content_.SetRowCount(count);
-  const GridCell moved = content_.CurrentAfterRowCount(peer.current_);
-  if (content_.IsDataCell(moved)) peer.current_ = moved;
-  if (peer.block_) peer.block_ = content_.BlockAfterRowCount(*peer.block_);
-  peer.anchor_ = content_.CurrentAfterRowCount(peer.anchor_);
-  if (!peer.block_ || !content_.IsDataCell(peer.anchor_)) peer.anchor_ = peer.current_;
-  ShowContent();
-}
-
-void TStringGrid::SetFixedCols(int count) {
-  content_.SetFixed(count, FixedRows());
-  PeerOf(*this).firstCol_ = FixedCols();
-  ShowContent();
-}
-
-void TStringGrid::SetFixedRows(int count) {
-  content_.SetFixed(FixedCols(), count);
-  PeerOf(*this).firstRow_ = FixedRows();
-  ShowContent();
-}
-
-void TStringGrid::SetDefaultColWidth(int width) {
-  defaultColWidth_ = width;
-  ShowContent();
-}
-
-void TStringGrid::SetDefaultRowHeight(int height) {
-  defaultRowHeight_ = height;
-  ShowContent();
-}
-
-void TStringGrid::SetScreenScale(LayoutScale scale) {
-  screenScale_ = scale;
-  ShowContent();
-}
-
-void TStringGrid::SetOptions(const TGridOptions& options) {
-  options_ = options;
-  ShowContent();
-}
-
-void TStringGrid::SetScrollBars(TScrollStyle style) {
-  ::ShowScrollBar(HandleOf(*this), SB_BOTH, style == ssBoth);
-}
-
-void TStringGrid::SetBorderStyle(TBorderStyle style) {
-  HWND hwnd = HandleOf(*this);
-  const LONG_PTR exStyle = ::GetWindowLongPtrW(hwnd, GWL_EXSTYLE);
-  ::SetWindowLongPtrW(hwnd, GWL_EXSTYLE,
-                      style == bsSingle ? exStyle | WS_EX_CLIENTEDGE : exStyle & ~WS_EX_CLIENTEDGE);
-  ::SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+void Win32GridPeer::SetBorder(bool single) {
+  const LONG_PTR exStyle = ::GetWindowLongPtrW(Handle(), GWL_EXSTYLE);
+  ::SetWindowLongPtrW(Handle(), GWL_EXSTYLE,
+                      single ? exStyle | WS_EX_CLIENTEDGE : exStyle & ~WS_EX_CLIENTEDGE);
+  ::SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
 }
 
-int TStringGrid::Col() const {
-  return PeerOf(*this).current_.col;
-}
-
-int TStringGrid::Row() const {
-  return PeerOf(*this).current_.row;
-}
-
-void TStringGrid::SetCurrentCell(int col, int row) {
-  PeerOf(*this).MoveTo({col, row}, false);
-}
-
-bool TStringGrid::Editing() const {
-  return PeerOf(*this).editor_ != nullptr;
-}
-
-void TStringGrid::CommitEdit() {
-  PeerOf(*this).EndEdit(true);
-}
-
-GridBlock TStringGrid::SelectedBlock() const {
-  const GridPeer& peer = PeerOf(*this);
-  return peer.block_.value_or(BoundingBlock(peer.current_, {}));
-}
-
-void TStringGrid::Select(const GridBlock& block) {
-  PeerOf(*this).block_ = block;
-  ::InvalidateRect(HandleOf(*this), nullptr, FALSE);
-}
-
-void TStringGrid::ShowContent() {
-  GridPeer& peer = PeerOf(*this);
-  peer.LabelsChanged();
-  peer.ScrollIntoView();
-  ::InvalidateRect(HandleOf(*this), nullptr, FALSE);
-  TellPartsChanged(HandleOf(*this));
+// A Shift+click goes on from the block's corner across from the current cell.
+void Win32GridPeer::Select(const GridBlock& block) {
+  block_ = block;
+  anchor_ = {current_.col == block.left ? block.right : block.left,
+             current_.row == block.top ? block.bottom : block.top};
+  ::InvalidateRect(Handle(), nullptr, FALSE);
 }

@@ -45,6 +45,9 @@ GridCommand GridCommandOf(const CommandKey& key) {
       return GridCommand::kNone;
     case CommandKey::kDelete:
       return key.ctrl || key.shift ? GridCommand::kNone : GridCommand::kClear;
+    case CommandKey::kEnter:
+    case CommandKey::kBackspace:
+    case CommandKey::kF2:
     case CommandKey::kOther:
       return GridCommand::kNone;
     case CommandKey::kLetter:
@@ -68,15 +71,21 @@ GridCommand GridCommandOf(const CommandKey& key) {
   }
 }
 
-CommandKey CommandKeyOf(int key, int insertKey, int deleteKey, bool ctrl, bool shift, bool alt) {
+CommandKey CommandKeyOf(int key, const ToolkitKeyCodes& codes, bool ctrl, bool shift, bool alt) {
   CommandKey command{CommandKey::kOther, 0, ctrl, shift, alt};
   if (key >= 'A' && key <= 'Z') {
     command.name = CommandKey::kLetter;
     command.letter = static_cast<char>(key);
-  } else if (key == insertKey) {
+  } else if (key == codes.insert) {
     command.name = CommandKey::kInsert;
-  } else if (key == deleteKey) {
+  } else if (key == codes.del) {
     command.name = CommandKey::kDelete;
+  } else if (key == codes.enter || key == codes.keypadEnter) {
+    command.name = CommandKey::kEnter;
+  } else if (key == codes.backspace) {
+    command.name = CommandKey::kBackspace;
+  } else if (key == codes.f2) {
+    command.name = CommandKey::kF2;
   }
   return command;
 }

@@ -33,12 +33,16 @@ bool IsBlockText(const std::string& text);
 // other key, none.
 enum class GridCommand { kNone, kSelectAll, kCopy, kPaste, kClear, kUndo, kRedo };
 struct CommandKey {
-  enum Name { kLetter, kInsert, kDelete, kOther } name = kOther;
+  enum Name { kLetter, kInsert, kDelete, kEnter, kBackspace, kF2, kOther } name = kOther;
   char letter = 0;  // 'A' to 'Z', for kLetter
   bool ctrl = false, shift = false, alt = false;
 };
 GridCommand GridCommandOf(const CommandKey& key);
+// A toolkit's own codes of the keys that a table names (Enter on the main keys and the keypad).
+struct ToolkitKeyCodes {
+  int insert, del, enter, keypadEnter, backspace, f2;
+};
 // The command key that a toolkit's key code is, with these modifiers held: a letter's code is
-// its capital's ASCII code in both toolkits (as ShortCutOf takes it); the toolkit names its own
-// codes of Insert and Delete.
-CommandKey CommandKeyOf(int key, int insertKey, int deleteKey, bool ctrl, bool shift, bool alt);
+// its capital's ASCII code in every toolkit (as ShortCutOf takes it); the toolkit names its
+// other codes.
+CommandKey CommandKeyOf(int key, const ToolkitKeyCodes& codes, bool ctrl, bool shift, bool alt);

@@ -88,16 +88,23 @@ TEST(GridKeys, TheCommandsThatKeysGive) {
 }
 
 TEST(GridKeys, AToolkitsKeyCodeAsACommandKey) {
-  constexpr int kInsert = 1000, kDelete = 1001;
-  const CommandKey v = CommandKeyOf('V', kInsert, kDelete, true, false, false);
+  constexpr ToolkitKeyCodes kCodes{1000, 1001, 1002, 1003, 1004, 1005};
+  const CommandKey v = CommandKeyOf('V', kCodes, true, false, false);
   EXPECT_EQ(v.name, CommandKey::kLetter);
   EXPECT_EQ(v.letter, 'V');
   EXPECT_TRUE(v.ctrl);
-  EXPECT_EQ(CommandKeyOf(kInsert, kInsert, kDelete, false, true, false).name, CommandKey::kInsert);
-  EXPECT_EQ(CommandKeyOf(kDelete, kInsert, kDelete, false, false, true).name, CommandKey::kDelete);
-  EXPECT_EQ(CommandKeyOf('1', kInsert, kDelete, true, false, false).name, CommandKey::kOther);
-  EXPECT_EQ(GridCommandOf(CommandKeyOf('Z', kInsert, kDelete, true, true, false)),
-            GridCommand::kRedo);
+  const struct {
+    int code;
+    CommandKey::Name name;
+  } named[] = {{1000, CommandKey::kInsert},    {1001, CommandKey::kDelete},
+               {1002, CommandKey::kEnter},     {1003, CommandKey::kEnter},
+               {1004, CommandKey::kBackspace}, {1005, CommandKey::kF2},
+               {'1', CommandKey::kOther}};
+  for (const auto& key : named)
+    EXPECT_EQ(CommandKeyOf(key.code, kCodes, false, true, false).name, key.name) << key.code;
+  EXPECT_EQ(GridCommandOf(CommandKeyOf('Z', kCodes, true, true, false)), GridCommand::kRedo);
+  EXPECT_EQ(GridCommandOf(CommandKeyOf(1002, kCodes, true, false, false)), GridCommand::kNone)
+      << "Enter is no clipboard command";
 }
 
 }  // namespace
