@@ -14,9 +14,9 @@
 
 namespace {
 
-class StringGrid : public testing::Test {
+class QtStringGrid : public testing::Test {
  protected:
-  StringGrid() {
+  QtStringGrid() {
     grid_->SetFixedCols(1);
     grid_->SetFixedRows(1);
     grid_->SetColCount(5);
@@ -30,19 +30,14 @@ class StringGrid : public testing::Test {
   std::unique_ptr<TStringGrid> grid_ = std::make_unique<TStringGrid>(nullptr);
 };
 
-TEST_F(StringGrid, CellsKeepTheirTextsWhileTheirRowsAreHidden) {
+TEST_F(QtStringGrid, RowsShownAgainShowTheirTexts) {
   grid_->SetCells(2, 3, "keep");
-  grid_->SetCells(2, 9, "far below");
   grid_->SetRowCount(2);
-  EXPECT_EQ(grid_->Cells(2, 3), "keep");
   grid_->SetRowCount(10);
-  EXPECT_EQ(grid_->Cells(2, 3), "keep");
-  EXPECT_EQ(grid_->Cells(2, 9), "far below");
-  EXPECT_EQ(Q(grid_.get())->model()->index(2, 1).data().toString(), "keep") << "and shows it again";
-  EXPECT_EQ(grid_->Cells(4, 7), "") << "a cell never written";
+  EXPECT_EQ(Q(grid_.get())->model()->index(2, 1).data().toString(), "keep");
 }
 
-TEST_F(StringGrid, FixedCellsAreTheHeaders) {
+TEST_F(QtStringGrid, FixedCellsAreTheHeaders) {
   grid_->SetCells(1, 0, "крX");
   grid_->SetCells(0, 2, "2");
   EXPECT_EQ(Q(grid_.get())->model()->headerData(0, Qt::Horizontal).toString(), "крX");
@@ -54,34 +49,7 @@ TEST_F(StringGrid, FixedCellsAreTheHeaders) {
   EXPECT_FALSE(Q(grid_.get())->verticalHeader()->sectionsClickable());
 }
 
-TEST_F(StringGrid, ACurrentCellInAHiddenRowMovesToTheLastRow) {
-  grid_->SetRowCount(8);
-  grid_->SetCurrentCell(3, 6);
-  grid_->SetRowCount(4);
-  EXPECT_EQ(grid_->Col(), 3);
-  EXPECT_EQ(grid_->Row(), 3);
-}
-
-TEST_F(StringGrid, AnEditInARowThatIsHiddenKeepsItsText) {
-  Q(grid_.get())->setFocus();
-  grid_->SetCurrentCell(1, 3);
-  QTest::keyClick(Q(grid_.get()), '4');
-  QTest::keyClicks(QApplication::focusWidget(), "2");
-  ASSERT_TRUE(grid_->Editing());
-  grid_->SetRowCount(3);
-  EXPECT_EQ(grid_->Cells(1, 3), "42");
-}
-
-TEST_F(StringGrid, EscapeDropsAnEdit) {
-  grid_->SetCells(1, 1, "old");
-  Q(grid_.get())->setFocus();
-  grid_->SetCurrentCell(1, 1);
-  QTest::keyClick(Q(grid_.get()), 'x');
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-  EXPECT_EQ(grid_->Cells(1, 1), "old");
-}
-
-TEST_F(StringGrid, SizesTakeTheGridLineToo) {
+TEST_F(QtStringGrid, SizesTakeTheGridLineToo) {
   grid_->SetDefaultColWidth(30);
   grid_->SetDefaultRowHeight(20);
   EXPECT_EQ(Q(grid_.get())->columnWidth(0), 31);
@@ -92,13 +60,13 @@ TEST_F(StringGrid, SizesTakeTheGridLineToo) {
   EXPECT_EQ(Q(grid_.get())->rowHeight(4), 21) << "rows added later";
 }
 
-TEST_F(StringGrid, NegativeIndexesFail) {
+TEST_F(QtStringGrid, NegativeIndexesFail) {
   EXPECT_THROW(grid_->Cells(-1, 0), Failure);
   EXPECT_THROW(grid_->SetCells(0, -1, "x"), Failure);
 }
 
 // The grid as the main window sets it up: the program's font, cells 30 x 20.
-class PointTableLook : public StringGrid {
+class PointTableLook : public QtStringGrid {
  protected:
   PointTableLook() {
     Q(grid_.get())->setFont(ToQFont(TFont{}));

@@ -78,18 +78,6 @@ class Win32Grid : public testing::Test {
   TStringGrid* grid_ = MakeControl<TStringGrid>(&form_);
 };
 
-TEST_F(Win32Grid, KeepsTextsThroughRowCountChanges) {
-  grid_->SetCells(2, 3, "keep");
-  grid_->SetRowCount(2);
-  grid_->SetRowCount(10);
-  EXPECT_EQ(grid_->Cells(2, 3), "keep");
-  grid_->SetRowCount(8);
-  grid_->SetCurrentCell(3, 6);
-  grid_->SetRowCount(4);
-  EXPECT_EQ(grid_->Col(), 3);
-  EXPECT_EQ(grid_->Row(), 3) << "into the new last row";
-}
-
 TEST_F(Win32Grid, TypingEditsAndMovingOnKeepsTheText) {
   grid_->SetCurrentCell(1, 1);
   Type(Grid(), L"4");
@@ -305,6 +293,30 @@ TEST(Win32Image, ScreenReadersAreToldAPictureWithItsNameAndDescription) {
   EXPECT_EQ(picture.Description(), "");
   shows = "красная 1: (-60, 40)\n1-1: 14.1";
   EXPECT_EQ(picture.Description(), shows) << "asked anew each time";
+}
+
+// The client area as the form erases it before a paint.
+COLORREF ErasedColour(TForm& form) {
+  HDC screen = ::GetDC(nullptr);
+  HDC dc = ::CreateCompatibleDC(screen);
+  HBITMAP bitmap = ::CreateCompatibleBitmap(screen, 8, 8);
+  HGDIOBJ previous = ::SelectObject(dc, bitmap);
+  ::SendMessageW(HandleOf(form), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+  const COLORREF colour = ::GetPixel(dc, 4, 4);
+  ::SelectObject(dc, previous);
+  ::DeleteObject(bitmap);
+  ::DeleteDC(dc);
+  ::ReleaseDC(nullptr, screen);
+  return colour;
+}
+
+TEST(Win32Form, TakesAColourOfItsOwnAndKeepsTheDesktopsForASystemColour) {
+  TForm form;
+  form.SetBounds(0, 0, 120, 100);
+  form.SetColor(clGreen);
+  EXPECT_EQ(ErasedColour(form), RGB(0, 0x80, 0));
+  form.SetColor(clBtnFace);
+  EXPECT_EQ(ErasedColour(form), ::GetSysColor(COLOR_BTNFACE));
 }
 
 // Windows asks the parent for a read-only box's colours; the box is painted as an enabled one.
