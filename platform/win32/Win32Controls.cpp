@@ -16,6 +16,7 @@
 namespace {
 
 HFONT controlFont = nullptr;
+constexpr const wchar_t* kPeerProperty = L"RedbluePeer";
 
 LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 
@@ -63,7 +64,7 @@ void SetControlFont(HFONT font) {
 
 Win32Window::~Win32Window() {
   if (hwnd_ && ::IsWindow(hwnd_)) {
-    ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    ::RemovePropW(hwnd_, kPeerProperty);
     SetAccessibleParts(hwnd_, nullptr);
     ::DestroyWindow(hwnd_);
   }
@@ -71,11 +72,11 @@ Win32Window::~Win32Window() {
 
 void Win32Window::Attach(HWND hwnd) {
   hwnd_ = hwnd;
-  ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  ::SetPropW(hwnd, kPeerProperty, this);
 }
 
 Win32Window* Win32Window::Of(HWND hwnd) {
-  return hwnd ? reinterpret_cast<Win32Window*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA)) : nullptr;
+  return hwnd ? static_cast<Win32Window*>(::GetPropW(hwnd, kPeerProperty)) : nullptr;
 }
 
 ControlBox PlaceInParent(HWND hwnd) {

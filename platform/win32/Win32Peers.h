@@ -12,8 +12,9 @@
 #include "platform/widgets/peers/ImagePeer.h"
 #include "platform/win32/Win32Accessibility.h"
 
-// A control's window, destroyed with its peer. Every window of ours carries it in
-// GWLP_USERDATA (standard controls are subclassed to do so), so that notifications find it.
+// A control's window, destroyed with its peer. Every control's window carries it in a window
+// property of its own, so that notifications find it; other windows of the program (a box) and
+// the standard controls' own data are not mistaken for one.
 class Win32Window {
  public:
   explicit Win32Window(TControl& control) : control_(control) {}

@@ -7,6 +7,7 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -213,6 +214,30 @@ void DropFiles(TForm& form, const std::vector<std::string>& files) {
   QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(window, &drop);
   QApplication::processEvents();
+}
+
+// From the dialog's own loop, once it is up; every key goes where its focus is.
+BoxMet MeetBox(const std::function<void()>& show, Key closeWith) {
+  BoxMet met;
+  QTimer::singleShot(0, [&met, closeWith] {
+    const QPointer<QWidget> box = QApplication::activeModalWidget();
+    if (!box) return;
+    if (!QTest::qWaitForWindowActive(box)) {
+      box->close();
+      return;
+    }
+    met.shown = true;
+    met.title = box->windowTitle().toStdString();
+    QApplication::clipboard()->clear();
+    PressCtrl('C');
+    met.copied = QApplication::clipboard()->text().toStdString();
+    met.upAfterCopy = box && box->isVisible();
+    Press(closeWith);
+    met.closedByKey = !box || !box->isVisible();
+    if (box && box->isVisible()) box->close();
+  });
+  show();
+  return met;
 }
 
 }  // namespace driver

@@ -3,10 +3,12 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/text/Utf8.h"
+#include "platform/widgets/Clipboard.h"
 #include "platform/widgets/TApplication.h"
 #include "platform/win32/Win32Peers.h"
 #include "tests/support/HeldKeys.h"
@@ -276,6 +278,72 @@ void DropFiles(TForm& form, const std::vector<std::string>& files) {
   ::GlobalUnlock(data);
   ::SendMessageW(HandleOf(form), WM_DROPFILES, reinterpret_cast<WPARAM>(data), 0);
   Application->ProcessMessages();
+}
+
+namespace {
+
+// A box being met: each step runs from a timer in the box's own loop, and posts its keys to
+// that loop, as the keyboard does.
+struct BoxVisit {
+  BoxMet met;
+  WPARAM closeKey = VK_RETURN;
+  LPARAM closeFlags = 1;
+  HWND box = nullptr;
+  std::unique_ptr<HeldKeys> control;
+  UINT_PTR fallback = 0;
+  bool closedOtherwise = false;
+};
+
+BoxVisit& Visit() {
+  static BoxVisit visit;
+  return visit;
+}
+
+void CloseUnlessClosed(HWND, UINT, UINT_PTR id, DWORD) {
+  ::KillTimer(nullptr, id);
+  Visit().fallback = 0;
+  if (!::IsWindow(Visit().box)) return;
+  Visit().closedOtherwise = true;
+  ::PostMessageW(Visit().box, WM_CLOSE, 0, 0);
+}
+
+void ReadCopyAndClose(HWND, UINT, UINT_PTR id, DWORD) {
+  ::KillTimer(nullptr, id);
+  BoxVisit& visit = Visit();
+  visit.control.reset();
+  visit.met.copied = ClipboardText();
+  visit.met.upAfterCopy = ::IsWindowVisible(visit.box);
+  ::PostMessageW(::GetFocus(), WM_KEYDOWN, visit.closeKey, visit.closeFlags);
+  visit.fallback = ::SetTimer(nullptr, 0, 500, CloseUnlessClosed);
+}
+
+void CopyWithCtrlC(HWND, UINT, UINT_PTR id, DWORD) {
+  ::KillTimer(nullptr, id);
+  BoxVisit& visit = Visit();
+  visit.box = ::FindWindowW(L"RedblueBox", nullptr);
+  if (!visit.box) return;
+  visit.met.shown = true;
+  visit.met.title = Utf8FromWide(WindowText(visit.box));
+  SetClipboardText("");
+  // Ctrl held while the box reads its C, let go before the key that closes it.
+  visit.control = std::make_unique<HeldKeys>(std::vector<int>{VK_CONTROL, VK_LCONTROL});
+  ::PostMessageW(::GetFocus(), WM_KEYDOWN, 'C', 1);
+  ::SetTimer(nullptr, 0, 50, ReadCopyAndClose);
+}
+
+}  // namespace
+
+BoxMet MeetBox(const std::function<void()>& show, Key closeWith) {
+  BoxVisit& visit = Visit();
+  visit = BoxVisit{};
+  visit.closeKey = closeWith == Key::kEscape ? VK_ESCAPE : VK_RETURN;
+  visit.closeFlags = closeWith == Key::kKeypadEnter ? 1 | (1 << 24) : 1;
+  ::SetTimer(nullptr, 0, 50, CopyWithCtrlC);
+  show();
+  if (visit.fallback) ::KillTimer(nullptr, visit.fallback);
+  visit.control.reset();
+  visit.met.closedByKey = visit.met.shown && !visit.closedOtherwise;
+  return visit.met;
 }
 
 }  // namespace driver

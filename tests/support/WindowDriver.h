@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,5 +72,16 @@ std::vector<std::string> ContextMenu(MenuAsk ask, TControl& control, int x, int 
 PixelBuffer ClipboardPicture();
 // Files dropped on the window, as a file manager drops them.
 void DropFiles(TForm& form, const std::vector<std::string>& files);
+
+// A box of the screen's (ScreenMessageBoxes) as a person meets it while `show` shows it: its
+// title, what Ctrl+C in it put on the clipboard and whether it stayed up, and whether the key
+// `closeWith` then closed it. A box that the key leaves up is closed otherwise, so that no test
+// waits for a person.
+struct BoxMet {
+  bool shown = false;
+  std::string title, copied;
+  bool upAfterCopy = false, closedByKey = false;
+};
+BoxMet MeetBox(const std::function<void()>& show, Key closeWith);
 
 }  // namespace driver

@@ -121,15 +121,6 @@ TEST_F(ScreenBoxes, BothBoxesAreAlertsWithTheFocusOnOk) {
   }
 }
 
-TEST_F(ScreenBoxes, MessageDialogClosesOnEscape) {
-  WhenUp([](QWidget& box) {
-    QTest::keyClick(&box, Qt::Key_Escape);
-    EXPECT_FALSE(box.isVisible());
-  });
-  boxes_.ShowMessage("Caption", "text");
-  EXPECT_TRUE(inspected_);
-}
-
 TEST_F(ScreenBoxes, ErrorBoxHasTheErrorIconAndOneOkButton) {
   WhenUp([](QWidget& box) {
     EXPECT_EQ(box.windowTitle(), "Redblue");

@@ -12,6 +12,7 @@
 #include "platform/core/text/Utf8.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/MessageBoxes.h"
+#include "platform/widgets/TApplication.h"
 #include "platform/widgets/TButton.h"
 #include "platform/widgets/TForm.h"
 #include "platform/widgets/TGroupBox.h"
@@ -440,6 +441,23 @@ TEST(Win32Boxes, ShowTheCaptionAndTheWrappedTextAndCopyWithCtrlC) {
   };
   EXPECT_EQ(letters(text), letters(WideFromUtf8(pairs)));
   EXPECT_EQ(ClipboardOnWindows(), L"Redblue\r\n" + WideFromUtf8(pairs) + L"\r\n");
+}
+
+// A message for the box handled by the application's loop (as a handler that lets events run
+// while a box is up does): the box is no control's window, and is not taken for one.
+TEST(Win32Boxes, TheApplicationsLoopTellsABoxFromAControl) {
+  static bool ran = false;
+  ::SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+    ::KillTimer(nullptr, id);
+    HWND box = ::FindWindowW(L"RedblueBox", nullptr);
+    if (!box) return;
+    ::PostMessageW(box, WM_KEYUP, 'X', 1);
+    Application->ProcessMessages();
+    ran = true;
+    ::PostMessageW(::GetFocus(), WM_KEYDOWN, VK_RETURN, 1);
+  });
+  ScreenMessageBoxes().ShowMessage("Redblue", "1-3;2-1;3-2;");
+  EXPECT_TRUE(ran);
 }
 
 // As a standard message box is told: an alert named by its caption, telling its message, with
