@@ -11,7 +11,6 @@
 #include <QWindow>
 #include <stdexcept>
 
-#include "platform/core/controls/ApplicationTitle.h"
 #include "platform/qt/HeldKeys.h"
 #include "platform/qt/ProgramFonts.h"
 #include "platform/qt/QtAccessibility.h"
@@ -19,6 +18,7 @@
 #include "platform/qt/QtPeers.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/TApplication.h"
+#include "platform/widgets/peers/ApplicationPeer.h"
 
 namespace {
 
@@ -89,36 +89,33 @@ bool IsHeldEnterRepeat(const QKeyEvent& key, bool fromDisplay, const KeyRepeatJu
           repeats.WasRepeat(key.nativeScanCode(), static_cast<uint32_t>(key.timestamp())));
 }
 
-struct TApplication::Toolkit {
-  Toolkit(int& argc, char** argv) : application(argc, argv) {}
-  ProgramApplication application;
+namespace {
+
+class QtApplicationPeer : public ApplicationPeer {
+ public:
+  QtApplicationPeer(int& argc, char** argv) : application_(argc, argv) {
+    RegisterProgramFonts();
+    // The program's one icon, built into it as a resource.
+    const QString icon = QStringLiteral(":/program-icon.png");
+    if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
+  }
+  std::string ProgramPath() const override {
+    return QCoreApplication::applicationFilePath().toStdString();
+  }
+  void SetTitle(const std::string& title) override {
+    QCoreApplication::setApplicationName(QString::fromStdString(title));
+  }
+  int Run() override { return QApplication::exec(); }
+  void ProcessMessages() override { QApplication::processEvents(); }
+
+ private:
+  ProgramApplication application_;
 };
 
-TApplication::TApplication(int& argc, char** argv)
-    : toolkit_(std::make_unique<Toolkit>(argc, argv)),
-      title_(ApplicationTitle(QCoreApplication::applicationFilePath().toStdString())),
-      boxes_(std::make_unique<ScreenMessageBoxes>()) {
-  QCoreApplication::setApplicationName(QString::fromStdString(title_));
-  RegisterProgramFonts();
-  // The program's one icon, built into it as a resource.
-  const QString icon = QStringLiteral(":/program-icon.png");
-  if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));
-  Application = this;
-}
+}  // namespace
 
-TApplication::~TApplication() {
-  forms_.clear();
-  Application = nullptr;
-}
-
-int TApplication::Run() {
-  if (forms_.empty()) return 0;
-  forms_.front()->Show();
-  return QApplication::exec();
-}
-
-void TApplication::ProcessMessages() {
-  QApplication::processEvents();
+std::unique_ptr<ApplicationPeer> ApplicationPeer::Make(int& argc, char** argv) {
+  return std::make_unique<QtApplicationPeer>(argc, argv);
 }
 
 std::string ClipboardText() {

@@ -5,9 +5,35 @@
 #include <utility>
 
 #include "platform/core/Failure.h"
+#include "platform/core/controls/ApplicationTitle.h"
 #include "platform/core/text/ErrorText.h"
+#include "platform/widgets/peers/ApplicationPeer.h"
 
 TApplication* Application = nullptr;
+
+TApplication::TApplication(int& argc, char** argv)
+    : peer_(ApplicationPeer::Make(argc, argv)),
+      title_(ApplicationTitle(peer_->ProgramPath())),
+      boxes_(std::make_unique<ScreenMessageBoxes>()) {
+  peer_->SetTitle(title_);
+  Application = this;
+}
+
+// The forms go first, while the toolkit they are made of is still there.
+TApplication::~TApplication() {
+  forms_.clear();
+  Application = nullptr;
+}
+
+int TApplication::Run() {
+  if (forms_.empty()) return 0;
+  forms_.front()->Show();
+  return peer_->Run();
+}
+
+void TApplication::ProcessMessages() {
+  peer_->ProcessMessages();
+}
 
 void TApplication::RunHandler(const std::function<void()>& handler) {
   // A handler that runs this one keeps its own follow-up.

@@ -9,6 +9,8 @@
 #include "platform/widgets/MessageBoxes.h"
 #include "platform/widgets/TForm.h"
 
+class ApplicationPeer;
+
 // The one application object: its title, its forms, the event loop, and the only place where
 // failures are caught. Controls run every event handler through RunHandler.
 class TApplication {
@@ -49,8 +51,7 @@ class TApplication {
   std::unique_ptr<MessageBoxes> SetMessageBoxes(std::unique_ptr<MessageBoxes> boxes);
 
  private:
-  struct Toolkit;  // the backend's application object
-  std::unique_ptr<Toolkit> toolkit_;
+  std::unique_ptr<ApplicationPeer> peer_;
   std::string title_;
   std::unique_ptr<MessageBoxes> boxes_;
   std::vector<std::unique_ptr<TForm>> forms_;

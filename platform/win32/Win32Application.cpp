@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/controls/ApplicationTitle.h"
 #include "platform/core/controls/ScreenScale.h"
 #include "platform/core/controls/ShortCut.h"
 #include "platform/core/text/MessageText.h"
 #include "platform/core/text/Utf8.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/TApplication.h"
+#include "platform/widgets/peers/ApplicationPeer.h"
 #include "platform/win32/Win32Accessibility.h"
 #include "platform/win32/Win32Peers.h"
 // windows.h first.
@@ -233,32 +233,6 @@ void ScreenMessageBoxes::ShowMessage(const std::string& caption, const std::stri
   ShowBox(false, caption, text);
 }
 
-// COM on the window thread, which the windows' accessible objects are handed out through.
-struct TApplication::Toolkit {
-  Toolkit() : com(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-  ~Toolkit() {
-    if (com) ::CoUninitialize();
-  }
-  Toolkit(const Toolkit&) = delete;
-  Toolkit& operator=(const Toolkit&) = delete;
-  bool com;
-};
-
-TApplication::TApplication(int&, char**)
-    : toolkit_(std::make_unique<Toolkit>()),
-      title_(ApplicationTitle(ProgramPath())),
-      boxes_(std::make_unique<ScreenMessageBoxes>()) {
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
-  ::InitCommonControlsEx(&controls);
-  RegisterWindowClasses();
-  Application = this;
-}
-
-TApplication::~TApplication() {
-  forms_.clear();
-  Application = nullptr;
-}
-
 namespace {
 
 bool Held(int key) {
@@ -290,23 +264,45 @@ void Dispatch(MSG& msg) {
 
 }  // namespace
 
-int TApplication::Run() {
-  if (forms_.empty()) return 0;
-  forms_.front()->Show();
-  MSG msg{};
-  while (::GetMessageW(&msg, nullptr, 0, 0) > 0) Dispatch(msg);
-  return static_cast<int>(msg.wParam);
-}
+namespace {
 
-void TApplication::ProcessMessages() {
-  MSG msg{};
-  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (msg.message == WM_QUIT) {
-      ::PostQuitMessage(static_cast<int>(msg.wParam));  // for the loop that waits for it
-      return;
-    }
-    Dispatch(msg);
+// COM on the window thread, which the windows' accessible objects are handed out through.
+class Win32ApplicationPeer : public ApplicationPeer {
+ public:
+  Win32ApplicationPeer() : com_(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
+    ::InitCommonControlsEx(&controls);
+    RegisterWindowClasses();
   }
+  ~Win32ApplicationPeer() override {
+    if (com_) ::CoUninitialize();
+  }
+  std::string ProgramPath() const override { return ::ProgramPath(); }
+  void SetTitle(const std::string&) override {}
+  int Run() override {
+    MSG msg{};
+    while (::GetMessageW(&msg, nullptr, 0, 0) > 0) Dispatch(msg);
+    return static_cast<int>(msg.wParam);
+  }
+  void ProcessMessages() override {
+    MSG msg{};
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        ::PostQuitMessage(static_cast<int>(msg.wParam));  // for the loop that waits for it
+        return;
+      }
+      Dispatch(msg);
+    }
+  }
+
+ private:
+  bool com_;
+};
+
+}  // namespace
+
+std::unique_ptr<ApplicationPeer> ApplicationPeer::Make(int&, char**) {
+  return std::make_unique<Win32ApplicationPeer>();
 }
 
 // The clipboard carries Windows' CR LF line ends; inside, lines end in LF.
