@@ -10,11 +10,12 @@ packages=(cmake ninja-build g++ qt6-base-dev libx11-dev libxcb1-dev libstb-dev f
 if [ "${1:-}" = --for-running ]; then
   shift
 else
-  # The tests, benchmarks, sanitizers, fuzzing, packages, other processors and Windows.
+  # The tests, benchmarks, sanitizers, fuzzing, packages, other processors, Windows and
+  # WebAssembly.
   packages+=(libgtest-dev libbenchmark-dev googletest python3 openbox dbus-daemon dbus-bin
     at-spi2-core python3-pyatspi clang-14 clang-format-14 libclang-rt-14-dev xvfb xdotool
     x11-utils imagemagick xclip dpkg-dev lintian desktop-file-utils appstream man-db
-    g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64-posix wine wine64 nsis)
+    g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64-posix wine wine64 nsis emscripten)
 fi
 packages+=("$@")
 

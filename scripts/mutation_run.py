@@ -122,7 +122,7 @@ FAULTS = [
     ("cell-block-cr", "platform/core/controls/CellBlock.cpp",
      "if (!line.empty() && line.back() == '\\r') line.pop_back();", "", "platform_core_tests"),
     ("regular-file-kind", "platform/core/system/posix/RegularFile.cpp",
-     "!S_ISREG(status.st_mode)", "S_ISDIR(status.st_mode)", "platform_core_tests"),
+     "return S_ISREG(status.st_mode);", "return S_ISDIR(status.st_mode);", "platform_core_tests"),
     ("bmp-height", "platform/core/image/BmpFile.cpp",
      "if (h.width <= 0 || h.height == 0 || h.height == INT32_MIN) NotValid();",
      "if (h.width <= 0 || h.height == INT32_MIN) NotValid();", "platform_core_tests"),

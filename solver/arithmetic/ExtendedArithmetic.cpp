@@ -6,10 +6,9 @@
 #include <cstdint>
 #include <limits>
 
-namespace {
+#include "solver/arithmetic/BitCast.h"
 
-constexpr uint64_t kSignificandBits = 0x000FFFFFFFFFFFFFu;
-constexpr uint64_t kHiddenBit = uint64_t{1} << 52;
+namespace {
 
 int BitWidth(UInt128 value) {
   const uint64_t high = static_cast<uint64_t>(value >> 64);
@@ -50,17 +49,17 @@ namespace {
 // Of the two doubles next to the midpoint that `hi` and the far side of `lo` share, the one
 // with the even significand.
 inline double EvenNeighbour(double hi, double lo) {
-  const uint64_t bits = std::bit_cast<uint64_t>(hi);
+  const uint64_t bits = BitCast<uint64_t>(hi);
   if ((bits & 1) == 0) return hi;
   const bool awayFromZero = (lo > 0.0) == (hi > 0.0);
-  return std::bit_cast<double>(awayFromZero ? bits + 1 : bits - 1);
+  return BitCast<double>(awayFromZero ? bits + 1 : bits - 1);
 }
 
 }  // namespace
 
 double extended_detail::AddRoundedRarely(double hi, double lo) {
   if (lo == 0.0 || !std::isfinite(hi)) return hi;
-  const int exponent = static_cast<int>((std::bit_cast<uint64_t>(hi) & kExponentBits) >> 52);
+  const int exponent = static_cast<int>((BitCast<uint64_t>(hi) & kExponentBits) >> 52);
   const double half = std::ldexp(1.0, std::max(exponent, 1) - 1076);
   const double shortOfHalf = half - std::fabs(lo);
   if (shortOfHalf > half * 0x1p-11 || shortOfHalf == 0.0) return hi;

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+
+#include "solver/arithmetic/BitCast.h"
 
 // The distances and the totals are what arithmetic with a 64-bit significand (rounding to
 // nearest even) gives when each result is then rounded to the nearest double. These routines
@@ -33,8 +34,8 @@ inline double AddRounded(double s, double x) {
   const double hi = s + x;
   const double t = hi - s;
   const double lo = (s - (hi - t)) + (x - t);
-  const uint64_t exponent = std::bit_cast<uint64_t>(hi) & extended_detail::kExponentBits;
-  const double half = std::bit_cast<double>(exponent - (uint64_t{53} << 52));
+  const uint64_t exponent = BitCast<uint64_t>(hi) & extended_detail::kExponentBits;
+  const double half = BitCast<double>(exponent - (uint64_t{53} << 52));
   const double shortOfHalf = half - std::fabs(lo);  // exact wherever it matters (Sterbenz)
   if (exponent > (uint64_t{53} << 52) && (shortOfHalf > half * 0x1p-11 || shortOfHalf == 0.0))
       [[likely]] {
@@ -60,7 +61,7 @@ double SqrtRoundedExactly(UInt128 value);
 // four, whose root lies within an eighth of a unit of it; and a midpoint next to a power of
 // two rounds to the power of two.
 inline bool DoubleRootIsExtendedRoot(uint64_t value, double root) {
-  const uint64_t bits = std::bit_cast<uint64_t>(root);
+  const uint64_t bits = BitCast<uint64_t>(root);
   const uint64_t significand = (bits & 0x000FFFFFFFFFFFFFu) | (uint64_t{1} << 52);
   const int scale = 2 * (1075 - static_cast<int>(bits >> 52));  // -2e: 42 to 104, or more for 0
   const uint64_t scaled = scale < 64 ? value << scale : 0;
@@ -73,7 +74,7 @@ inline bool DoubleRootIsExtendedRoot(uint64_t value, double root) {
 // multiple of 2^64, and R = -M^2 modulo 2^64 depends on the root alone.
 inline bool SmallDoubleRootIsExtendedRoot(double root) {
   const uint64_t significand =
-      (std::bit_cast<uint64_t>(root) & 0x000FFFFFFFFFFFFFu) | (uint64_t{1} << 52);
+      (BitCast<uint64_t>(root) & 0x000FFFFFFFFFFFFFu) | (uint64_t{1} << 52);
   const int64_t r = -static_cast<int64_t>(significand * significand);
   const uint64_t distance = static_cast<uint64_t>(r < 0 ? -r : r);
   return distance + (uint64_t{1} << 43) < significand;

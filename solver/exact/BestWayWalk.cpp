@@ -1,6 +1,5 @@
 #include "solver/exact/BestWayWalk.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -8,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "solver/arithmetic/BitCast.h"
 #include "solver/arithmetic/Distance.h"
 #include "solver/arithmetic/ExtendedArithmetic.h"
 
@@ -84,7 +84,7 @@ class Walk {
     }
     if (CannotWin(partial, order)) return;
     if (n_ - depth >= 3 && BoundsRuleOut(depth, partial, reducedPartial, order)) return;
-    const State state{usedColumns_, std::bit_cast<uint64_t>(partial)};
+    const State state{usedColumns_, BitCast<uint64_t>(partial)};
     // Only a walk that has gone on for a while keeps states: most walks end long before.
     const bool settles =
         ++visits_ > kVisitsBeforeSettling && depth >= 1 && n_ - depth >= 2 && n_ <= 32;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <random>
 #include <string>
 
 #ifdef _WIN32
@@ -15,4 +16,10 @@ inline std::string ProcessId() {
 #else
   return std::to_string(::getpid());
 #endif
+}
+
+// A name for a test's own folder, apart from those of tests that run side by side, also where
+// every process has the same number (WebAssembly under node).
+inline std::string UniqueFolderName(const std::string& prefix) {
+  return prefix + ProcessId() + "-" + std::to_string(std::random_device{}());
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/arithmetic/BitCast.h"
 #include "solver/arithmetic/ExtendedArithmetic.h"
 
 // The routines against the processor's own 64-bit-significand arithmetic, where long double
@@ -128,7 +129,7 @@ TEST_P(AddRoundedAgainstX87, GivesTheSameBits) {
     GetParam().make(random, operands);
     for (const auto& [s, x] : operands) {
       const double expected = X87Sum(s, x);
-      ASSERT_EQ(std::bit_cast<uint64_t>(AddRounded(s, x)), std::bit_cast<uint64_t>(expected))
+      ASSERT_EQ(BitCast<uint64_t>(AddRounded(s, x)), BitCast<uint64_t>(expected))
           << Hex(s) << " + " << Hex(x) << " should give " << Hex(expected);
       doubleRoundings += expected != s + x;
       ++checked;
@@ -217,18 +218,17 @@ TEST_P(SqrtRoundedAgainstX87, GivesTheSameBits) {
     for (const UInt128 value : operands) {
       if (value >> 64 > 7) continue;
       const double expected = X87Sqrt(value);
-      ASSERT_EQ(std::bit_cast<uint64_t>(SqrtRoundedExactly(value)),
-                std::bit_cast<uint64_t>(expected))
+      ASSERT_EQ(BitCast<uint64_t>(SqrtRoundedExactly(value)), BitCast<uint64_t>(expected))
           << "sqrt " << Decimal(value) << " should give " << Hex(expected);
       if (value < (UInt128{1} << 63)) {
-        ASSERT_EQ(std::bit_cast<uint64_t>(SqrtRounded(static_cast<uint64_t>(value))),
-                  std::bit_cast<uint64_t>(expected))
+        ASSERT_EQ(BitCast<uint64_t>(SqrtRounded(static_cast<uint64_t>(value))),
+                  BitCast<uint64_t>(expected))
             << "sqrt " << Decimal(value) << " should give " << Hex(expected) << " (fast)";
       }
       if (value < (UInt128{1} << 41)) {
         const double root = DoubleRoot(static_cast<uint64_t>(value));
         const double small = SmallDoubleRootIsExtendedRoot(root) ? root : SqrtRoundedExactly(value);
-        ASSERT_EQ(std::bit_cast<uint64_t>(small), std::bit_cast<uint64_t>(expected))
+        ASSERT_EQ(BitCast<uint64_t>(small), BitCast<uint64_t>(expected))
             << "sqrt " << Decimal(value) << " should give " << Hex(expected) << " (small)";
       }
       doubleRoundings += value < (UInt128{1} << 53) &&

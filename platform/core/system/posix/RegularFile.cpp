@@ -23,11 +23,19 @@ class FileDescriptor {
   int fd_;
 };
 
+bool IsRegularFile(const struct stat& status) {
+  return S_ISREG(status.st_mode);
+}
+
 std::optional<RegularFileBytes> Read(const std::string& path, uint64_t maxBytes) {
-  // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
-  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  // What is no regular file is not opened at all: opening a device can do something, and a FIFO
+  // opened under node (WebAssembly) waits for a writer whatever the flags say.
   struct stat status {};
-  if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
+  if (::stat(path.c_str(), &status) != 0 || !IsRegularFile(status)) return std::nullopt;
+  // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer. It is checked
+  // again once open, as the name may have been given to another file in between.
+  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !IsRegularFile(status))
     return std::nullopt;
   RegularFileBytes result;
   result.size = static_cast<uint64_t>(status.st_size);

@@ -28,7 +28,7 @@ class CodeTrust : public testing::Test {
   ~CodeTrust() override { fs::remove_all(folder_); }
   std::string Why() const { return WhyNotTrustedCode(module_.string()).value_or("trusted"); }
 
-  const fs::path folder_ = fs::temp_directory_path() / ("redblue-trust-" + ProcessId());
+  const fs::path folder_ = fs::temp_directory_path() / UniqueFolderName("redblue-trust-");
   const fs::path module_ = folder_ / "libmodule.so";
 };
 

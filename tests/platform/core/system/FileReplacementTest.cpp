@@ -66,7 +66,7 @@ class Replacement : public testing::Test {
     return others;
   }
 
-  const fs::path folder_ = fs::temp_directory_path() / ("redblue-replace-" + ProcessId());
+  const fs::path folder_ = fs::temp_directory_path() / UniqueFolderName("redblue-replace-");
 };
 
 TEST_F(Replacement, WritesANewFileOrReplacesAnOldOneLeavingNothingElse) {
@@ -188,6 +188,9 @@ TEST_F(Replacement, WritesThroughLinksAndDevicesAndKeepsHardLinks) {
   EXPECT_TRUE(fs::is_symlink(At("null.png")));
   EXPECT_TRUE(fs::is_character_file("/dev/null")) << "a device is written to, never replaced";
 
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "node's file system under WebAssembly makes no hard links";
+#endif
   WriteText(At("first.png"), "old");
   fs::create_hard_link(At("first.png"), At("second.png"));
   EXPECT_EQ(Replace(At("first.png")), "written");
@@ -204,6 +207,9 @@ TEST_F(Replacement, RefusesAFileTheUserMayNotWrite) {
   if (geteuid() != 0) {
     EXPECT_EQ(Replace(At("read-only.png")), expected);
   } else {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "WebAssembly under node runs as root and makes no processes";
+#endif
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -220,6 +226,9 @@ TEST_F(Replacement, RefusesAFileTheUserMayNotWrite) {
 
 // A run ended by a signal while the temporary file is being written takes the file with it.
 TEST_F(Replacement, ASignalThatEndsTheRunRemovesTheTemporaryFile) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "WebAssembly under node makes no processes";
+#endif
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     const fs::path temporary = At(".plane.png.part");
     const pid_t child = fork();

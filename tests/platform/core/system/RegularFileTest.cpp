@@ -28,7 +28,7 @@ class RegularFile : public testing::Test {
     return std::string(path.begin(), path.end());
   }
 
-  fs::path folder_ = fs::temp_directory_path() / ("redblue-regular-" + ProcessId());
+  fs::path folder_ = fs::temp_directory_path() / UniqueFolderName("redblue-regular-");
 };
 
 TEST_F(RegularFile, ReadsAPlainFileUpToTheLimit) {
@@ -58,9 +58,11 @@ TEST_F(RegularFile, GivesNothingForWhatIsNoRegularFile) {
   };
 #ifndef _WIN32
   cases.push_back(
-      {"FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }});
-  cases.push_back(
       {"dangling link", [](const std::string& path) { fs::create_symlink("nowhere", path); }});
+#endif
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)  // node's file system there makes no FIFOs
+  cases.push_back(
+      {"FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }});
 #endif
   for (const Case& c : cases) {
     const std::string path = Path(c.name);
