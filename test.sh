@@ -5,7 +5,8 @@
 # cross-builds the parts without a toolkit for aarch64 and runs their tests there (qemu-user), and
 # for WebAssembly and runs their tests under node, and for 64-bit Windows (the release build) and
 # runs its tests under Wine, builds the Windows installer and zip and checks them under Wine, and
-# compares the three redblue-solve builds and 8 threads with the x86-64 Linux one on one thread;
+# compares the three redblue-solve builds and 8 threads with the x86-64 Linux one on one thread
+# (and the web build's pictures with its, pixel for pixel);
 # then fuzzes the bitmap loader, the solver and the table readers for a minute each.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -22,6 +23,7 @@ scripts/compare-builds.sh aarch64 build/ci/cli/redblue-solve \
   qemu-aarch64 -L /usr/aarch64-linux-gnu build/aarch64/cli/redblue-solve
 cmake --workflow --preset web
 scripts/compare-builds.sh web build/ci/cli/redblue-solve node build/web/cli/redblue-solve.js
+scripts/compare-pictures.sh web build/ci/cli/redblue-solve node build/web/cli/redblue-solve.js
 cmake --workflow --preset windows-package
 scripts/check-windows-package.sh
 scripts/compare-builds.sh windows build/ci/cli/redblue-solve \

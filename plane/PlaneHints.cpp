@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 #include "plane/PlaneView.h"
 
@@ -36,8 +37,15 @@ std::string Coordinates(TPoint point) {
 // One decimal whatever the locale.
 std::string OneDecimal(double value) {
   char text[64];
+#if defined(__cpp_lib_to_chars)
   const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1);
   return std::string(text, end.ptr);
+#else
+  // The web build's C++ library writes no floating-point to_chars; its printf, which no toolkit
+  // gives another locale there, rounds the same exact value the same way.
+  const int length = std::snprintf(text, sizeof text, "%.1f", value);
+  return std::string(text, static_cast<size_t>(std::max(length, 0)));
+#endif
 }
 
 std::string DotLine(const char* colour, size_t i, TPoint point) {

@@ -4,6 +4,9 @@
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <cerrno>
 #include <csignal>
@@ -120,8 +123,15 @@ std::string TemporaryTemplate(const std::string& target) {
 }
 
 mode_t NewFileMode() {
+#ifdef __EMSCRIPTEN__
+  // WebAssembly's file system answers a umask of its own (0777: every file unreadable); node,
+  // which the files are really written through, has the user's.
+  const auto mask = static_cast<mode_t>(
+      EM_ASM_INT({ return typeof process == 'object' && process.umask ? process.umask() : 18; }));
+#else
   const mode_t mask = umask(0);
   umask(mask);
+#endif
   return 0666 & ~mask;
 }
 

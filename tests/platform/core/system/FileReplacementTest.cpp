@@ -151,6 +151,8 @@ TEST_F(Replacement, KeepsTheModeOfAnOldFile) {
     EXPECT_EQ(Replace(At("kept.png")), "written") << std::oct << mode;
     EXPECT_EQ(ModeOf(At("kept.png")) & 07777, mode) << std::oct << mode;
   }
+  EXPECT_EQ(Replace(At("new.png")), "written");
+  EXPECT_EQ(ModeOf(At("new.png")) & 0600, 0600u) << "a new file its owner may read and write";
   const mode_t mask = umask(022);
   EXPECT_EQ(Replace(At("fresh.png")), "written");
   umask(mask);
