@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""Times the window's solve in the native build and in the web build under node, in turns:
-bench/solve_rounds (FindBestWay over BM_FindBestWay's seeded tables, the best of its rounds)
-of each build, --runs times, alternating, so that the machine's load falls on both alike.
+"""Times the window's solve in the native build, in the web build under node and, at N = 100,
+in the web build's page in headless Chromium, in turns: bench/solve_rounds (FindBestWay over
+BM_FindBestWay's seeded tables, the best of its rounds) of each, --runs times, alternating, so
+that the machine's load falls on all alike.
 
 Usage: bench/compare_web.py NATIVE_BUILD WEB_BUILD [--n 100] [--runs 3]
 (a build is a binary folder: build/default and build/web)
@@ -11,11 +12,21 @@ import os
 import re
 import statistics
 import subprocess
+import tempfile
 
 
 def microseconds(command):
     output = subprocess.run(command, check=True, capture_output=True, text=True).stdout
     return float(re.search(r"([0-9.]+) us a solve", output).group(1))
+
+
+def in_chromium(page):
+    with tempfile.TemporaryDirectory() as profile:
+        dom = subprocess.run(["chromium", "--headless=new", "--no-sandbox", "--disable-gpu",
+                              "--no-first-run", f"--user-data-dir={profile}", "--dump-dom",
+                              "file://" + os.path.realpath(page)],
+                             check=True, capture_output=True, text=True).stdout
+    return float(re.search(r"([0-9.]+) us a solve", dom).group(1))
 
 
 def main():
@@ -27,13 +38,20 @@ def main():
     arguments = parser.parse_args()
     native = [os.path.join(arguments.native, "bench", "solve_rounds"), str(arguments.n)]
     web = ["node", os.path.join(arguments.web, "bench", "solve_rounds.js"), str(arguments.n)]
-    times = {"native": [], "web": []}
+    page = os.path.join(arguments.web, "bench", "solve_rounds_page.html")
+    times = {"native": [], "node": [], "Chromium": []}
     for _ in range(arguments.runs):
         times["native"].append(microseconds(native))
-        times["web"].append(microseconds(web))
-    medians = {name: statistics.median(values) for name, values in times.items()}
-    print(f"N = {arguments.n}: native {medians['native']:.0f} us, web under node "
-          f"{medians['web']:.0f} us a solve ({medians['web'] / medians['native']:.2f}x)")
+        times["node"].append(microseconds(web))
+        if arguments.n == 100:  # the page's own N
+            times["Chromium"].append(in_chromium(page))
+    medians = {name: statistics.median(values) for name, values in times.items() if values}
+    line = f"N = {arguments.n}: native {medians['native']:.0f} us a solve"
+    for name in ("node", "Chromium"):
+        if name in medians:
+            line += (f"; {name} {medians[name]:.0f} us "
+                     f"({medians[name] / medians['native']:.2f}x)")
+    print(line)
 
 
 if __name__ == "__main__":

@@ -15,7 +15,8 @@ else
   packages+=(libgtest-dev libbenchmark-dev googletest python3 openbox dbus-daemon dbus-bin
     at-spi2-core python3-pyatspi clang-14 clang-format-14 libclang-rt-14-dev xvfb xdotool
     x11-utils imagemagick xclip dpkg-dev lintian desktop-file-utils appstream man-db
-    g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64-posix wine wine64 nsis emscripten)
+    g++-aarch64-linux-gnu qemu-user g++-mingw-w64-x86-64-posix wine wine64 nsis emscripten
+    chromium)
 fi
 packages+=("$@")
 
