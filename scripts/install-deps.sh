@@ -7,8 +7,10 @@ set -euo pipefail
 # The program: its build, its toolkit, its fonts and its PNG writer.
 packages=(cmake ninja-build g++ qt6-base-dev libx11-dev libxcb1-dev libstb-dev fontconfig
   fonts-dejavu-core fonts-wine)
+for_tests=yes
 if [ "${1:-}" = --for-running ]; then
   shift
+  for_tests=
 else
   # The tests, benchmarks, sanitizers, fuzzing, packages, other processors, Windows and
   # WebAssembly.
@@ -26,10 +28,16 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -q
+  "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
 
-echo "Installing: ${missing[*]}"
-if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# What drives Chromium in the page tests, from the npm registry, at the versions of the lock file.
+web_tests="$(dirname "$0")/../tests/web"
+if [ -n "$for_tests" ] && [ ! -d "$web_tests/node_modules/puppeteer-core" ]; then
+  npm ci --prefix "$web_tests" --no-audit --no-fund --loglevel=error
+fi

@@ -1,0 +1,183 @@
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/web/WebPeers.h"
+#include "platform/widgets/TButton.h"
+#include "platform/widgets/TForm.h"
+#include "platform/widgets/TGroupBox.h"
+#include "platform/widgets/TImage.h"
+#include "platform/widgets/TLabeledEdit.h"
+#include "platform/widgets/TUpDown.h"
+#include "platform/widgets/peers/ButtonPeer.h"
+#include "platform/widgets/peers/EditPeer.h"
+#include "platform/widgets/peers/FormPeer.h"
+#include "platform/widgets/peers/GroupBoxPeer.h"
+#include "platform/widgets/peers/ImagePeer.h"
+#include "platform/widgets/peers/MenuPeer.h"
+#include "platform/widgets/peers/UpDownPeer.h"
+
+std::string TakeText(char* text) {
+  std::string taken(text ? text : "");
+  std::free(text);
+  return taken;
+}
+
+int ParentElement(TWinControl* parent) {
+  return parent ? dynamic_cast<const WebElement&>(parent->Peer()).Id() : 0;
+}
+
+namespace {
+
+class WebButtonPeer : public WebPeer<ButtonPeer> {
+ public:
+  WebButtonPeer(TButton& button, TWinControl* parent) : button_(button) {
+    SetId(rb_make("button", ParentElement(parent), Self()));
+  }
+  void SetCaption(const std::string& caption) override { rb_set_text(Id(), caption.c_str()); }
+  void Event(int kind, int, int, int, const std::string&) override {
+    if (kind == kClicked) button_.Click();
+  }
+
+ private:
+  TButton& button_;
+};
+
+class WebEditPeer : public WebPeer<EditPeer> {
+ public:
+  WebEditPeer(TLabeledEdit& edit, TWinControl* parent) : edit_(edit) {
+    SetId(rb_make("edit", ParentElement(parent), Self()));
+  }
+  std::string Text() const override { return TakeText(rb_text(Id())); }
+  void SetText(const std::string& text) override { rb_set_text(Id(), text.c_str()); }
+  void SetReadOnly(bool readOnly) override { rb_set_read_only(Id(), readOnly); }
+  void SetLabelCaption(const std::string& caption) override { caption_ = caption; }
+  AreaSize LabelExtent() const override {
+    const int measured = rb_label(Id(), caption_.c_str(), 0, 0, 1);
+    return {measured / 65536, measured % 65536};
+  }
+  void SetLabelBounds(const ControlBox& box) override {
+    rb_label(Id(), caption_.c_str(), box.left, box.top, 0);
+  }
+  void Event(int kind, int a, int, int, const std::string&) override {
+    if (kind == kArrowKey) edit_.ArrowKey(a != 0);
+  }
+
+ private:
+  TLabeledEdit& edit_;
+  std::string caption_;
+};
+
+// The arrows stand beside the box, as on Linux.
+class WebUpDownPeer : public WebPeer<UpDownPeer> {
+ public:
+  WebUpDownPeer(TUpDown& upDown, TWinControl* parent) : upDown_(upDown) {
+    SetId(rb_make("updown", ParentElement(parent), Self()));
+  }
+  void ShowOrientation(bool) override {}
+  void ShowAssociate(const TLabeledEdit*) override {}
+  void Event(int kind, int a, int, int, const std::string&) override {
+    if (kind == kArrowClicked) upDown_.Step(a ? btNext : btPrev);
+  }
+
+ private:
+  TUpDown& upDown_;
+};
+
+class WebGroupBoxPeer : public WebPeer<GroupBoxPeer> {
+ public:
+  explicit WebGroupBoxPeer(TWinControl* parent) {
+    SetId(rb_make("group", ParentElement(parent), Self()));
+  }
+  void SetCaption(const std::string& caption) override { rb_set_text(Id(), caption.c_str()); }
+};
+
+// The canvas shows the bitmap's pixels at their place; the pointer's hint is its title.
+class WebImagePeer : public WebPeer<ImagePeer> {
+ public:
+  WebImagePeer(TImage& image, TWinControl* parent) : image_(image) {
+    SetId(rb_make("image", ParentElement(parent), Self()));
+  }
+  void Invalidate() override { Paint(); }
+  void SetBounds(const ControlBox& box) override {
+    WebPeer::SetBounds(box);
+    Paint();
+  }
+  void Event(int kind, int a, int b, int, const std::string&) override {
+    if (kind != kPointerAt) return;
+    const std::string hint = image_.HintAt(a, b);
+    if (hint != hint_) rb_set_hint(Id(), hint.c_str(), nullptr);
+    hint_ = hint;
+  }
+
+ private:
+  void Paint() {
+    const std::string description = image_.AccessibleName() + ": " + image_.Description();
+    rb_set_hint(Id(), hint_.c_str(), description.c_str());
+    if (image_.Picture().Empty()) return rb_paint(Id(), nullptr, 0, 0, 0, 0);
+    const PixelBuffer& pixels = image_.Picture().Bitmap().Pixels();
+    const ControlBox place = image_.BitmapPlace();
+    rb_paint(Id(), pixels.Row(0), pixels.Width(), pixels.Height(), place.left, place.top);
+  }
+
+  TImage& image_;
+  std::string hint_;
+};
+
+// The form is the page's area of the window: its client area, the page's title its caption.
+class WebFormPeer : public WebPeer<FormPeer> {
+ public:
+  explicit WebFormPeer(TForm& form) : form_(form) { SetId(rb_make("form", 0, Self())); }
+  void SetBounds(const ControlBox& box) override {
+    rb_set_bounds(Id(), 0, 0, box.width, box.height);
+    form_.AlignControls();
+  }
+  AreaSize ClientSize() const override { return {rb_bounds(Id(), 2), rb_bounds(Id(), 3)}; }
+  void SetCaption(const std::string& caption) override { rb_set_text(Id(), caption.c_str()); }
+  void MakeSizeable() override {}
+  void SetColor(TColor) override {}
+  void SetFont(const TFont&) override {}
+  LayoutScale ScreenScale(const TFont&) const override { return {}; }
+  ControlBox ScreenWorkArea() const override { return {0, 0, 4096, 4096}; }
+  void AcceptDroppedFiles(bool) override {}
+  void Show() override {
+    form_.AlignControls();
+    rb_show_form(Id());
+    const std::vector<TControl*> stops = form_.TabStops();
+    if (!stops.empty()) stops.front()->SetFocus();
+  }
+
+ private:
+  TForm& form_;
+};
+
+}  // namespace
+
+std::unique_ptr<ButtonPeer> ButtonPeer::Make(TButton& button, TWinControl* parent) {
+  return std::make_unique<WebButtonPeer>(button, parent);
+}
+
+std::unique_ptr<EditPeer> EditPeer::Make(TLabeledEdit& edit, TWinControl* parent) {
+  return std::make_unique<WebEditPeer>(edit, parent);
+}
+
+std::unique_ptr<UpDownPeer> UpDownPeer::Make(TUpDown& upDown, TWinControl* parent) {
+  return std::make_unique<WebUpDownPeer>(upDown, parent);
+}
+
+std::unique_ptr<GroupBoxPeer> GroupBoxPeer::Make(TGroupBox&, TWinControl* parent) {
+  return std::make_unique<WebGroupBoxPeer>(parent);
+}
+
+std::unique_ptr<ImagePeer> ImagePeer::Make(TImage& image, TWinControl* parent) {
+  return std::make_unique<WebImagePeer>(image, parent);
+}
+
+std::unique_ptr<FormPeer> FormPeer::Make(TForm& form) {
+  return std::make_unique<WebFormPeer>(form);
+}
+
+// No popup menu in the page yet: the menu's short cuts still work.
+int ChooseFromPopupMenu(const std::vector<MenuLine>&, TControl&, int, int) {
+  return -1;
+}

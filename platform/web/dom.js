@@ -1,0 +1,406 @@
+// The page's elements behind the controls. Each peer asks for its element by a number; events
+// go back to the program through redblue_event, one at a time: while the program waits for a
+// box, the page behind it takes none (the box is modal).
+mergeInto(LibraryManager.library, {
+  $RB: {
+    elements: {},
+    next: 1,
+    clipboard: '',
+    add: function (element, parentId) {
+      var id = RB.next++;
+      element.style.position = 'absolute';
+      RB.elements[id] = element;
+      var parent = parentId ? RB.elements[parentId] : document.getElementById('redblue');
+      (parent.rbInner || parent).appendChild(element);
+      return id;
+    },
+    send: function (peer, kind, a, b, c, text) {
+      if (RB.waiting) return;
+      var units = lengthBytesUTF8(text || '') + 1;
+      var buffer = _malloc(units);
+      stringToUTF8(text || '', buffer, units);
+      Module.ccall('redblue_event', null,
+                   ['number', 'number', 'number', 'number', 'number', 'number'],
+                   [peer, kind, a, b, c, buffer], {async: true})
+          .then(function () { _free(buffer); });
+    },
+    // Ctrl, Shift and Alt (or Meta) as bits 1, 2 and 4.
+    mods: function (event) {
+      return (event.ctrlKey ? 1 : 0) | (event.shiftKey ? 2 : 0) |
+             (event.altKey || event.metaKey ? 4 : 0);
+    },
+    // The key codes the program knows (the capitals' codes for letters; its own above 1000).
+    code: function (event) {
+      var names = {Insert: 1001, Delete: 1002, Enter: 1003, Backspace: 1004, F2: 1005,
+                   ArrowUp: 1006, ArrowDown: 1007, ArrowLeft: 1008, ArrowRight: 1009,
+                   Escape: 1010, Tab: 1011, PageUp: 1012, PageDown: 1013, Home: 1014, End: 1015};
+      if (names[event.key]) return names[event.key];
+      if (/^Key[A-Z]$/.test(event.code)) return event.code.charCodeAt(3);
+      return 0;
+    }
+  },
+
+  rb_make__deps: ['$RB'],
+  rb_make: function (kind, parentId, peer) {
+    kind = UTF8ToString(kind);
+    var element;
+    if (kind === 'form') {
+      element = document.createElement('div');
+      element.className = 'rb-form';
+      element.tabIndex = -1;
+      element.addEventListener('keydown', function (event) {
+        if (event.ctrlKey && /^Key[A-Z]$/.test(event.code) && event.target.tagName !== 'INPUT') {
+          // The menus' short cuts; the table's clipboard keys come first in the table.
+        }
+      });
+    } else if (kind === 'button') {
+      element = document.createElement('button');
+      element.className = 'rb-button';
+      element.addEventListener('click', function () { RB.send(peer, 1, 0, 0, 0, ''); });
+      // One press a key press, as on the desktop: a held Enter does not press it again.
+      element.addEventListener('keydown', function (event) {
+        if (event.key === 'Enter' && event.repeat) event.preventDefault();
+      });
+    } else if (kind === 'edit') {
+      element = document.createElement('input');
+      element.type = 'text';
+      element.addEventListener('keydown', function (event) {
+        if (event.key === 'ArrowUp' || event.key === 'ArrowDown') {
+          event.preventDefault();
+          RB.send(peer, 2, event.key === 'ArrowUp' ? 1 : 0, 0, 0, '');
+        }
+      });
+      var label = document.createElement('label');
+      label.style.position = 'absolute';
+      label.style.whiteSpace = 'nowrap';
+      label.htmlFor = element.id = 'rb-edit-' + RB.next;
+      element.rbLabel = label;
+    } else if (kind === 'updown') {
+      element = document.createElement('div');
+      element.className = 'rb-updown';
+      [['Больше', 1], ['Меньше', 0]].forEach(function (arrow) {
+        var button = document.createElement('button');
+        button.tabIndex = -1;
+        button.setAttribute('aria-label', arrow[0]);
+        button.textContent = arrow[1] ? '\u25B4' : '\u25BE';
+        button.addEventListener('click', function () { RB.send(peer, 3, arrow[1], 0, 0, ''); });
+        element.appendChild(button);
+      });
+    } else if (kind === 'group') {
+      element = document.createElement('div');
+      element.setAttribute('role', 'group');
+      var frame = document.createElement('fieldset');
+      frame.className = 'rb-frame';
+      frame.appendChild(document.createElement('legend'));
+      element.appendChild(frame);
+      element.rbFrame = frame;
+    } else if (kind === 'image') {
+      element = document.createElement('canvas');
+      element.setAttribute('role', 'img');
+      element.addEventListener('mousemove', function (event) {
+        RB.send(peer, 4, event.offsetX, event.offsetY, 0, '');
+      });
+    }
+    var id = RB.add(element, parentId);
+    if (element.rbLabel) (element.parentNode).appendChild(element.rbLabel);
+    return id;
+  },
+
+  rb_make_grid__deps: ['$RB'],
+  rb_make_grid: function (parentId, peer) {
+    var element = document.createElement('div');
+    element.className = 'rb-grid';
+    element.setAttribute('role', 'grid');
+    element.tabIndex = 0;
+    element.rbTable = document.createElement('table');
+    element.appendChild(element.rbTable);
+    var keys = ['Enter', 'F2', 'Backspace', 'Delete', 'Insert', 'ArrowUp', 'ArrowDown',
+                'ArrowLeft', 'ArrowRight', 'PageUp', 'PageDown', 'Home', 'End'];
+    element.addEventListener('keydown', function (event) {
+      if (event.target !== element) return;
+      var printable = event.key.length === 1 && !event.ctrlKey && !event.altKey && !event.metaKey;
+      var command = event.ctrlKey && /^Key[ACVXYZ]$/.test(event.code);
+      if (!printable && !command && keys.indexOf(event.key) < 0) return;
+      event.preventDefault();
+      RB.send(peer, 10, RB.code(event), RB.mods(event), 0, printable ? event.key : '');
+    });
+    element.addEventListener('mousedown', function (event) {
+      var cell = event.target.closest('td');
+      if (!cell) return;
+      element.focus();
+      RB.send(peer, 14, cell.rbCol, cell.rbRow, RB.mods(event), '');
+    });
+    element.addEventListener('dblclick', function (event) {
+      var cell = event.target.closest('td');
+      if (cell) RB.send(peer, 15, cell.rbCol, cell.rbRow, 0, '');
+    });
+    element.rbPeer = peer;
+    return RB.add(element, parentId);
+  },
+
+  rb_grid_layout__deps: ['$RB'],
+  rb_grid_layout: function (id, cols, rows, fixedCols, fixedRows, colWidth, rowHeight) {
+    var element = RB.elements[id];
+    var table = element.rbTable;
+    table.replaceChildren();
+    element.rbCells = [];
+    for (var row = 0; row < rows; ++row) {
+      var line = table.insertRow();
+      line.setAttribute('role', 'row');
+      element.rbCells.push([]);
+      for (var col = 0; col < cols; ++col) {
+        var fixed = col < fixedCols || row < fixedRows;
+        var cell = document.createElement(fixed ? 'th' : 'td');
+        cell.setAttribute('role', fixed ? (row < fixedRows ? 'columnheader' : 'rowheader')
+                                        : 'gridcell');
+        cell.id = 'rb-cell-' + id + '-' + col + '-' + row;
+        cell.style.width = colWidth + 'px';
+        cell.style.height = rowHeight + 'px';
+        cell.rbCol = col;
+        cell.rbRow = row;
+        line.appendChild(cell);
+        element.rbCells[row].push(cell);
+      }
+    }
+  },
+
+  rb_grid_cell__deps: ['$RB'],
+  rb_grid_cell: function (id, col, row, text) {
+    var cells = RB.elements[id].rbCells;
+    if (cells && row < cells.length && col < cells[row].length)
+      cells[row][col].textContent = UTF8ToString(text);
+  },
+
+  rb_grid_show__deps: ['$RB'],
+  rb_grid_show: function (id, col, row, left, top, right, bottom) {
+    var element = RB.elements[id];
+    (element.rbCells || []).forEach(function (line, r) {
+      line.forEach(function (cell, c) {
+        var selected = c >= left && c <= right && r >= top && r <= bottom;
+        cell.classList.toggle('rb-selected', selected);
+        cell.setAttribute('aria-selected', selected ? 'true' : 'false');
+        cell.classList.toggle('rb-current', c === col && r === row);
+      });
+    });
+    var current = element.rbCells && element.rbCells[row] && element.rbCells[row][col];
+    if (current) {
+      element.setAttribute('aria-activedescendant', current.id);
+      current.scrollIntoView({block: 'nearest', inline: 'nearest'});
+    }
+  },
+
+  rb_grid_edit__deps: ['$RB'],
+  rb_grid_edit: function (id, col, row, text, typed) {
+    var element = RB.elements[id];
+    var cell = element.rbCells[row][col];
+    var editor = document.createElement('input');
+    editor.className = 'rb-editor';
+    editor.value = UTF8ToString(text);
+    editor.rbTyped = !!typed;
+    element.rbEditor = editor;
+    cell.appendChild(editor);
+    editor.focus();
+    if (!typed) editor.select();
+    var peer = element.rbPeer;
+    editor.addEventListener('keydown', function (event) {
+      var arrow = /^Arrow/.test(event.key) && editor.rbTyped && !event.shiftKey;
+      if (event.key === 'Enter' || event.key === 'Escape' || arrow) {
+        event.preventDefault();
+        event.stopPropagation();
+        RB.send(peer, 11, RB.code(event), RB.mods(event), 0, '');
+      } else if (event.ctrlKey && event.code === 'KeyV' && /[\t\r\n]/.test(RB.clipboard)) {
+        event.preventDefault();
+        RB.send(peer, 12, 0, 0, 0, '');
+      }
+    });
+    editor.addEventListener('blur', function () {
+      if (element.rbEditor === editor) RB.send(peer, 13, 0, 0, 0, '');
+    });
+  },
+
+  rb_grid_editing__deps: ['$RB'],
+  rb_grid_editing: function (id) { return RB.elements[id].rbEditor ? 1 : 0; },
+
+  rb_grid_end_edit__deps: ['$RB'],
+  rb_grid_end_edit: function (id) {
+    var element = RB.elements[id];
+    var editor = element.rbEditor;
+    var text = editor ? editor.value : '';
+    element.rbEditor = null;
+    if (editor) {
+      var focused = document.activeElement === editor;
+      editor.remove();
+      if (focused) element.focus();
+    }
+    var units = lengthBytesUTF8(text) + 1;
+    var buffer = _malloc(units);
+    stringToUTF8(text, buffer, units);
+    return buffer;
+  },
+
+  rb_destroy__deps: ['$RB'],
+  rb_destroy: function (id) {
+    var element = RB.elements[id];
+    if (!element) return;
+    if (element.rbLabel) element.rbLabel.remove();
+    element.remove();
+    delete RB.elements[id];
+  },
+
+  rb_set_bounds__deps: ['$RB'],
+  rb_set_bounds: function (id, left, top, width, height) {
+    var element = RB.elements[id];
+    element.style.left = left + 'px';
+    element.style.top = top + 'px';
+    element.style.width = width + 'px';
+    element.style.height = height + 'px';
+    element.style.boxSizing = 'border-box';
+    if (element.tagName === 'CANVAS') {
+      element.width = width;
+      element.height = height;
+    }
+  },
+
+  rb_bounds__deps: ['$RB'],
+  rb_bounds: function (id, which) {
+    var style = RB.elements[id].style;
+    return parseInt([style.left, style.top, style.width, style.height][which], 10) || 0;
+  },
+
+  rb_focus__deps: ['$RB'],
+  rb_focus: function (id) { RB.elements[id].focus(); },
+
+  rb_set_tab_stop__deps: ['$RB'],
+  rb_set_tab_stop: function (id, stop) {
+    var element = RB.elements[id];
+    if (element.tagName === 'BUTTON' || element.tagName === 'INPUT' || element.rbTable)
+      element.tabIndex = stop ? 0 : -1;
+  },
+
+  rb_set_text__deps: ['$RB'],
+  rb_set_text: function (id, text) {
+    var element = RB.elements[id];
+    text = UTF8ToString(text);
+    if (element.tagName === 'INPUT') {
+      element.value = text;
+    } else if (element.rbFrame) {
+      element.rbFrame.firstChild.textContent = text;
+      element.setAttribute('aria-label', text);
+    } else if (element.classList.contains('rb-form')) {
+      document.title = text;
+      element.setAttribute('aria-label', text);
+    } else {
+      element.textContent = text;
+    }
+  },
+
+  rb_text__deps: ['$RB'],
+  rb_text: function (id) {
+    var element = RB.elements[id];
+    var text = element.tagName === 'INPUT' ? element.value : element.textContent;
+    var units = lengthBytesUTF8(text) + 1;
+    var buffer = _malloc(units);
+    stringToUTF8(text, buffer, units);
+    return buffer;
+  },
+
+  rb_set_read_only__deps: ['$RB'],
+  rb_set_read_only: function (id, readOnly) { RB.elements[id].readOnly = !!readOnly; },
+
+  rb_label__deps: ['$RB'],
+  rb_label: function (id, caption, left, top, measureOnly) {
+    var label = RB.elements[id].rbLabel;
+    label.textContent = UTF8ToString(caption);
+    if (measureOnly) return label.offsetWidth * 65536 + label.offsetHeight;
+    label.style.left = left + 'px';
+    label.style.top = top + 'px';
+    return 0;
+  },
+
+  rb_show_form__deps: ['$RB'],
+  rb_show_form: function (id) { RB.elements[id].style.visibility = 'visible'; },
+
+  rb_paint__deps: ['$RB'],
+  rb_paint: function (id, pixels, width, height, left, top) {
+    var canvas = RB.elements[id];
+    var context = canvas.getContext('2d');
+    context.fillStyle = getComputedStyle(document.getElementById('redblue')).backgroundColor;
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    if (!width || !height) return;
+    // 0xFFRRGGBB words to the canvas's RGBA bytes.
+    var words = HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height);
+    var image = context.createImageData(width, height);
+    for (var k = 0; k < words.length; ++k) {
+      var word = words[k];
+      image.data[4 * k] = (word >>> 16) & 255;
+      image.data[4 * k + 1] = (word >>> 8) & 255;
+      image.data[4 * k + 2] = word & 255;
+      image.data[4 * k + 3] = 255;
+    }
+    context.putImageData(image, left, top);
+  },
+
+  rb_set_hint__deps: ['$RB'],
+  rb_set_hint: function (id, hint, description) {
+    var element = RB.elements[id];
+    element.title = UTF8ToString(hint);
+    if (description) element.setAttribute('aria-label', UTF8ToString(description));
+  },
+
+  rb_set_waiting__deps: ['$RB'],
+  rb_set_waiting: function (waiting) { RB.waiting = !!waiting; },
+
+  rb_open_box__deps: ['$RB'],
+  rb_open_box: function (error, caption, text) {
+    caption = UTF8ToString(caption);
+    text = UTF8ToString(text);
+    var box = document.createElement('dialog');
+    box.className = 'rb-box';
+    box.setAttribute('role', 'alertdialog');
+    box.setAttribute('aria-label', caption);
+    var title = document.createElement('h2');
+    title.textContent = caption;
+    var message = document.createElement('p');
+    message.id = 'rb-box-text';
+    message.textContent = text;
+    box.setAttribute('aria-describedby', message.id);
+    var ok = document.createElement('button');
+    ok.textContent = 'OK';
+    box.append(title, message, ok);
+    if (error) box.classList.add('rb-error');
+    RB.boxOpen = true;
+    var close = function () { box.close(); };
+    ok.addEventListener('click', close);
+    // Ctrl+C copies the caption and the message, a line each, as the desktop's boxes do.
+    box.addEventListener('keydown', function (event) {
+      if (event.ctrlKey && event.code === 'KeyC') {
+        event.preventDefault();
+        RB.clipboard = caption + '\n' + text + '\n';
+        if (navigator.clipboard) navigator.clipboard.writeText(RB.clipboard).catch(function () {});
+      }
+      // One close a key press.
+      if (event.key === 'Enter' && event.repeat) event.preventDefault();
+    });
+    box.addEventListener('close', function () { box.remove(); RB.boxOpen = false; });
+    document.body.appendChild(box);
+    box.showModal();
+    ok.focus();
+  },
+
+  rb_box_open__deps: ['$RB'],
+  rb_box_open: function () { return RB.boxOpen ? 1 : 0; },
+
+  rb_clipboard__deps: ['$RB'],
+  rb_clipboard: function () {
+    var units = lengthBytesUTF8(RB.clipboard) + 1;
+    var buffer = _malloc(units);
+    stringToUTF8(RB.clipboard, buffer, units);
+    return buffer;
+  },
+
+  rb_set_clipboard__deps: ['$RB'],
+  rb_set_clipboard: function (text) {
+    RB.clipboard = UTF8ToString(text);
+    if (navigator.clipboard) navigator.clipboard.writeText(RB.clipboard).catch(function () {});
+  }
+});

@@ -1,0 +1,132 @@
+// The window as a page (redblue.html), opened from file:// in Debian's headless Chromium and
+// driven by the keyboard as a person drives it: the start-up table, Tab Tab Space and the
+// result box, the plane's pixels against the Linux build's picture, and a pasted table of 100
+// pairs solved as redblue-solve solves it.
+// Usage: node window_test.js REDBLUE_HTML NATIVE_REDBLUE_SOLVE
+const assert = require('assert');
+const childProcess = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const [page, native] = process.argv.slice(2).map((file) => path.resolve(file));
+const root = path.resolve(__dirname, '..', '..');
+
+// The 24-bit BMP that redblue-solve --picture writes, as 0xRRGGBB rows, top first.
+function readBmp(file) {
+  const bytes = fs.readFileSync(file);
+  const offset = bytes.readUInt32LE(10), width = bytes.readInt32LE(18);
+  const height = bytes.readInt32LE(22), stride = Math.ceil((width * 3) / 4) * 4;
+  const rows = [];
+  for (let y = 0; y < height; ++y) {
+    const start = offset + (height - 1 - y) * stride, row = [];
+    for (let x = 0; x < width; ++x) {
+      const b = bytes[start + 3 * x], g = bytes[start + 3 * x + 1], r = bytes[start + 3 * x + 2];
+      row.push((r << 16) | (g << 8) | b);
+    }
+    rows.push(row);
+  }
+  return {width, height, rows};
+}
+
+function solvedNatively(table, picture) {
+  const args = ['--threads', '1'];
+  if (picture) args.push('--picture', picture, '--background', path.join(root, 'assets', '1.bmp'));
+  return childProcess.execFileSync(native, [...args, table], {encoding: 'utf8'}).split('\n')[0];
+}
+
+async function box(tab) {
+  await tab.waitForSelector('dialog[open]', {timeout: 20000});
+  return tab.$eval('dialog', (d) => ({caption: d.querySelector('h2').textContent,
+                                      text: d.querySelector('p').textContent}));
+}
+
+async function closeBoxWithEnter(tab) {
+  await tab.keyboard.press('Enter');
+  await tab.waitForFunction(() => !document.querySelector('dialog[open]'));
+}
+
+async function focusedName(tab) {
+  return tab.evaluate(() => {
+    const e = document.activeElement;
+    return e.tagName === 'BUTTON' ? 'button ' + e.textContent
+                                  : e.tagName + (e.className ? '.' + e.className : '');
+  });
+}
+
+async function main() {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'redblue-page-'));
+  const browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium', headless: true,
+    args: ['--no-sandbox', '--disable-gpu', `--user-data-dir=${path.join(folder, 'profile')}`]});
+  try {
+    const tab = await browser.newPage();
+    const errors = [];
+    tab.on('pageerror', (error) => errors.push(error.message));
+    await tab.goto('file://' + page);
+    await tab.waitForSelector('.rb-form', {visible: true});
+
+    // The start-up table, with N focused.
+    const cells = await tab.$$eval('.rb-grid tr', (rows) =>
+      rows.map((row) => [...row.children].map((cell) => cell.textContent).join(' ')));
+    assert.deepStrictEqual(cells, [' крX крY синX синY', '1 -60 40 40 20', '2 20 -40 -60 -40',
+                                   '3 -20 -10 60 40']);
+    assert.strictEqual(await focusedName(tab), 'INPUT');
+
+    // Tab Tab Space: the button, and the box with the pairs.
+    await tab.keyboard.press('Tab');
+    await tab.keyboard.press('Tab');
+    assert.strictEqual(await focusedName(tab), 'button Ввести');
+    await tab.keyboard.press('Space');
+    assert.deepStrictEqual(await box(tab),
+                           {caption: 'Redblue', text: 'отрезки для минимальной суммы 1-3;2-1;3-2;'});
+    await closeBoxWithEnter(tab);
+    assert.strictEqual(await focusedName(tab), 'button Ввести', 'the focus back on the button');
+
+    // The plane's pixels are the Linux build's picture of the same table.
+    const bmp = path.join(folder, 'startup.bmp');
+    solvedNatively(path.join(root, 'assets', 'startup-table.txt'), bmp);
+    const expected = readBmp(bmp);
+    const shown = await tab.$eval('canvas', (canvas, width, height) => {
+      const left = Math.floor((canvas.width - width) / 2), top = Math.floor((canvas.height - height) / 2);
+      const data = canvas.getContext('2d').getImageData(left, top, width, height).data, rows = [];
+      for (let y = 0; y < height; ++y) {
+        const row = [];
+        for (let x = 0; x < width; ++x) {
+          const k = 4 * (y * width + x);
+          row.push((data[k] << 16) | (data[k + 1] << 8) | data[k + 2]);
+        }
+        rows.push(row);
+      }
+      return rows;
+    }, expected.width, expected.height);
+    let differing = 0;
+    shown.forEach((row, y) => row.forEach((pixel, x) => { if (pixel !== expected.rows[y][x]) ++differing; }));
+    assert.strictEqual(differing, 0, 'pixels that differ from the Linux picture');
+
+    // A table of 100 pairs pasted at the first cell: N becomes 100, and the solve reports what
+    // redblue-solve answers.
+    const table = fs.readFileSync(path.join(__dirname, 'tables', 'hundred.txt'), 'utf8');
+    await tab.evaluate((text) => { RB.clipboard = text; }, table.replace(/ /g, '\t'));
+    await tab.focus('.rb-grid');
+    await tab.keyboard.down('Control');
+    await tab.keyboard.press('KeyV');
+    await tab.keyboard.up('Control');
+    await tab.waitForFunction(() => document.querySelector('input[readonly]').value === '100');
+    await tab.focus('.rb-button');
+    await tab.keyboard.press('Space');
+    const pairs = solvedNatively(path.join(__dirname, 'tables', 'hundred.txt'));
+    assert.deepStrictEqual(await box(tab),
+                           {caption: 'Redblue', text: 'отрезки для минимальной суммы ' + pairs});
+    await closeBoxWithEnter(tab);
+    assert.deepStrictEqual(errors, [], 'errors in the page');
+    console.log('the window in Chromium: start-up table, Tab Tab Space, the plane\'s pixels and ' +
+                'a pasted table of 100 pairs as on Linux');
+  } finally {
+    await browser.close();
+    fs.rmSync(folder, {recursive: true, force: true});
+  }
+}
+
+main().catch((error) => { console.error(error); process.exit(1); });
