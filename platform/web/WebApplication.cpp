@@ -9,14 +9,22 @@
 #include "platform/widgets/MessageBoxes.h"
 #include "platform/widgets/peers/ApplicationPeer.h"
 
-// Every event of the page comes in here, to the element's peer.
-extern "C" EMSCRIPTEN_KEEPALIVE void redblue_event(intptr_t peer, int kind, int a, int b, int c,
-                                                   const char* text) {
-  reinterpret_cast<WebElement*>(peer)->Event(kind, a, b, c, text ? text : "");
+namespace {
+
+// The page's events that are waiting, each to its element's peer.
+void DispatchWaitingEvents() {
+  int32_t event[6] = {};
+  while (rb_take_event(event)) {
+    const std::string text = TakeText(reinterpret_cast<char*>(static_cast<intptr_t>(event[5])));
+    reinterpret_cast<WebElement*>(static_cast<intptr_t>(event[0]))
+        ->Event(event[1], event[2], event[3], event[4], text);
+  }
 }
 
-// The program's loop is the page's: waiting gives the page its turn (the build is
-// asyncified), and a box waits so until it is closed.
+}  // namespace
+
+// A box waits on the program's one stack, the page live (the build is asyncified), until it
+// is closed.
 void WaitWhileABoxIsOpen() {
   rb_set_waiting(1);
   while (rb_box_open()) emscripten_sleep(20);
@@ -55,11 +63,15 @@ class WebApplicationPeer : public ApplicationPeer {
  public:
   std::string ProgramPath() const override { return "redblue"; }
   void SetTitle(const std::string&) override {}
-  // The page lives on: the program's objects stay while the page handles its events.
+  // The page lives on, and the program with it: its one stack waits for the page's events and
+  // handles them (the only stack that ever waits, as Asyncify needs).
   int Run() override {
-    for (;;) emscripten_sleep(1000);
+    for (;;) {
+      rb_wait_event();
+      DispatchWaitingEvents();
+    }
   }
-  void ProcessMessages() override { emscripten_sleep(0); }
+  void ProcessMessages() override { DispatchWaitingEvents(); }
 };
 
 }  // namespace

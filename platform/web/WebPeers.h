@@ -23,6 +23,8 @@ void rb_show_form(int id);
 void rb_paint(int id, const uint32_t* pixels, int width, int height, int left, int top);
 void rb_set_hint(int id, const char* hint, const char* description);
 void rb_set_waiting(int waiting);
+void rb_wait_event();
+int rb_take_event(int32_t* event);
 void rb_open_box(int error, const char* caption, const char* text);
 int rb_box_open();
 char* rb_clipboard();

@@ -1,5 +1,5 @@
 // The page's elements behind the controls. Each peer asks for its element by a number; events
-// go back to the program through redblue_event, one at a time: while the program waits for a
+// wait for the program's loop, which takes them one at a time: while the program waits for a
 // box, the page behind it takes none (the box is modal).
 mergeInto(LibraryManager.library, {
   $RB: {
@@ -14,15 +14,13 @@ mergeInto(LibraryManager.library, {
       (parent.rbInner || parent).appendChild(element);
       return id;
     },
+    // The page's events wait here for the program's loop (TApplication::Run), which takes them
+    // one at a time on its own stack: a box that one of them opens then waits on that stack too.
+    queue: [],
     send: function (peer, kind, a, b, c, text) {
       if (RB.waiting) return;
-      var units = lengthBytesUTF8(text || '') + 1;
-      var buffer = _malloc(units);
-      stringToUTF8(text || '', buffer, units);
-      Module.ccall('redblue_event', null,
-                   ['number', 'number', 'number', 'number', 'number', 'number'],
-                   [peer, kind, a, b, c, buffer], {async: true})
-          .then(function () { _free(buffer); });
+      RB.queue.push([peer, kind, a, b, c, text || '']);
+      if (RB.wake) RB.wake();
     },
     // Ctrl, Shift and Alt (or Meta) as bits 1, 2 and 4.
     mods: function (event) {
@@ -345,6 +343,27 @@ mergeInto(LibraryManager.library, {
     var element = RB.elements[id];
     element.title = UTF8ToString(hint);
     if (description) element.setAttribute('aria-label', UTF8ToString(description));
+  },
+
+  rb_wait_event__deps: ['$RB'],
+  rb_wait_event: function () {
+    return Asyncify.handleSleep(function (wakeUp) {
+      if (RB.queue.length) return wakeUp();
+      RB.wake = function () { RB.wake = null; wakeUp(); };
+    });
+  },
+
+  // The next event into the six words at `event` (its text malloc'd); 0 when none is waiting.
+  rb_take_event__deps: ['$RB'],
+  rb_take_event: function (event) {
+    var next = RB.queue.shift();
+    if (!next) return 0;
+    var units = lengthBytesUTF8(next[5]) + 1;
+    var text = _malloc(units);
+    stringToUTF8(next[5], text, units);
+    for (var k = 0; k < 5; ++k) HEAP32[(event >> 2) + k] = next[k];
+    HEAP32[(event >> 2) + 5] = text;
+    return 1;
   },
 
   rb_set_waiting__deps: ['$RB'],

@@ -47,6 +47,12 @@ async function closeBoxWithEnter(tab) {
   await tab.waitForFunction(() => !document.querySelector('dialog[open]'));
 }
 
+// The program goes on after a box once the page has had its turn: what it does then is waited
+// for, not timed.
+async function waitForFocusOn(tab, selector) {
+  await tab.waitForFunction((s) => document.activeElement.matches(s), {timeout: 20000}, selector);
+}
+
 async function focusedName(tab) {
   return tab.evaluate(() => {
     const e = document.activeElement;
@@ -63,7 +69,7 @@ async function main() {
   try {
     const tab = await browser.newPage();
     const errors = [];
-    tab.on('pageerror', (error) => errors.push(error.message));
+    tab.on('pageerror', (error) => errors.push(error.message + ' ' + (error.stack || '').split('\n').slice(0, 12).join(' | ')));
     await tab.goto('file://' + page);
     await tab.waitForSelector('.rb-form', {visible: true});
 
@@ -82,7 +88,7 @@ async function main() {
     assert.deepStrictEqual(await box(tab),
                            {caption: 'Redblue', text: 'отрезки для минимальной суммы 1-3;2-1;3-2;'});
     await closeBoxWithEnter(tab);
-    assert.strictEqual(await focusedName(tab), 'button Ввести', 'the focus back on the button');
+    await waitForFocusOn(tab, '.rb-button');
 
     // The plane's pixels are the Linux build's picture of the same table.
     const bmp = path.join(folder, 'startup.bmp');
@@ -105,11 +111,37 @@ async function main() {
     shown.forEach((row, y) => row.forEach((pixel, x) => { if (pixel !== expected.rows[y][x]) ++differing; }));
     assert.strictEqual(differing, 0, 'pixels that differ from the Linux picture');
 
+    // Up in N adds a labelled row; a cell that is no integer stops the solve with its box, and
+    // is then the current cell, with the focus, for typing to mend it.
+    await tab.focus('input[readonly]');
+    await tab.keyboard.press('ArrowUp');
+    assert.strictEqual(await tab.$eval('input[readonly]', (e) => e.value), '4');
+    assert.strictEqual(await tab.$$eval('.rb-grid tr', (rows) => rows.length), 5);
+    await tab.focus('.rb-grid');
+    await tab.keyboard.press('ArrowDown');
+    await tab.keyboard.type('x');
+    await tab.keyboard.press('Enter');
+    await tab.focus('.rb-button');
+    await tab.keyboard.press('Space');
+    assert.deepStrictEqual(await box(tab),
+                           {caption: 'Redblue', text: "'x' is not a valid integer value."});
+    await closeBoxWithEnter(tab);
+    await waitForFocusOn(tab, '.rb-grid');
+    assert.strictEqual(await tab.$eval('.rb-current', (cell) => cell.id.split('-').slice(-2).join()),
+                       '1,2', 'the bad cell current');
+    await tab.keyboard.press('Escape');
+    await tab.keyboard.type('20');
+    await tab.keyboard.press('Enter');
+    await tab.focus('input[readonly]');
+    await tab.keyboard.press('ArrowDown');
+
     // A table of 100 pairs pasted at the first cell: N becomes 100, and the solve reports what
     // redblue-solve answers.
     const table = fs.readFileSync(path.join(__dirname, 'tables', 'hundred.txt'), 'utf8');
     await tab.evaluate((text) => { RB.clipboard = text; }, table.replace(/ /g, '\t'));
     await tab.focus('.rb-grid');
+    await tab.keyboard.press('PageUp');
+    await tab.keyboard.press('Home');
     await tab.keyboard.down('Control');
     await tab.keyboard.press('KeyV');
     await tab.keyboard.up('Control');
