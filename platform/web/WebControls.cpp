@@ -49,7 +49,11 @@ class WebEditPeer : public WebPeer<EditPeer> {
     SetId(rb_make("edit", ParentElement(parent), Self()));
   }
   std::string Text() const override { return TakeText(rb_text(Id())); }
-  void SetText(const std::string& text) override { rb_set_text(Id(), text.c_str()); }
+  void SetText(const std::string& text) override {
+    rb_set_text(Id(), text.c_str());
+    if (const TUpDown* stepper = edit_.Stepper())
+      rb_set_spin(Id(), stepper->Position(), stepper->Min(), stepper->Max());
+  }
   void SetReadOnly(bool readOnly) override { rb_set_read_only(Id(), readOnly); }
   void SetLabelCaption(const std::string& caption) override { caption_ = caption; }
   AreaSize LabelExtent() const override {

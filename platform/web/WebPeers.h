@@ -18,6 +18,7 @@ void rb_set_tab_stop(int id, int stop);
 void rb_set_text(int id, const char* text);
 char* rb_text(int id);
 void rb_set_read_only(int id, int readOnly);
+void rb_set_spin(int id, int value, int min, int max);
 int rb_label(int id, const char* caption, int left, int top, int measureOnly);
 void rb_show_form(int id);
 void rb_paint(int id, const uint32_t* pixels, int width, int height, int left, int top);

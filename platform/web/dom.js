@@ -302,6 +302,16 @@ mergeInto(LibraryManager.library, {
     return buffer;
   },
 
+  // N for a screen reader: a spin button with its value and range.
+  rb_set_spin__deps: ['$RB'],
+  rb_set_spin: function (id, value, min, max) {
+    var element = RB.elements[id];
+    element.setAttribute('role', 'spinbutton');
+    element.setAttribute('aria-valuenow', value);
+    element.setAttribute('aria-valuemin', min);
+    element.setAttribute('aria-valuemax', max);
+  },
+
   rb_set_read_only__deps: ['$RB'],
   rb_set_read_only: function (id, readOnly) { RB.elements[id].readOnly = !!readOnly; },
 

@@ -79,6 +79,16 @@ async function main() {
     assert.deepStrictEqual(cells, [' крX крY синX синY', '1 -60 40 40 20', '2 20 -40 -60 -40',
                                    '3 -20 -10 60 40']);
     assert.strictEqual(await focusedName(tab), 'INPUT');
+    // What a screen reader is told of the controls.
+    assert.deepStrictEqual(await tab.evaluate(() => {
+      const n = document.querySelector('input[readonly]');
+      return [n.getAttribute('role'), n.getAttribute('aria-valuenow'), n.getAttribute('aria-valuemax'),
+              n.labels[0].textContent,
+              [...document.querySelectorAll('.rb-updown button')].map((b) => b.getAttribute('aria-label')),
+              document.querySelector('.rb-grid').getAttribute('role'),
+              document.querySelector('.rb-grid th[role=columnheader]:nth-child(2)').textContent,
+              document.querySelector('canvas').getAttribute('aria-label').split(':')[0]];
+    }), ['spinbutton', '3', '100', 'N', ['Больше', 'Меньше'], 'grid', 'крX', 'Координатная плоскость']);
 
     // Tab Tab Space: the button, and the box with the pairs.
     await tab.keyboard.press('Tab');
