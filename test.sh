@@ -7,7 +7,7 @@
 # runs its tests under Wine, builds the Windows installer and zip and checks them under Wine, and
 # compares the three redblue-solve builds and 8 threads with the x86-64 Linux one on one thread
 # (and the web build's pictures with its, pixel for pixel, its answers in a page in headless
-# Chromium, and its window there, driven by the keyboard);
+# Chromium, and its window there, driven by the keyboard, from its zip unpacked);
 # then fuzzes the bitmap loader, the solver and the table readers for a minute each.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -27,7 +27,8 @@ scripts/compare-builds.sh web build/ci/cli/redblue-solve node build/web/cli/redb
 scripts/compare-pictures.sh web build/ci/cli/redblue-solve node build/web/cli/redblue-solve.js
 tests/web/page_test.sh build/web/tests/web/solves_in_a_page.html build/ci/cli/redblue-solve \
   tests/web/tables/*.txt assets/startup-table.txt
-node tests/web/window_test.js build/web/ui/redblue.html build/ci/cli/redblue-solve
+cmake --workflow --preset web-package
+scripts/check-web-package.sh build/ci/cli/redblue-solve
 cmake --workflow --preset windows-package
 scripts/check-windows-package.sh
 scripts/compare-builds.sh windows build/ci/cli/redblue-solve \
