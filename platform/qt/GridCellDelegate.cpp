@@ -68,38 +68,6 @@ bool GridCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
   return true;
 }
 
-namespace {
-
-GridKey GridKeyOf(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-  if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier) return GridKey::kOther;
-  const bool shift = modifiers == Qt::ShiftModifier;
-  switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return shift ? GridKey::kShiftEnter : GridKey::kEnter;
-    case Qt::Key_Escape:
-      return GridKey::kEscape;
-    default:
-      break;
-  }
-  if (shift) return GridKey::kOther;  // Shift+arrows select in the editor
-  switch (event.key()) {
-    case Qt::Key_Left:
-      return GridKey::kLeft;
-    case Qt::Key_Right:
-      return GridKey::kRight;
-    case Qt::Key_Up:
-      return GridKey::kUp;
-    case Qt::Key_Down:
-      return GridKey::kDown;
-    default:
-      return GridKey::kOther;
-  }
-}
-
-}  // namespace
-
 bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
   auto* editor = qobject_cast<QWidget*>(object);
   if (!editor || event->type() != QEvent::KeyPress)
@@ -114,6 +82,9 @@ bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
   }
   if (key->matches(QKeySequence::Paste))
     return view_.Grid().PasteIntoEditor() || QStyledItemDelegate::eventFilter(object, event);
-  return view_.Grid().EditorKeyDown(GridKeyOf(*key)) ||
-         QStyledItemDelegate::eventFilter(object, event);
+  const Qt::KeyboardModifiers held = key->modifiers();
+  const GridKey gridKey = GridKeyOf(key->key(), kQtKeyCodes, held.testFlag(Qt::ControlModifier),
+                                    held.testFlag(Qt::ShiftModifier),
+                                    held.testAnyFlags(Qt::AltModifier | Qt::MetaModifier));
+  return view_.Grid().EditorKeyDown(gridKey) || QStyledItemDelegate::eventFilter(object, event);
 }

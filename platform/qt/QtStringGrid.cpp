@@ -138,16 +138,9 @@ void QtGridView::EditCurrent(const std::optional<std::string>& typed) {
     editor->setText(QString::fromStdString(*typed));
 }
 
-namespace {
-
-constexpr ToolkitKeyCodes kQtKeys{Qt::Key_Insert, Qt::Key_Delete,    Qt::Key_Return,
-                                  Qt::Key_Enter,  Qt::Key_Backspace, Qt::Key_F2};
-
-}  // namespace
-
 void QtGridView::keyPressEvent(QKeyEvent* event) {
   const Qt::KeyboardModifiers held = event->modifiers();
-  const CommandKey key = CommandKeyOf(event->key(), kQtKeys, held.testFlag(Qt::ControlModifier),
+  const CommandKey key = CommandKeyOf(event->key(), kQtKeyCodes, held.testFlag(Qt::ControlModifier),
                                       held.testFlag(Qt::ShiftModifier),
                                       held.testAnyFlags(Qt::AltModifier | Qt::MetaModifier));
   if (!grid_.TableKeyDown(key)) QTableView::keyPressEvent(event);

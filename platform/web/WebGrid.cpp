@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/controls/GridCursor.h"
 #include "platform/core/text/MessageText.h"
 #include "platform/web/WebPeers.h"
 #include "platform/widgets/TStringGrid.h"
@@ -31,28 +32,9 @@ enum : int {
   kHome,
   kEnd,
 };
-constexpr ToolkitKeyCodes kWebKeys{kInsert, kDelete, kEnter, kEnter, kBackspace, kF2};
+constexpr ToolkitKeyCodes kWebKeys{kInsert, kDelete, kEnter, kEnter, kBackspace, kF2,
+                                   kEscape, kLeft,   kRight, kUp,    kDown};
 constexpr int kCtrl = 1, kShift = 2, kAlt = 4;
-
-GridKey GridKeyOf(int code, int mods) {
-  if (mods & (kCtrl | kAlt)) return GridKey::kOther;
-  const bool shift = mods & kShift;
-  if (code == kEnter) return shift ? GridKey::kShiftEnter : GridKey::kEnter;
-  if (code == kEscape) return GridKey::kEscape;
-  if (shift) return GridKey::kOther;
-  switch (code) {
-    case kLeft:
-      return GridKey::kLeft;
-    case kRight:
-      return GridKey::kRight;
-    case kUp:
-      return GridKey::kUp;
-    case kDown:
-      return GridKey::kDown;
-    default:
-      return GridKey::kOther;
-  }
-}
 
 class WebGridPeer : public WebPeer<GridPeer> {
  public:
@@ -69,10 +51,6 @@ class WebGridPeer : public WebPeer<GridPeer> {
                    grid_.ScreenColWidth(), grid_.ScreenRowHeight());
     for (int row = 0; row < grid_.RowCount(); ++row)
       for (int col = 0; col < grid_.ColCount(); ++col) CellChanged(col, row);
-    current_.col = std::clamp(current_.col, grid_.FixedCols(),
-                              std::max(grid_.FixedCols(), grid_.ColCount() - 1));
-    current_.row = std::clamp(current_.row, grid_.FixedRows(),
-                              std::max(grid_.FixedRows(), grid_.RowCount() - 1));
     Show();
   }
   void ChangeDataRows(int, const std::function<void()>& change) override { Changed(change); }
@@ -83,27 +61,25 @@ class WebGridPeer : public WebPeer<GridPeer> {
   void SetScrollBars(bool) override {}
   void SetBorder(bool) override {}
 
-  GridCell Current() const override { return current_; }
+  GridCell Current() const override { return cursor_.Current(); }
   void SetCurrent(GridCell cell) override { MoveTo(cell, false); }
-  std::optional<GridBlock> Selection() const override { return block_; }
+  std::optional<GridBlock> Selection() const override { return cursor_.Block(); }
   void Select(const GridBlock& block) override {
-    block_ = block;
-    anchor_ = {current_.col == block.left ? block.right : block.left,
-               current_.row == block.top ? block.bottom : block.top};
+    cursor_.Select(block);
     Show();
   }
   bool Editing() const override { return rb_grid_editing(Id()) != 0; }
   void StartEdit(const std::optional<std::string>& typed) override {
-    if (!grid_.Options().contains(goEditing) || Editing() || !IsData(current_)) return;
-    rb_grid_edit(Id(), current_.col, current_.row,
-                 typed ? typed->c_str() : grid_.Cells(current_.col, current_.row).c_str(),
+    if (!grid_.Options().contains(goEditing) || Editing() || !IsData(Current())) return;
+    rb_grid_edit(Id(), Current().col, Current().row,
+                 typed ? typed->c_str() : grid_.Cells(Current().col, Current().row).c_str(),
                  typed ? 1 : 0);
     grid_.EditStarted(typed ? EditStart::kTyped : EditStart::kInPlace);
   }
   void EndEdit(bool keep) override {
     if (!Editing()) return;
     const std::string text = TakeText(rb_grid_end_edit(Id()));
-    if (keep) grid_.EnterCellText(current_.col, current_.row, text);
+    if (keep) grid_.EnterCellText(Current().col, Current().row, text);
   }
 
   void Event(int kind, int a, int b, int c, const std::string& text) override;
@@ -118,44 +94,57 @@ class WebGridPeer : public WebPeer<GridPeer> {
     ContentChanged();
   }
   void Show() const {
-    const GridBlock shown = block_.value_or(GridBlock{-1, -1, -2, -2});
-    rb_grid_show(Id(), current_.col, current_.row, shown.left, shown.top, shown.right,
+    const GridBlock shown = cursor_.Block().value_or(GridBlock{-1, -1, -2, -2});
+    rb_grid_show(Id(), Current().col, Current().row, shown.left, shown.top, shown.right,
                  shown.bottom);
   }
   void MoveTo(GridCell cell, bool extend) {
-    cell.col =
-        std::clamp(cell.col, grid_.FixedCols(), std::max(grid_.FixedCols(), grid_.ColCount() - 1));
-    cell.row =
-        std::clamp(cell.row, grid_.FixedRows(), std::max(grid_.FixedRows(), grid_.RowCount() - 1));
     EndEdit(true);
-    const bool range = extend && grid_.Options().contains(goRangeSelect);
-    if (!range) anchor_ = cell;
-    current_ = cell;
-    block_.reset();
-    if (range && !(anchor_ == current_)) block_ = BoundingBlock(current_, {anchor_, current_});
+    cursor_.MoveTo(grid_.Content(), cell, extend, grid_.Options().contains(goRangeSelect));
     Show();
   }
   void TableKey(int code, int mods, const std::string& typed);
 
   TStringGrid& grid_;
-  GridCell current_{1, 1}, anchor_{1, 1};
-  std::optional<GridBlock> block_;
+  GridCursor cursor_;
 };
+
+std::optional<GridMove> GridMoveOf(int code) {
+  switch (code) {
+    case kLeft:
+      return GridMove::kLeft;
+    case kRight:
+      return GridMove::kRight;
+    case kUp:
+      return GridMove::kUp;
+    case kDown:
+      return GridMove::kDown;
+    case kPageUp:
+      return GridMove::kPageUp;
+    case kPageDown:
+      return GridMove::kPageDown;
+    case kHome:
+      return GridMove::kHome;
+    case kEnd:
+      return GridMove::kEnd;
+    default:
+      return std::nullopt;
+  }
+}
+
+// The rows a page key moves by, about as many as the window's table shows.
+constexpr int kPageRows = 10;
 
 void WebGridPeer::TableKey(int code, int mods, const std::string& typed) {
   if (!typed.empty()) return StartEdit(typed);
   if (grid_.TableKeyDown(CommandKeyOf(code, kWebKeys, mods & kCtrl, mods & kShift, mods & kAlt)))
     return;
-  GridCell next = current_;
-  if (code == kLeft) --next.col;
-  if (code == kRight) ++next.col;
-  if (code == kUp) --next.row;
-  if (code == kDown) ++next.row;
-  if (code == kPageUp) next.row -= 10;
-  if (code == kPageDown) next.row += 10;
-  if (code == kHome) next.col = grid_.FixedCols();
-  if (code == kEnd) next.col = grid_.ColCount() - 1;
-  if (!(next == current_)) MoveTo(next, mods & kShift);
+  const std::optional<GridMove> move = GridMoveOf(code);
+  if (!move) return;
+  EndEdit(true);
+  cursor_.Move(grid_.Content(), *move, kPageRows, mods & kShift,
+               grid_.Options().contains(goRangeSelect));
+  Show();
 }
 
 void WebGridPeer::Event(int kind, int a, int b, int c, const std::string& text) {
@@ -163,7 +152,7 @@ void WebGridPeer::Event(int kind, int a, int b, int c, const std::string& text) 
     case kTableKey:
       return TableKey(a, b, text);
     case kEditorKey:
-      grid_.EditorKeyDown(GridKeyOf(a, b));
+      grid_.EditorKeyDown(GridKeyOf(a, kWebKeys, b & kCtrl, b & kShift, b & kAlt));
       return;
     case kEditorPaste:
       grid_.PasteIntoEditor();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/controls/GridColumns.h"
+#include "platform/core/controls/GridCursor.h"
 #include "platform/core/controls/GridKeys.h"
 #include "platform/core/text/MessageText.h"
 #include "platform/core/text/Utf8.h"
@@ -21,6 +22,31 @@
 namespace {
 
 constexpr int kTextInset = 2;
+std::optional<GridMove> GridMoveOf(WPARAM key) {
+  switch (key) {
+    case VK_LEFT:
+      return GridMove::kLeft;
+    case VK_RIGHT:
+      return GridMove::kRight;
+    case VK_UP:
+      return GridMove::kUp;
+    case VK_DOWN:
+      return GridMove::kDown;
+    case VK_PRIOR:
+      return GridMove::kPageUp;
+    case VK_NEXT:
+      return GridMove::kPageDown;
+    case VK_HOME:
+      return GridMove::kHome;
+    case VK_END:
+      return GridMove::kEnd;
+    default:
+      return std::nullopt;
+  }
+}
+
+constexpr ToolkitKeyCodes kWin32Keys{VK_INSERT, VK_DELETE, VK_RETURN, VK_RETURN, VK_BACK, VK_F2,
+                                     VK_ESCAPE, VK_LEFT,   VK_RIGHT,  VK_UP,     VK_DOWN};
 
 LRESULT CALLBACK EditorProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 
@@ -34,7 +60,7 @@ class Win32GridPeer : public Win32Peer<GridPeer>, public AccessibleParts {
   std::wstring Name() const override { return {}; }
   long PartCount() const override { return grid_.ColCount() * grid_.RowCount(); }
   AccessiblePart Part(long id) const override;
-  long FocusedPart() const override { return PartOf(current_); }
+  long FocusedPart() const override { return PartOf(Current()); }
   long PartAt(POINT client) const override {
     const std::optional<GridCell> cell = CellAt(client.x, client.y);
     return cell ? PartOf(*cell) : 0;
@@ -104,9 +130,9 @@ class Win32GridPeer : public Win32Peer<GridPeer>, public AccessibleParts {
   void ShowSizes() override { ContentChanged(); }
   void SetScrollBars(bool shown) override { ::ShowScrollBar(Handle(), SB_BOTH, shown); }
   void SetBorder(bool single) override;
-  GridCell Current() const override { return current_; }
+  GridCell Current() const override { return cursor_.Current(); }
   void SetCurrent(GridCell cell) override { MoveTo(cell, false); }
-  std::optional<GridBlock> Selection() const override { return block_; }
+  std::optional<GridBlock> Selection() const override { return cursor_.Block(); }
   void Select(const GridBlock& block) override;
   bool Editing() const override { return editor_ != nullptr; }
   void StartEdit(const std::optional<std::string>& typed) override {
@@ -120,6 +146,8 @@ class Win32GridPeer : public Win32Peer<GridPeer>, public AccessibleParts {
   void Scroll(int bar, int code);
   void ScrollIntoView();
   void MoveTo(GridCell cell, bool extend);
+  // The current cell in view and told to a screen reader, after the cursor moved.
+  void ShowMoved();
   // The editor over the current cell, holding `typed` (the cell's text where none).
   void OpenEditor(const std::wstring* typed);
   bool Key(WPARAM key);
@@ -136,9 +164,7 @@ class Win32GridPeer : public Win32Peer<GridPeer>, public AccessibleParts {
            cell.col < grid_.ColCount() && cell.row < grid_.RowCount();
   }
 
-  GridCell current_{1, 1};
-  GridCell anchor_{1, 1};           // where a range selection started
-  std::optional<GridBlock> block_;  // the selected block, when one is
+  GridCursor cursor_;
   bool dragging_ = false;
   int firstCol_ = 1, firstRow_ = 1;  // the first data column and row in view
   HWND editor_ = nullptr;
@@ -171,11 +197,11 @@ AccessiblePart Win32GridPeer::Part(long id) const {
   // Where the cell stands: its column's heading and its row's label.
   part.description = WideFromUtf8(grid_.Cells(cell.col, 0) + " " + grid_.Cells(0, cell.row));
   part.state = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE;
-  const GridBlock selected = block_.value_or(BoundingBlock(current_, {}));
+  const GridBlock selected = cursor_.Block().value_or(BoundingBlock(Current(), {}));
   if (cell.col >= selected.left && cell.col <= selected.right && cell.row >= selected.top &&
       cell.row <= selected.bottom)
     part.state |= STATE_SYSTEM_SELECTED;
-  if (cell == current_ && ::GetFocus() == Handle()) part.state |= STATE_SYSTEM_FOCUSED;
+  if (cell == Current() && ::GetFocus() == Handle()) part.state |= STATE_SYSTEM_FOCUSED;
   if (cell.row < firstRow_ || cell.row >= firstRow_ + VisibleRows() || cell.col < firstCol_ ||
       cell.col >= firstCol_ + VisibleCols())
     part.state |= STATE_SYSTEM_OFFSCREEN | STATE_SYSTEM_INVISIBLE;
@@ -221,7 +247,7 @@ void Win32GridPeer::Paint() {
   HGDIOBJ previousFont =
       ::SelectObject(dc, ControlFont() ? ControlFont() : ::GetStockObject(DEFAULT_GUI_FONT));
   ::SetBkMode(dc, TRANSPARENT);
-  const GridBlock selected = block_.value_or(GridBlock{-1, -1, -2, -2});
+  const GridBlock selected = cursor_.Block().value_or(GridBlock{-1, -1, -2, -2});
   const bool focused = ::GetFocus() == Handle();
   HBRUSH lines = ::GetSysColorBrush(COLOR_BTNSHADOW);
   for (int row = 0; row < grid_.RowCount(); ++row) {
@@ -233,7 +259,7 @@ void Win32GridPeer::Paint() {
       const bool fixed = col < grid_.FixedCols() || row < grid_.FixedRows();
       const bool highlight = !fixed && col >= selected.left && col <= selected.right &&
                              row >= selected.top && row <= selected.bottom;
-      const bool isCurrent = !fixed && col == current_.col && row == current_.row;
+      const bool isCurrent = !fixed && col == Current().col && row == Current().row;
       ::FillRect(dc, &cell,
                  ::GetSysColorBrush(fixed       ? COLOR_BTNFACE
                                     : highlight ? COLOR_HIGHLIGHT
@@ -308,13 +334,13 @@ void Win32GridPeer::Scroll(int bar, int code) {
 
 void Win32GridPeer::ScrollIntoView() {
   const int rows = VisibleRows(), cols = VisibleCols();
-  if (current_.row >= grid_.FixedRows()) {
-    if (current_.row < firstRow_) firstRow_ = current_.row;
-    if (current_.row >= firstRow_ + rows) firstRow_ = current_.row - rows + 1;
+  if (Current().row >= grid_.FixedRows()) {
+    if (Current().row < firstRow_) firstRow_ = Current().row;
+    if (Current().row >= firstRow_ + rows) firstRow_ = Current().row - rows + 1;
   }
-  if (current_.col >= grid_.FixedCols()) {
-    if (current_.col < firstCol_) firstCol_ = current_.col;
-    if (current_.col >= firstCol_ + cols) firstCol_ = current_.col - cols + 1;
+  if (Current().col >= grid_.FixedCols()) {
+    if (Current().col < firstCol_) firstCol_ = Current().col;
+    if (Current().col >= firstCol_ + cols) firstCol_ = Current().col - cols + 1;
   }
   firstRow_ = std::max(firstRow_, grid_.FixedRows());
   firstCol_ = std::max(firstCol_, grid_.FixedCols());
@@ -322,23 +348,21 @@ void Win32GridPeer::ScrollIntoView() {
 }
 
 void Win32GridPeer::MoveTo(GridCell cell, bool extend) {
-  cell.col = std::clamp(cell.col, grid_.FixedCols(), grid_.ColCount() - 1);
-  cell.row = std::clamp(cell.row, grid_.FixedRows(), grid_.RowCount() - 1);
   EndEdit(true);
-  const bool range = extend && grid_.Options().contains(goRangeSelect);
-  if (!range) anchor_ = cell;
-  current_ = cell;
-  block_.reset();
-  if (range && !(anchor_ == current_)) block_ = BoundingBlock(current_, {anchor_, current_});
+  cursor_.MoveTo(grid_.Content(), cell, extend, grid_.Options().contains(goRangeSelect));
+  ShowMoved();
+}
+
+void Win32GridPeer::ShowMoved() {
   ScrollIntoView();
   ::InvalidateRect(Handle(), nullptr, FALSE);
-  if (::GetFocus() == Handle()) TellFocus(Handle(), PartOf(current_));
+  if (::GetFocus() == Handle()) TellFocus(Handle(), PartOf(Current()));
 }
 
 void Win32GridPeer::OpenEditor(const std::wstring* typed) {
-  if (!grid_.Options().contains(goEditing) || editor_ || !IsData(current_)) return;
+  if (!grid_.Options().contains(goEditing) || editor_ || !IsData(Current())) return;
   ScrollIntoView();
-  const RECT cell = CellRect(current_.col, current_.row);
+  const RECT cell = CellRect(Current().col, Current().row);
   editor_ = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, cell.left,
                               cell.top, cell.right - cell.left, cell.bottom - cell.top, Handle(),
                               nullptr, ::GetModuleHandleW(nullptr), nullptr);
@@ -347,7 +371,8 @@ void Win32GridPeer::OpenEditor(const std::wstring* typed) {
     ::SendMessageW(editor_, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
   ::SetWindowSubclass(editor_, EditorProc, 0, reinterpret_cast<DWORD_PTR>(this));
   grid_.EditStarted(typed ? EditStart::kTyped : EditStart::kInPlace);
-  const std::wstring text = typed ? *typed : WideFromUtf8(grid_.Cells(current_.col, current_.row));
+  const std::wstring text =
+      typed ? *typed : WideFromUtf8(grid_.Cells(Current().col, Current().row));
   ::SetWindowTextW(editor_, text.c_str());
   ::SendMessageW(editor_, EM_SETSEL, typed ? text.size() : 0, -1);
   ::SetFocus(editor_);
@@ -361,8 +386,8 @@ void Win32GridPeer::EndEdit(bool keep) {
     std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(editor)) + 1, L'\0');
     text.resize(
         static_cast<size_t>(::GetWindowTextW(editor, text.data(), static_cast<int>(text.size()))));
-    grid_.EnterCellText(current_.col, current_.row, Utf8FromWide(text));
-    TellPartChanged(Handle(), PartOf(current_));
+    grid_.EnterCellText(Current().col, Current().row, Utf8FromWide(text));
+    TellPartChanged(Handle(), PartOf(Current()));
   }
   const bool hadFocus = ::GetFocus() == editor;
   ::DestroyWindow(editor);
@@ -370,26 +395,16 @@ void Win32GridPeer::EndEdit(bool keep) {
   ::InvalidateRect(Handle(), nullptr, FALSE);
 }
 
-constexpr ToolkitKeyCodes kWin32Keys{VK_INSERT, VK_DELETE, VK_RETURN, VK_RETURN, VK_BACK, VK_F2};
-
 bool Win32GridPeer::Key(WPARAM key) {
   const bool control = ::GetKeyState(VK_CONTROL) < 0, shift = ::GetKeyState(VK_SHIFT) < 0;
   if (grid_.TableKeyDown(CommandKeyOf(static_cast<int>(key), kWin32Keys, control, shift,
                                       ::GetKeyState(VK_MENU) < 0))) {
     // the grid's own
-  } else if (key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN ||
-             key == VK_PRIOR || key == VK_NEXT || key == VK_HOME || key == VK_END) {
-    GridCell next = current_;
-    const int page = VisibleRows();
-    if (key == VK_LEFT) --next.col;
-    if (key == VK_RIGHT) ++next.col;
-    if (key == VK_UP) --next.row;
-    if (key == VK_DOWN) ++next.row;
-    if (key == VK_PRIOR) next.row -= page;
-    if (key == VK_NEXT) next.row += page;
-    if (key == VK_HOME) next.col = grid_.FixedCols();
-    if (key == VK_END) next.col = grid_.ColCount() - 1;
-    MoveTo(next, shift);
+  } else if (const std::optional<GridMove> move = GridMoveOf(key)) {
+    EndEdit(true);
+    cursor_.Move(grid_.Content(), *move, VisibleRows(), shift,
+                 grid_.Options().contains(goRangeSelect));
+    ShowMoved();
   } else {
     return false;
   }
@@ -417,7 +432,7 @@ void Win32GridPeer::Mouse(UINT message, int x, int y) {
     dragging_ = true;
     ::SetCapture(Handle());
   } else if (message == WM_MOUSEMOVE && dragging_) {
-    if (cell && IsData(*cell) && !(*cell == current_)) MoveTo(*cell, true);
+    if (cell && IsData(*cell) && !(*cell == Current())) MoveTo(*cell, true);
   } else if (message == WM_LBUTTONUP && dragging_) {
     dragging_ = false;
     ::ReleaseCapture();
@@ -426,29 +441,11 @@ void Win32GridPeer::Mouse(UINT message, int x, int y) {
   }
 }
 
-GridKey GridKeyOf(WPARAM key) {
-  if (::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_MENU) < 0) return GridKey::kOther;
-  const bool shift = ::GetKeyState(VK_SHIFT) < 0;
-  if (key == VK_RETURN) return shift ? GridKey::kShiftEnter : GridKey::kEnter;
-  if (key == VK_ESCAPE) return GridKey::kEscape;
-  if (shift) return GridKey::kOther;  // Shift+arrows select in the editor
-  switch (key) {
-    case VK_LEFT:
-      return GridKey::kLeft;
-    case VK_RIGHT:
-      return GridKey::kRight;
-    case VK_UP:
-      return GridKey::kUp;
-    case VK_DOWN:
-      return GridKey::kDown;
-    default:
-      return GridKey::kOther;
-  }
-}
-
 bool Win32GridPeer::EditorKeyDown(WPARAM key) {
   if (key == 'V' && ::GetKeyState(VK_CONTROL) < 0) return grid_.PasteIntoEditor();
-  return grid_.EditorKeyDown(GridKeyOf(key));
+  return grid_.EditorKeyDown(GridKeyOf(static_cast<int>(key), kWin32Keys,
+                                       ::GetKeyState(VK_CONTROL) < 0, ::GetKeyState(VK_SHIFT) < 0,
+                                       ::GetKeyState(VK_MENU) < 0));
 }
 
 // In the editor: the keys that accept or cancel the edit (GridKeys), Tab keeps the text and
@@ -541,7 +538,7 @@ LRESULT CALLBACK GridWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       return 0;
     case WM_SETFOCUS:
       // After the window's own focus event: the reader hears the cell the table is on.
-      TellFocus(hwnd, peer->PartOf(peer->current_));
+      TellFocus(hwnd, peer->PartOf(peer->Current()));
       ::InvalidateRect(hwnd, nullptr, FALSE);
       return 0;
     case WM_KILLFOCUS:
@@ -593,10 +590,7 @@ void Win32GridPeer::SetBorder(bool single) {
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
 }
 
-// A Shift+click goes on from the block's corner across from the current cell.
 void Win32GridPeer::Select(const GridBlock& block) {
-  block_ = block;
-  anchor_ = {current_.col == block.left ? block.right : block.left,
-             current_.row == block.top ? block.bottom : block.top};
+  cursor_.Select(block);
   ::InvalidateRect(Handle(), nullptr, FALSE);
 }

@@ -36,6 +36,19 @@ bool IsBlockText(const std::string& text) {
   return text.find_first_of("\t\r\n") != std::string::npos;
 }
 
+GridKey GridKeyOf(int key, const ToolkitKeyCodes& codes, bool ctrl, bool shift, bool alt) {
+  if (ctrl || alt) return GridKey::kOther;
+  if (key == codes.enter || key == codes.keypadEnter)
+    return shift ? GridKey::kShiftEnter : GridKey::kEnter;
+  if (key == codes.escape) return GridKey::kEscape;
+  if (shift) return GridKey::kOther;
+  if (key == codes.left) return GridKey::kLeft;
+  if (key == codes.right) return GridKey::kRight;
+  if (key == codes.up) return GridKey::kUp;
+  if (key == codes.down) return GridKey::kDown;
+  return GridKey::kOther;
+}
+
 GridCommand GridCommandOf(const CommandKey& key) {
   if (key.alt) return GridCommand::kNone;
   switch (key.name) {

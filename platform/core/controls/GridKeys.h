@@ -19,6 +19,14 @@ struct EditorKeyAction {
   friend bool operator==(const EditorKeyAction&, const EditorKeyAction&) = default;
 };
 
+// A toolkit's own codes of the keys that a table names (Enter on the main keys and the keypad).
+struct ToolkitKeyCodes {
+  int insert, del, enter, keypadEnter, backspace, f2, escape, left, right, up, down;
+};
+// The editor's key that a toolkit's key code is, with these modifiers held: none with Ctrl or
+// Alt, and Shift only with Enter and Escape (Shift and an arrow select in the editor).
+GridKey GridKeyOf(int key, const ToolkitKeyCodes& codes, bool ctrl, bool shift, bool alt);
+
 EditorKeyAction EditorKey(GridKey key, EditStart start);
 // The cell a move of (colStep, rowStep) from `from` lands on; it stays within the data cells,
 // so Enter in the last row keeps that row.
@@ -38,10 +46,6 @@ struct CommandKey {
   bool ctrl = false, shift = false, alt = false;
 };
 GridCommand GridCommandOf(const CommandKey& key);
-// A toolkit's own codes of the keys that a table names (Enter on the main keys and the keypad).
-struct ToolkitKeyCodes {
-  int insert, del, enter, keypadEnter, backspace, f2;
-};
 // The command key that a toolkit's key code is, with these modifiers held: a letter's code is
 // its capital's ASCII code in every toolkit (as ShortCutOf takes it); the toolkit names its
 // other codes.

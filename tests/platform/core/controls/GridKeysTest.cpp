@@ -88,7 +88,8 @@ TEST(GridKeys, TheCommandsThatKeysGive) {
 }
 
 TEST(GridKeys, AToolkitsKeyCodeAsACommandKey) {
-  constexpr ToolkitKeyCodes kCodes{1000, 1001, 1002, 1003, 1004, 1005};
+  constexpr ToolkitKeyCodes kCodes{1000, 1001, 1002, 1003, 1004, 1005,
+                                   1006, 1007, 1008, 1009, 1010};
   const CommandKey v = CommandKeyOf('V', kCodes, true, false, false);
   EXPECT_EQ(v.name, CommandKey::kLetter);
   EXPECT_EQ(v.letter, 'V');
@@ -105,6 +106,33 @@ TEST(GridKeys, AToolkitsKeyCodeAsACommandKey) {
   EXPECT_EQ(GridCommandOf(CommandKeyOf('Z', kCodes, true, true, false)), GridCommand::kRedo);
   EXPECT_EQ(GridCommandOf(CommandKeyOf(1002, kCodes, true, false, false)), GridCommand::kNone)
       << "Enter is no clipboard command";
+}
+
+TEST(GridKeys, AToolkitsKeyCodeAsAnEditorKey) {
+  constexpr ToolkitKeyCodes kCodes{1000, 1001, 1002, 1003, 1004, 1005,
+                                   1006, 1007, 1008, 1009, 1010};
+  const struct {
+    const char* name;
+    int code;
+    bool ctrl, shift, alt;
+    GridKey key;
+  } cases[] = {
+      {"Enter", 1002, false, false, false, GridKey::kEnter},
+      {"the keypad's Enter", 1003, false, false, false, GridKey::kEnter},
+      {"Shift+Enter", 1002, false, true, false, GridKey::kShiftEnter},
+      {"Escape", 1006, false, false, false, GridKey::kEscape},
+      {"Shift+Escape", 1006, false, true, false, GridKey::kEscape},
+      {"Left", 1007, false, false, false, GridKey::kLeft},
+      {"Right", 1008, false, false, false, GridKey::kRight},
+      {"Up", 1009, false, false, false, GridKey::kUp},
+      {"Down", 1010, false, false, false, GridKey::kDown},
+      {"Shift+Left selects in the editor", 1007, false, true, false, GridKey::kOther},
+      {"Ctrl+Enter", 1002, true, false, false, GridKey::kOther},
+      {"Alt+Down", 1010, false, false, true, GridKey::kOther},
+      {"a letter", 'A', false, false, false, GridKey::kOther},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(GridKeyOf(c.code, kCodes, c.ctrl, c.shift, c.alt), c.key) << c.name;
 }
 
 }  // namespace
