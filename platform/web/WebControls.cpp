@@ -128,7 +128,8 @@ class WebImagePeer : public WebPeer<ImagePeer> {
   std::string hint_;
 };
 
-// The form is the page's area of the window: its client area, the page's title its caption.
+// The form is the page's area of the window: its client area, the page's title its caption;
+// files dropped on it arrive in the program's own file system.
 class WebFormPeer : public WebPeer<FormPeer> {
  public:
   explicit WebFormPeer(TForm& form) : form_(form) { SetId(rb_make("form", 0, Self())); }
@@ -143,7 +144,10 @@ class WebFormPeer : public WebPeer<FormPeer> {
   void SetFont(const TFont&) override {}
   LayoutScale ScreenScale(const TFont&) const override { return {}; }
   ControlBox ScreenWorkArea() const override { return {0, 0, 4096, 4096}; }
-  void AcceptDroppedFiles(bool) override {}
+  void AcceptDroppedFiles(bool accept) override { rb_accept_drops(Id(), accept); }
+  void Event(int kind, int, int, int, const std::string& text) override {
+    if (kind == kFilesDropped) form_.DropFiles({text});
+  }
   void Show() override {
     form_.AlignControls();
     rb_show_form(Id());

@@ -21,6 +21,7 @@ void rb_set_read_only(int id, int readOnly);
 void rb_set_spin(int id, int value, int min, int max);
 int rb_label(int id, const char* caption, int left, int top, int measureOnly);
 void rb_show_form(int id);
+void rb_accept_drops(int id, int accept);
 void rb_paint(int id, const uint32_t* pixels, int width, int height, int left, int top);
 void rb_set_hint(int id, const char* hint, const char* description);
 void rb_set_waiting(int waiting);
@@ -54,6 +55,7 @@ enum WebEvent {
   kEditorLeft = 13,
   kCellPressed = 14,
   kCellDoubleClicked = 15,
+  kFilesDropped = 20,
 };
 
 // A control's element, removed from the page with its peer; events find it by its number.

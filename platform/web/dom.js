@@ -38,7 +38,7 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  rb_make__deps: ['$RB'],
+  rb_make__deps: ['$RB', '$FS'],
   rb_make: function (kind, parentId, peer) {
     kind = UTF8ToString(kind);
     var element;
@@ -46,10 +46,32 @@ mergeInto(LibraryManager.library, {
       element = document.createElement('div');
       element.className = 'rb-form';
       element.tabIndex = -1;
-      element.addEventListener('keydown', function (event) {
-        if (event.ctrlKey && /^Key[A-Z]$/.test(event.code) && event.target.tagName !== 'INPUT') {
-          // The menus' short cuts; the table's clipboard keys come first in the table.
-        }
+      // Files dropped on the window, once it takes them: written into the program's own file
+      // system, whose names the program is given.
+      element.addEventListener('dragover', function (event) {
+        if (element.rbDrops && event.dataTransfer.types.indexOf('Files') >= 0)
+          event.preventDefault();
+      });
+      element.addEventListener('drop', function (event) {
+        var files = event.dataTransfer.files;
+        if (!element.rbDrops || !files.length) return;
+        event.preventDefault();
+        var file = files[0];
+        file.arrayBuffer().then(function (bytes) {
+          var name = '/dropped/' + file.name.replace(/[\/\\]/g, '_');
+          if (!FS.analyzePath('/dropped').exists) FS.mkdir('/dropped');
+          FS.writeFile(name, new Uint8Array(bytes));
+          RB.send(peer, 20, 0, 0, 0, name);
+        });
+      });
+      // Another background, chosen beside the window: the program reads it as its 1.bmp at the
+      // next solve, with the same checks and messages.
+      var chooser = document.getElementById('rb-background');
+      if (chooser) chooser.addEventListener('change', function () {
+        if (!chooser.files.length) return;
+        chooser.files[0].arrayBuffer().then(function (bytes) {
+          FS.writeFile('/1.bmp', new Uint8Array(bytes));
+        });
       });
     } else if (kind === 'button') {
       element = document.createElement('button');
@@ -324,6 +346,9 @@ mergeInto(LibraryManager.library, {
     label.style.top = top + 'px';
     return 0;
   },
+
+  rb_accept_drops__deps: ['$RB'],
+  rb_accept_drops: function (id, accept) { RB.elements[id].rbDrops = !!accept; },
 
   rb_show_form__deps: ['$RB'],
   rb_show_form: function (id) { RB.elements[id].style.visibility = 'visible'; },

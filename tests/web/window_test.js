@@ -1,7 +1,8 @@
 // The window as a page (redblue.html), opened from file:// in Debian's headless Chromium and
 // driven by the keyboard as a person drives it: the start-up table, Tab Tab Space and the
-// result box, the plane's pixels against the Linux build's picture, and a pasted table of 100
-// pairs solved as redblue-solve solves it.
+// result box, the plane's pixels against the Linux build's picture, another background chosen
+// beside the window, a dropped point-set file, a bad cell's box, and a pasted table of 100 pairs
+// solved as redblue-solve solves it.
 // Usage: node window_test.js REDBLUE_HTML NATIVE_REDBLUE_SOLVE
 const assert = require('assert');
 const childProcess = require('child_process');
@@ -30,9 +31,49 @@ function readBmp(file) {
   return {width, height, rows};
 }
 
-function solvedNatively(table, picture) {
+// A 24-bit BMP of one colour, as the program takes for a background.
+function writeBmp(file, width, height, rgb) {
+  const stride = Math.ceil((width * 3) / 4) * 4, bytes = Buffer.alloc(54 + stride * height);
+  bytes.write('BM', 0);
+  bytes.writeUInt32LE(bytes.length, 2);
+  bytes.writeUInt32LE(54, 10);
+  bytes.writeUInt32LE(40, 14);
+  bytes.writeInt32LE(width, 18);
+  bytes.writeInt32LE(height, 22);
+  bytes.writeUInt16LE(1, 26);
+  bytes.writeUInt16LE(24, 28);
+  for (let y = 0; y < height; ++y)
+    for (let x = 0; x < width; ++x)
+      bytes.writeUIntLE(rgb, 54 + y * stride + 3 * x, 3);  // blue, green, red: little-endian
+  fs.writeFileSync(file, bytes);
+}
+
+// The plane's pixels on the canvas, where the bitmap is centred.
+async function canvasPixels(tab, width, height) {
+  return tab.$eval('canvas', (canvas, width, height) => {
+    const left = Math.floor((canvas.width - width) / 2), top = Math.floor((canvas.height - height) / 2);
+    const data = canvas.getContext('2d').getImageData(left, top, width, height).data, rows = [];
+    for (let y = 0; y < height; ++y) {
+      const row = [];
+      for (let x = 0; x < width; ++x) {
+        const k = 4 * (y * width + x);
+        row.push((data[k] << 16) | (data[k + 1] << 8) | data[k + 2]);
+      }
+      rows.push(row);
+    }
+    return rows;
+  }, width, height);
+}
+
+function differingPixels(shown, expected) {
+  let differing = 0;
+  shown.forEach((row, y) => row.forEach((pixel, x) => { if (pixel !== expected.rows[y][x]) ++differing; }));
+  return differing;
+}
+
+function solvedNatively(table, picture, background = path.join(root, 'assets', '1.bmp')) {
   const args = ['--threads', '1'];
-  if (picture) args.push('--picture', picture, '--background', path.join(root, 'assets', '1.bmp'));
+  if (picture) args.push('--picture', picture, '--background', background);
   return childProcess.execFileSync(native, [...args, table], {encoding: 'utf8'}).split('\n')[0];
 }
 
@@ -104,22 +145,52 @@ async function main() {
     const bmp = path.join(folder, 'startup.bmp');
     solvedNatively(path.join(root, 'assets', 'startup-table.txt'), bmp);
     const expected = readBmp(bmp);
-    const shown = await tab.$eval('canvas', (canvas, width, height) => {
-      const left = Math.floor((canvas.width - width) / 2), top = Math.floor((canvas.height - height) / 2);
-      const data = canvas.getContext('2d').getImageData(left, top, width, height).data, rows = [];
-      for (let y = 0; y < height; ++y) {
-        const row = [];
-        for (let x = 0; x < width; ++x) {
-          const k = 4 * (y * width + x);
-          row.push((data[k] << 16) | (data[k + 1] << 8) | data[k + 2]);
-        }
-        rows.push(row);
-      }
-      return rows;
-    }, expected.width, expected.height);
-    let differing = 0;
-    shown.forEach((row, y) => row.forEach((pixel, x) => { if (pixel !== expected.rows[y][x]) ++differing; }));
+    const differing = differingPixels(await canvasPixels(tab, expected.width, expected.height), expected);
     assert.strictEqual(differing, 0, 'pixels that differ from the Linux picture');
+
+    // Another background, chosen beside the window, is the next solve's; a file that is no
+    // bitmap says so and leaves the picture as it was.
+    const blue = path.join(folder, 'blue.bmp'), bad = path.join(folder, 'bad.bmp');
+    writeBmp(blue, 401, 401, 0xD0E8FF);
+    fs.writeFileSync(bad, 'no bitmap, only text; '.repeat(5));
+    const chooser = await tab.$('#rb-background');
+    await chooser.uploadFile(blue);
+    await tab.waitForFunction(() => FS.readFile('/1.bmp').length === 54 + 1204 * 401);
+    await tab.focus('.rb-button');
+    await tab.keyboard.press('Space');
+    await box(tab);
+    await closeBoxWithEnter(tab);
+    const bluePicture = path.join(folder, 'on-blue.bmp');
+    solvedNatively(path.join(root, 'assets', 'startup-table.txt'), bluePicture, blue);
+    const onBlue = readBmp(bluePicture);
+    assert.strictEqual(differingPixels(await canvasPixels(tab, 401, 401), onBlue), 0,
+                       'pixels that differ from the Linux picture on the chosen background');
+    await chooser.uploadFile(bad);
+    await tab.waitForFunction(() => FS.readFile('/1.bmp').length === 110);
+    await tab.focus('.rb-button');
+    await tab.keyboard.press('Space');
+    assert.deepStrictEqual(await box(tab), {caption: 'Redblue', text: 'Bitmap image is not valid.'});
+    await closeBoxWithEnter(tab);
+    assert.strictEqual(differingPixels(await canvasPixels(tab, 401, 401), onBlue), 0,
+                       'the previous picture kept');
+    await chooser.uploadFile(path.join(root, 'assets', '1.bmp'));
+    await tab.waitForFunction((size) => FS.readFile('/1.bmp').length === size, {},
+                              fs.statSync(path.join(root, 'assets', '1.bmp')).size);
+
+    // A point-set file dropped on the window becomes the table.
+    await tab.evaluate(() => {
+      const files = new DataTransfer();
+      files.items.add(new File(['1 2 3 4\n5 6 7 8\n'], 'two.txt'));
+      const form = document.querySelector('.rb-form');
+      form.dispatchEvent(new DragEvent('dragover', {dataTransfer: files, cancelable: true}));
+      form.dispatchEvent(new DragEvent('drop', {dataTransfer: files, cancelable: true}));
+    });
+    await tab.waitForFunction(() => document.querySelector('input[readonly]').value === '2');
+    assert.deepStrictEqual(await tab.$$eval('.rb-grid tr', (rows) =>
+      rows.map((row) => [...row.children].map((cell) => cell.textContent).join(' '))),
+                           [' крX крY синX синY', '1 1 2 3 4', '2 5 6 7 8']);
+    await tab.focus('input[readonly]');
+    await tab.keyboard.press('ArrowUp');
 
     // Up in N adds a labelled row; a cell that is no integer stops the solve with its box, and
     // is then the current cell, with the focus, for typing to mend it.
@@ -163,8 +234,8 @@ async function main() {
                            {caption: 'Redblue', text: 'отрезки для минимальной суммы ' + pairs});
     await closeBoxWithEnter(tab);
     assert.deepStrictEqual(errors, [], 'errors in the page');
-    console.log('the window in Chromium: start-up table, Tab Tab Space, the plane\'s pixels and ' +
-                'a pasted table of 100 pairs as on Linux');
+    console.log('the window in Chromium: start-up table, Tab Tab Space, the plane\'s pixels, ' +
+                'a chosen background, a dropped table, a bad cell and 100 pasted pairs as on Linux');
   } finally {
     await browser.close();
     fs.rmSync(folder, {recursive: true, force: true});
