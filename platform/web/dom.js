@@ -103,7 +103,20 @@ mergeInto(LibraryManager.library, {
         button.tabIndex = -1;
         button.setAttribute('aria-label', arrow[0]);
         button.textContent = arrow[1] ? '\u25B4' : '\u25BE';
-        button.addEventListener('click', function () { RB.send(peer, 3, arrow[1], 0, 0, ''); });
+        // A step at the press, and more while it is held, as the desktop's arrows repeat.
+        var timer = null;
+        var stop = function () { clearTimeout(timer); timer = null; };
+        button.addEventListener('mousedown', function (event) {
+          event.preventDefault();
+          RB.send(peer, 3, arrow[1], 0, 0, '');
+          stop();
+          timer = setTimeout(function repeat() {
+            RB.send(peer, 3, arrow[1], 0, 0, '');
+            timer = setTimeout(repeat, 50);
+          }, 400);
+        });
+        button.addEventListener('mouseup', stop);
+        button.addEventListener('mouseleave', stop);
         element.appendChild(button);
       });
     } else if (kind === 'group') {

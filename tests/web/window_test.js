@@ -192,6 +192,21 @@ async function main() {
     await tab.focus('input[readonly]');
     await tab.keyboard.press('ArrowUp');
 
+    // The upper arrow held down steps N on until it is let go.
+    const upper = await tab.$('.rb-updown button');
+    const place = await upper.boundingBox();
+    await tab.mouse.move(place.x + place.width / 2, place.y + place.height / 2);
+    await tab.mouse.down();
+    await tab.waitForFunction(() => Number(document.querySelector('input[readonly]').value) >= 6);
+    await tab.mouse.up();
+    await tab.waitForFunction(() => RB.queue.length === 0);  // the steps already sent, taken
+    const held = Number(await tab.$eval('input[readonly]', (e) => e.value));
+    for (let k = held; k > 3; --k) {
+      await tab.focus('input[readonly]');
+      await tab.keyboard.press('ArrowDown');
+    }
+    await tab.waitForFunction(() => document.querySelector('input[readonly]').value === '3');
+
     // Up in N adds a labelled row; a cell that is no integer stops the solve with its box, and
     // is then the current cell, with the focus, for typing to mend it.
     await tab.focus('input[readonly]');
