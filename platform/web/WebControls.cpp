@@ -32,7 +32,7 @@ namespace {
 class WebButtonPeer : public WebPeer<ButtonPeer> {
  public:
   WebButtonPeer(TButton& button, TWinControl* parent) : button_(button) {
-    SetId(rb_make("button", ParentElement(parent), Self()));
+    Attach(rb_make("button", ParentElement(parent), Self()), button);
   }
   void SetCaption(const std::string& caption) override { rb_set_text(Id(), caption.c_str()); }
   void Event(int kind, int, int, int, const std::string&) override {
@@ -46,7 +46,7 @@ class WebButtonPeer : public WebPeer<ButtonPeer> {
 class WebEditPeer : public WebPeer<EditPeer> {
  public:
   WebEditPeer(TLabeledEdit& edit, TWinControl* parent) : edit_(edit) {
-    SetId(rb_make("edit", ParentElement(parent), Self()));
+    Attach(rb_make("edit", ParentElement(parent), Self()), edit);
   }
   std::string Text() const override { return TakeText(rb_text(Id())); }
   void SetText(const std::string& text) override {
@@ -76,7 +76,7 @@ class WebEditPeer : public WebPeer<EditPeer> {
 class WebUpDownPeer : public WebPeer<UpDownPeer> {
  public:
   WebUpDownPeer(TUpDown& upDown, TWinControl* parent) : upDown_(upDown) {
-    SetId(rb_make("updown", ParentElement(parent), Self()));
+    Attach(rb_make("updown", ParentElement(parent), Self()), upDown);
   }
   void ShowOrientation(bool) override {}
   void ShowAssociate(const TLabeledEdit*) override {}
@@ -90,8 +90,8 @@ class WebUpDownPeer : public WebPeer<UpDownPeer> {
 
 class WebGroupBoxPeer : public WebPeer<GroupBoxPeer> {
  public:
-  explicit WebGroupBoxPeer(TWinControl* parent) {
-    SetId(rb_make("group", ParentElement(parent), Self()));
+  WebGroupBoxPeer(TGroupBox& box, TWinControl* parent) {
+    Attach(rb_make("group", ParentElement(parent), Self()), box);
   }
   void SetCaption(const std::string& caption) override { rb_set_text(Id(), caption.c_str()); }
 };
@@ -100,7 +100,7 @@ class WebGroupBoxPeer : public WebPeer<GroupBoxPeer> {
 class WebImagePeer : public WebPeer<ImagePeer> {
  public:
   WebImagePeer(TImage& image, TWinControl* parent) : image_(image) {
-    SetId(rb_make("image", ParentElement(parent), Self()));
+    Attach(rb_make("image", ParentElement(parent), Self()), image);
   }
   void Invalidate() override { Paint(); }
   void SetBounds(const ControlBox& box) override {
@@ -132,7 +132,7 @@ class WebImagePeer : public WebPeer<ImagePeer> {
 // files dropped on it arrive in the program's own file system.
 class WebFormPeer : public WebPeer<FormPeer> {
  public:
-  explicit WebFormPeer(TForm& form) : form_(form) { SetId(rb_make("form", 0, Self())); }
+  explicit WebFormPeer(TForm& form) : form_(form) { Attach(rb_make("form", 0, Self()), form); }
   void SetBounds(const ControlBox& box) override {
     rb_set_bounds(Id(), 0, 0, box.width, box.height);
     form_.AlignControls();
@@ -145,9 +145,7 @@ class WebFormPeer : public WebPeer<FormPeer> {
   LayoutScale ScreenScale(const TFont&) const override { return {}; }
   ControlBox ScreenWorkArea() const override { return {0, 0, 4096, 4096}; }
   void AcceptDroppedFiles(bool accept) override { rb_accept_drops(Id(), accept); }
-  void Event(int kind, int, int, int, const std::string& text) override {
-    if (kind == kFilesDropped) form_.DropFiles({text});
-  }
+  void Event(int kind, int a, int b, int c, const std::string& text) override;
   void Show() override {
     form_.AlignControls();
     rb_show_form(Id());
@@ -158,6 +156,16 @@ class WebFormPeer : public WebPeer<FormPeer> {
  private:
   TForm& form_;
 };
+
+// The menus' short cuts go first, from wherever in the window; any other key goes on to the
+// element it was pressed in (only the table takes such keys).
+void WebFormPeer::Event(int kind, int a, int b, int c, const std::string& text) {
+  if (kind == kFilesDropped) return form_.DropFiles({text});
+  if (kind != kShortCutKey) return;
+  constexpr int kCtrl = 1, kShift = 2, kAlt = 4;
+  if (form_.IsShortCut(ShortCutOf(a, b & kCtrl, b & kShift, b & kAlt)) || c == 0) return;
+  reinterpret_cast<WebElement*>(static_cast<intptr_t>(c))->Event(kTableKey, a, b, 0, "");
+}
 
 }  // namespace
 
@@ -173,8 +181,8 @@ std::unique_ptr<UpDownPeer> UpDownPeer::Make(TUpDown& upDown, TWinControl* paren
   return std::make_unique<WebUpDownPeer>(upDown, parent);
 }
 
-std::unique_ptr<GroupBoxPeer> GroupBoxPeer::Make(TGroupBox&, TWinControl* parent) {
-  return std::make_unique<WebGroupBoxPeer>(parent);
+std::unique_ptr<GroupBoxPeer> GroupBoxPeer::Make(TGroupBox& box, TWinControl* parent) {
+  return std::make_unique<WebGroupBoxPeer>(box, parent);
 }
 
 std::unique_ptr<ImagePeer> ImagePeer::Make(TImage& image, TWinControl* parent) {
@@ -185,7 +193,12 @@ std::unique_ptr<FormPeer> FormPeer::Make(TForm& form) {
   return std::make_unique<WebFormPeer>(form);
 }
 
-// No popup menu in the page yet: the menu's short cuts still work.
-int ChooseFromPopupMenu(const std::vector<MenuLine>&, TControl&, int, int) {
-  return -1;
+int ChooseFromPopupMenu(const std::vector<MenuLine>& lines, TControl& control, int x, int y) {
+  if (lines.empty()) return -1;
+  std::string text;
+  for (const MenuLine& line : lines) text += line.caption + "\t" + line.shortCut + "\n";
+  text.pop_back();
+  rb_open_menu(dynamic_cast<const WebElement&>(control.Peer()).Id(), x, y, text.c_str());
+  WaitWhileOpen([] { return rb_menu_choice() == -2 ? 1 : 0; });
+  return rb_menu_choice();
 }

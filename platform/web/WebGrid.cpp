@@ -39,7 +39,7 @@ constexpr int kCtrl = 1, kShift = 2, kAlt = 4;
 class WebGridPeer : public WebPeer<GridPeer> {
  public:
   WebGridPeer(TStringGrid& grid, TWinControl* parent) : grid_(grid) {
-    SetId(rb_make_grid(ParentElement(parent), Self()));
+    Attach(rb_make_grid(ParentElement(parent), Self()), grid);
   }
 
   void CellChanged(int col, int row) override {

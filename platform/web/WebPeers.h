@@ -24,11 +24,14 @@ void rb_show_form(int id);
 void rb_accept_drops(int id, int accept);
 void rb_paint(int id, const uint32_t* pixels, int width, int height, int left, int top);
 void rb_set_hint(int id, const char* hint, const char* description);
-void rb_set_waiting(int waiting);
 void rb_wait_event();
 int rb_take_event(int32_t* event);
 void rb_open_box(int error, const char* caption, const char* text);
 int rb_box_open();
+void rb_open_menu(int id, int x, int y, const char* lines);
+int rb_menu_choice();
+void rb_offer_downloads();
+void rb_set_clipboard_picture(const uint32_t* pixels, int width, int height);
 char* rb_clipboard();
 void rb_set_clipboard(const char* text);
 void rb_grid_layout(int id, int cols, int rows, int fixedCols, int fixedRows, int colWidth,
@@ -56,6 +59,8 @@ enum WebEvent {
   kCellPressed = 14,
   kCellDoubleClicked = 15,
   kFilesDropped = 20,
+  kContextMenuAsked = 21,  // at (a, b), or from the keyboard where c is 0
+  kShortCutKey = 22,       // a key, its modifiers, and the peer of the element it was pressed in
 };
 
 // A control's element, removed from the page with its peer; events find it by its number.
@@ -65,15 +70,20 @@ class WebElement {
   WebElement(const WebElement&) = delete;
   WebElement& operator=(const WebElement&) = delete;
   int Id() const { return id_; }
+  TControl& Control() const { return *control_; }
   virtual void Event(int kind, int a, int b, int c, const std::string& text) = 0;
 
  protected:
   WebElement() = default;
-  void SetId(int id) { id_ = id; }
+  void Attach(int id, TControl& control) {
+    id_ = id;
+    control_ = &control;
+  }
   intptr_t Self() { return reinterpret_cast<intptr_t>(this); }
 
  private:
   int id_ = 0;
+  TControl* control_ = nullptr;
 };
 
 // The element that children of `parent` are made in (0: the page's own).
@@ -94,5 +104,6 @@ class WebPeer : public Interface, public WebElement {
   void Event(int, int, int, int, const std::string&) override {}
 };
 
-// Waits, the page live, until the open box is closed; the page behind sends nothing meanwhile.
-void WaitWhileABoxIsOpen();
+// Waits, the page live, while `open` says a box or a menu is; the page's other events wait in
+// their queue for the program's loop.
+void WaitWhileOpen(int (*open)());

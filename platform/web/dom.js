@@ -1,6 +1,6 @@
 // The page's elements behind the controls. Each peer asks for its element by a number; events
-// wait for the program's loop, which takes them one at a time: while the program waits for a
-// box, the page behind it takes none (the box is modal).
+// wait for the program's loop, which takes them one at a time, so that none comes in while the
+// program waits for a box or a menu (those are the page's alone until they close).
 mergeInto(LibraryManager.library, {
   $RB: {
     elements: {},
@@ -18,9 +18,13 @@ mergeInto(LibraryManager.library, {
     // one at a time on its own stack: a box that one of them opens then waits on that stack too.
     queue: [],
     send: function (peer, kind, a, b, c, text) {
-      if (RB.waiting) return;
       RB.queue.push([peer, kind, a, b, c, text || '']);
       if (RB.wake) RB.wake();
+    },
+    // The control's element that an event happened in: the nearest one out from its target.
+    owner: function (node) {
+      while (node && !node.rbPeer) node = node.parentNode;
+      return node;
     },
     // Ctrl, Shift and Alt (or Meta) as bits 1, 2 and 4.
     mods: function (event) {
@@ -46,6 +50,30 @@ mergeInto(LibraryManager.library, {
       element = document.createElement('div');
       element.className = 'rb-form';
       element.tabIndex = -1;
+      // A context menu asked for by the pointer on any control, or from the keyboard (the Menu
+      // key, Shift+F10) outside the edit boxes, which have menus of their own.
+      element.addEventListener('contextmenu', function (event) {
+        var owner = RB.owner(event.target);
+        if (!owner || event.target.tagName === 'INPUT') return;
+        event.preventDefault();
+        var place = owner.getBoundingClientRect();
+        RB.send(owner.rbPeer, 21, Math.round(event.clientX - place.left),
+                Math.round(event.clientY - place.top), 1, '');
+      });
+      // Every key first to the menus' short cuts (Ctrl and a letter), as on the desktop; the
+      // program passes on what is none to the element it was pressed in.
+      element.addEventListener('keydown', function (event) {
+        if (event.target.tagName === 'INPUT') return;
+        var owner = RB.owner(event.target);
+        if (event.key === 'ContextMenu' || (event.shiftKey && event.key === 'F10')) {
+          event.preventDefault();
+          if (owner) RB.send(owner.rbPeer, 21, 0, 0, 0, '');
+        } else if (event.ctrlKey && /^Key[A-Z]$/.test(event.code)) {
+          event.preventDefault();
+          event.stopPropagation();
+          RB.send(peer, 22, RB.code(event), RB.mods(event), owner ? owner.rbPeer : 0, '');
+        }
+      }, true);
       // Files dropped on the window, once it takes them: written into the program's own file
       // system, whose names the program is given.
       element.addEventListener('dragover', function (event) {
@@ -134,6 +162,7 @@ mergeInto(LibraryManager.library, {
         RB.send(peer, 4, event.offsetX, event.offsetY, 0, '');
       });
     }
+    element.rbPeer = peer;
     var id = RB.add(element, parentId);
     if (element.rbLabel) (element.parentNode).appendChild(element.rbLabel);
     return id;
@@ -152,7 +181,7 @@ mergeInto(LibraryManager.library, {
     element.addEventListener('keydown', function (event) {
       if (event.target !== element) return;
       var printable = event.key.length === 1 && !event.ctrlKey && !event.altKey && !event.metaKey;
-      var command = event.ctrlKey && /^Key[ACVXYZ]$/.test(event.code);
+      var command = false;  // Ctrl and a letter come through the form's short cuts
       if (!printable && !command && keys.indexOf(event.key) < 0) return;
       event.preventDefault();
       RB.send(peer, 10, RB.code(event), RB.mods(event), 0, printable ? event.key : '');
@@ -414,9 +443,6 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
 
-  rb_set_waiting__deps: ['$RB'],
-  rb_set_waiting: function (waiting) { RB.waiting = !!waiting; },
-
   rb_open_box__deps: ['$RB'],
   rb_open_box: function (error, caption, text) {
     caption = UTF8ToString(caption);
@@ -452,6 +478,98 @@ mergeInto(LibraryManager.library, {
     document.body.appendChild(box);
     box.showModal();
     ok.focus();
+  },
+
+  // A popup menu over the element at (x, y) of it, its lines `caption\tshortcut` a line each:
+  // the arrows move in it, Enter or a click chooses, Escape or a click outside closes it.
+  rb_open_menu__deps: ['$RB'],
+  rb_open_menu: function (id, x, y, lines) {
+    var owner = RB.elements[id], place = owner.getBoundingClientRect();
+    var backdrop = document.createElement('div');
+    backdrop.className = 'rb-menu-backdrop';
+    var menu = document.createElement('div');
+    menu.className = 'rb-menu';
+    menu.setAttribute('role', 'menu');
+    menu.style.left = Math.round(place.left + window.scrollX + x) + 'px';
+    menu.style.top = Math.round(place.top + window.scrollY + y) + 'px';
+    RB.menuChoice = -2;
+    var close = function (choice) {
+      RB.menuChoice = choice;
+      backdrop.remove();
+      owner.focus();
+    };
+    var items = UTF8ToString(lines).split('\n').map(function (line, index) {
+      var parts = line.split('\t'), item = document.createElement('button');
+      item.setAttribute('role', 'menuitem');
+      item.tabIndex = -1;
+      item.textContent = parts[0];
+      if (parts[1]) {
+        var key = document.createElement('span');
+        key.className = 'rb-shortcut';
+        key.textContent = parts[1];
+        item.appendChild(key);
+        item.setAttribute('aria-keyshortcuts', parts[1]);
+      }
+      item.addEventListener('click', function (event) { event.stopPropagation(); close(index); });
+      menu.appendChild(item);
+      return item;
+    });
+    menu.addEventListener('keydown', function (event) {
+      var at = items.indexOf(document.activeElement);
+      event.preventDefault();
+      event.stopPropagation();
+      if (event.key === 'Escape') close(-1);
+      else if (event.key === 'Enter' || event.key === ' ') close(at);
+      else if (event.key === 'ArrowDown') items[(at + 1) % items.length].focus();
+      else if (event.key === 'ArrowUp') items[(at + items.length - 1) % items.length].focus();
+    });
+    backdrop.addEventListener('mousedown', function (event) {
+      if (event.target === backdrop) close(-1);
+    });
+    backdrop.appendChild(menu);
+    document.body.appendChild(backdrop);
+    items[0].focus();
+  },
+
+  rb_menu_choice__deps: ['$RB'],
+  rb_menu_choice: function () { return RB.menuChoice; },
+
+  // The pictures the program wrote into /downloads, handed to the browser as downloads.
+  rb_offer_downloads__deps: ['$FS'],
+  rb_offer_downloads: function () {
+    if (!FS.analyzePath('/downloads').exists) return;
+    FS.readdir('/downloads').forEach(function (name) {
+      if (name === '.' || name === '..') return;
+      var path = '/downloads/' + name;
+      var link = document.createElement('a');
+      link.href = URL.createObjectURL(new Blob([FS.readFile(path)]));
+      link.download = name;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      FS.unlink(path);
+      RB.downloads = (RB.downloads || 0) + 1;
+    });
+  },
+
+  rb_set_clipboard_picture: function (pixels, width, height) {
+    var canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    var image = canvas.getContext('2d').createImageData(width, height);
+    var words = HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height);
+    for (var k = 0; k < words.length; ++k) {
+      image.data[4 * k] = (words[k] >>> 16) & 255;
+      image.data[4 * k + 1] = (words[k] >>> 8) & 255;
+      image.data[4 * k + 2] = words[k] & 255;
+      image.data[4 * k + 3] = 255;
+    }
+    canvas.getContext('2d').putImageData(image, 0, 0);
+    // Where the browser lets a page write a picture to the clipboard.
+    if (!navigator.clipboard || typeof ClipboardItem === 'undefined') return;
+    canvas.toBlob(function (blob) {
+      navigator.clipboard.write([new ClipboardItem({'image/png': blob})]).catch(function () {});
+    });
   },
 
   rb_box_open__deps: ['$RB'],

@@ -1,8 +1,9 @@
 // The window as a page (redblue.html), opened from file:// in Debian's headless Chromium and
 // driven by the keyboard as a person drives it: the start-up table, Tab Tab Space and the
-// result box, the plane's pixels against the Linux build's picture, another background chosen
-// beside the window, a dropped point-set file, a bad cell's box, and a pasted table of 100 pairs
-// solved as redblue-solve solves it.
+// result box, the plane's pixels against the Linux build's picture, the plane's menu and its
+// short cuts (a save is a download of redblue-solve --picture's very file), another background
+// chosen beside the window, a dropped point-set file, the arrows held down, a bad cell's box,
+// and a pasted table of 100 pairs solved as redblue-solve solves it.
 // Usage: node window_test.js REDBLUE_HTML NATIVE_REDBLUE_SOLVE
 const assert = require('assert');
 const childProcess = require('child_process');
@@ -148,6 +149,52 @@ async function main() {
     const differing = differingPixels(await canvasPixels(tab, expected.width, expected.height), expected);
     assert.strictEqual(differing, 0, 'pixels that differ from the Linux picture');
 
+    // The plane's menu, by a right click and by the Menu key in the table: its save is a
+    // download of the very file redblue-solve --picture writes.
+    const downloads = path.join(folder, 'downloads');
+    fs.mkdirSync(downloads);
+    const cdp = await tab.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+    const canvasBox = await (await tab.$('canvas')).boundingBox();
+    await tab.mouse.click(canvasBox.x + 100, canvasBox.y + 100, {button: 'right'});
+    await tab.waitForSelector('.rb-menu');
+    assert.deepStrictEqual(await tab.$$eval('.rb-menu [role=menuitem]', (items) =>
+      items.map((item) => [item.firstChild.textContent, item.getAttribute('aria-keyshortcuts')])),
+                           [['Копировать рисунок', 'Ctrl+Shift+C'], ['Сохранить рисунок...', 'Ctrl+S']]);
+    await tab.keyboard.press('Escape');
+    await tab.waitForFunction(() => !document.querySelector('.rb-menu'));
+    await tab.focus('.rb-grid');
+    await tab.keyboard.press('ContextMenu');
+    await tab.waitForSelector('.rb-menu');
+    await tab.keyboard.press('ArrowDown');
+    await tab.keyboard.press('Enter');
+    const saved = path.join(downloads, 'рисунок.png');
+    await tab.waitForFunction(() => !document.querySelector('.rb-menu'));
+    await tab.waitForFunction(() => RB.queue.length === 0);
+    const png = path.join(folder, 'startup.png');
+    solvedNatively(path.join(root, 'assets', 'startup-table.txt'), png);
+    // The browser writes the download on its own time: waited for, up to a generous limit.
+    for (let tries = 0; !(fs.existsSync(saved) && fs.statSync(saved).size > 0) && tries < 600; ++tries)
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    assert.ok(fs.readFileSync(saved).equals(fs.readFileSync(png)), 'the saved picture');
+    // The menu's short cuts work from the table, before its own keys: Ctrl+S saves again (the
+    // browser may hold a second download back for the user to allow), and Ctrl+Shift+C is the
+    // picture's copy, not the table's.
+    await tab.focus('.rb-grid');
+    await tab.keyboard.down('Control');
+    await tab.keyboard.press('KeyS');
+    await tab.keyboard.up('Control');
+    await tab.waitForFunction(() => RB.downloads === 2);
+    await tab.evaluate(() => { RB.clipboard = 'before'; });
+    await tab.focus('.rb-grid');
+    await tab.keyboard.down('Control');
+    await tab.keyboard.down('Shift');
+    await tab.keyboard.press('KeyC');
+    await tab.keyboard.up('Shift');
+    await tab.keyboard.up('Control');
+    await tab.waitForFunction(() => RB.queue.length === 0);
+    assert.strictEqual(await tab.evaluate(() => RB.clipboard), 'before', 'no cell copied');
+
     // Another background, chosen beside the window, is the next solve's; a file that is no
     // bitmap says so and leaves the picture as it was.
     const blue = path.join(folder, 'blue.bmp'), bad = path.join(folder, 'bad.bmp');
@@ -250,7 +297,8 @@ async function main() {
     await closeBoxWithEnter(tab);
     assert.deepStrictEqual(errors, [], 'errors in the page');
     console.log('the window in Chromium: start-up table, Tab Tab Space, the plane\'s pixels, ' +
-                'a chosen background, a dropped table, a bad cell and 100 pasted pairs as on Linux');
+                'the menu, a chosen background, a dropped table, the arrows, a bad cell and 100 ' +
+                'pasted pairs as on Linux');
   } finally {
     await browser.close();
     fs.rmSync(folder, {recursive: true, force: true});
