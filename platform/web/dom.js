@@ -164,6 +164,8 @@ mergeInto(LibraryManager.library, {
     }
     element.rbPeer = peer;
     var id = RB.add(element, parentId);
+    // The window takes its room in the page, so that what follows it stands below it.
+    if (kind === 'form') element.style.position = 'relative';
     if (element.rbLabel) (element.parentNode).appendChild(element.rbLabel);
     return id;
   },
