@@ -28,8 +28,9 @@ class StringGridModel;
 
 // Qt's codes of the keys that a table names.
 inline constexpr ToolkitKeyCodes kQtKeyCodes{
-    Qt::Key_Insert, Qt::Key_Delete, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Backspace, Qt::Key_F2,
-    Qt::Key_Escape, Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Up,    Qt::Key_Down};
+    Qt::Key_Insert, Qt::Key_Delete, Qt::Key_Return,   Qt::Key_Enter, Qt::Key_Backspace,
+    Qt::Key_F2,     Qt::Key_Escape, Qt::Key_Left,     Qt::Key_Right, Qt::Key_Up,
+    Qt::Key_Down,   Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,  Qt::Key_End};
 
 // The widget a peer made, deleted with the peer unless Qt has deleted it already.
 class QtWidgetHolder {

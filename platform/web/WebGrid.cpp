@@ -32,8 +32,9 @@ enum : int {
   kHome,
   kEnd,
 };
-constexpr ToolkitKeyCodes kWebKeys{kInsert, kDelete, kEnter, kEnter, kBackspace, kF2,
-                                   kEscape, kLeft,   kRight, kUp,    kDown};
+constexpr ToolkitKeyCodes kWebKeys{kInsert, kDelete, kEnter,    kEnter, kBackspace,
+                                   kF2,     kEscape, kLeft,     kRight, kUp,
+                                   kDown,   kPageUp, kPageDown, kHome,  kEnd};
 constexpr int kCtrl = 1, kShift = 2, kAlt = 4;
 
 class WebGridPeer : public WebPeer<GridPeer> {
@@ -109,29 +110,6 @@ class WebGridPeer : public WebPeer<GridPeer> {
   GridCursor cursor_;
 };
 
-std::optional<GridMove> GridMoveOf(int code) {
-  switch (code) {
-    case kLeft:
-      return GridMove::kLeft;
-    case kRight:
-      return GridMove::kRight;
-    case kUp:
-      return GridMove::kUp;
-    case kDown:
-      return GridMove::kDown;
-    case kPageUp:
-      return GridMove::kPageUp;
-    case kPageDown:
-      return GridMove::kPageDown;
-    case kHome:
-      return GridMove::kHome;
-    case kEnd:
-      return GridMove::kEnd;
-    default:
-      return std::nullopt;
-  }
-}
-
 // The rows a page key moves by, about as many as the window's table shows.
 constexpr int kPageRows = 10;
 
@@ -139,7 +117,7 @@ void WebGridPeer::TableKey(int code, int mods, const std::string& typed) {
   if (!typed.empty()) return StartEdit(typed);
   if (grid_.TableKeyDown(CommandKeyOf(code, kWebKeys, mods & kCtrl, mods & kShift, mods & kAlt)))
     return;
-  const std::optional<GridMove> move = GridMoveOf(code);
+  const std::optional<GridMove> move = GridMoveOf(code, kWebKeys);
   if (!move) return;
   EndEdit(true);
   cursor_.Move(grid_.Content(), *move, kPageRows, mods & kShift,

@@ -22,31 +22,9 @@
 namespace {
 
 constexpr int kTextInset = 2;
-std::optional<GridMove> GridMoveOf(WPARAM key) {
-  switch (key) {
-    case VK_LEFT:
-      return GridMove::kLeft;
-    case VK_RIGHT:
-      return GridMove::kRight;
-    case VK_UP:
-      return GridMove::kUp;
-    case VK_DOWN:
-      return GridMove::kDown;
-    case VK_PRIOR:
-      return GridMove::kPageUp;
-    case VK_NEXT:
-      return GridMove::kPageDown;
-    case VK_HOME:
-      return GridMove::kHome;
-    case VK_END:
-      return GridMove::kEnd;
-    default:
-      return std::nullopt;
-  }
-}
-
-constexpr ToolkitKeyCodes kWin32Keys{VK_INSERT, VK_DELETE, VK_RETURN, VK_RETURN, VK_BACK, VK_F2,
-                                     VK_ESCAPE, VK_LEFT,   VK_RIGHT,  VK_UP,     VK_DOWN};
+constexpr ToolkitKeyCodes kWin32Keys{VK_INSERT, VK_DELETE, VK_RETURN, VK_RETURN, VK_BACK,
+                                     VK_F2,     VK_ESCAPE, VK_LEFT,   VK_RIGHT,  VK_UP,
+                                     VK_DOWN,   VK_PRIOR,  VK_NEXT,   VK_HOME,   VK_END};
 
 LRESULT CALLBACK EditorProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
 
@@ -400,7 +378,7 @@ bool Win32GridPeer::Key(WPARAM key) {
   if (grid_.TableKeyDown(CommandKeyOf(static_cast<int>(key), kWin32Keys, control, shift,
                                       ::GetKeyState(VK_MENU) < 0))) {
     // the grid's own
-  } else if (const std::optional<GridMove> move = GridMoveOf(key)) {
+  } else if (const std::optional<GridMove> move = GridMoveOf(static_cast<int>(key), kWin32Keys)) {
     EndEdit(true);
     cursor_.Move(grid_.Content(), *move, VisibleRows(), shift,
                  grid_.Options().contains(goRangeSelect));

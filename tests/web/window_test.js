@@ -78,6 +78,12 @@ function solvedNatively(table, picture, background = path.join(root, 'assets', '
   return childProcess.execFileSync(native, [...args, table], {encoding: 'utf8'}).split('\n')[0];
 }
 
+// The browser writes a download on its own time: waited for, up to a generous limit.
+async function downloaded(file) {
+  for (let tries = 0; !(fs.existsSync(file) && fs.statSync(file).size > 0) && tries < 600; ++tries)
+    await new Promise((resolve) => setTimeout(resolve, 50));
+}
+
 async function box(tab) {
   await tab.waitForSelector('dialog[open]', {timeout: 20000});
   return tab.$eval('dialog', (d) => ({caption: d.querySelector('h2').textContent,
@@ -173,9 +179,7 @@ async function main() {
     await tab.waitForFunction(() => RB.queue.length === 0);
     const png = path.join(folder, 'startup.png');
     solvedNatively(path.join(root, 'assets', 'startup-table.txt'), png);
-    // The browser writes the download on its own time: waited for, up to a generous limit.
-    for (let tries = 0; !(fs.existsSync(saved) && fs.statSync(saved).size > 0) && tries < 600; ++tries)
-      await new Promise((resolve) => setTimeout(resolve, 50));
+    await downloaded(saved);
     assert.ok(fs.readFileSync(saved).equals(fs.readFileSync(png)), 'the saved picture');
     // The menu's short cuts work from the table, before its own keys: Ctrl+S saves again (the
     // browser may hold a second download back for the user to allow), and Ctrl+Shift+C is the

@@ -1,6 +1,7 @@
 #include "platform/core/controls/GridCursor.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -9,6 +10,17 @@ int Within(int value, int first, int count) {
 }
 
 }  // namespace
+
+std::optional<GridMove> GridMoveOf(int key, const ToolkitKeyCodes& codes) {
+  const std::pair<int, GridMove> moves[] = {
+      {codes.left, GridMove::kLeft},     {codes.right, GridMove::kRight},
+      {codes.up, GridMove::kUp},         {codes.down, GridMove::kDown},
+      {codes.pageUp, GridMove::kPageUp}, {codes.pageDown, GridMove::kPageDown},
+      {codes.home, GridMove::kHome},     {codes.end, GridMove::kEnd}};
+  for (const auto& [code, move] : moves)
+    if (key == code) return move;
+  return std::nullopt;
+}
 
 void GridCursor::MoveTo(const GridContent& content, GridCell cell, bool extend, bool rangeSelect) {
   cell = {Within(cell.col, content.FixedCols(), content.ColCount()),

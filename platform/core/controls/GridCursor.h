@@ -3,9 +3,12 @@
 #include <optional>
 
 #include "platform/core/controls/GridContent.h"
+#include "platform/core/controls/GridKeys.h"
 
 // The keys that move in a table outside its editor.
 enum class GridMove { kLeft, kRight, kUp, kDown, kPageUp, kPageDown, kHome, kEnd };
+// The move that a toolkit's key code is, if any.
+std::optional<GridMove> GridMoveOf(int key, const ToolkitKeyCodes& codes);
 
 // Where a table's user is, for a backend whose toolkit has no table of its own: the current
 // cell, the corner that a range selection started from, and the selected block where more

@@ -21,7 +21,8 @@ struct EditorKeyAction {
 
 // A toolkit's own codes of the keys that a table names (Enter on the main keys and the keypad).
 struct ToolkitKeyCodes {
-  int insert, del, enter, keypadEnter, backspace, f2, escape, left, right, up, down;
+  int insert, del, enter, keypadEnter, backspace, f2, escape, left, right, up, down, pageUp,
+      pageDown, home, end;
 };
 // The editor's key that a toolkit's key code is, with these modifiers held: none with Ctrl or
 // Alt, and Shift only with Enter and Escape (Shift and an arrow select in the editor).

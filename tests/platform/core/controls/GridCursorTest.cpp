@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/core/controls/GridCursor.h"
 
 namespace {
@@ -27,6 +29,16 @@ TEST(GridCursor, KeysMoveWithinTheDataCells) {
     EXPECT_EQ(cursor.Current(), step.to) << static_cast<int>(step.move);
     EXPECT_FALSE(cursor.Block());
   }
+}
+
+TEST(GridCursor, AToolkitsKeyCodeAsAMove) {
+  constexpr ToolkitKeyCodes kCodes{1, 2, 3, 4, 5, 6, 7, 10, 11, 12, 13, 14, 15, 16, 17};
+  const std::pair<int, GridMove> named[] = {{10, GridMove::kLeft},   {11, GridMove::kRight},
+                                            {12, GridMove::kUp},     {13, GridMove::kDown},
+                                            {14, GridMove::kPageUp}, {15, GridMove::kPageDown},
+                                            {16, GridMove::kHome},   {17, GridMove::kEnd}};
+  for (const auto& [code, move] : named) EXPECT_EQ(GridMoveOf(code, kCodes), move) << code;
+  EXPECT_FALSE(GridMoveOf(3, kCodes)) << "Enter moves through the table's commands";
 }
 
 TEST(GridCursor, ARangeGrowsFromWhereItBeganAndOnlyWhereRangesAreSelected) {

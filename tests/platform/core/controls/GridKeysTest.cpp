@@ -88,8 +88,8 @@ TEST(GridKeys, TheCommandsThatKeysGive) {
 }
 
 TEST(GridKeys, AToolkitsKeyCodeAsACommandKey) {
-  constexpr ToolkitKeyCodes kCodes{1000, 1001, 1002, 1003, 1004, 1005,
-                                   1006, 1007, 1008, 1009, 1010};
+  constexpr ToolkitKeyCodes kCodes{1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007,
+                                   1008, 1009, 1010, 1011, 1012, 1013, 1014};
   const CommandKey v = CommandKeyOf('V', kCodes, true, false, false);
   EXPECT_EQ(v.name, CommandKey::kLetter);
   EXPECT_EQ(v.letter, 'V');
@@ -109,8 +109,8 @@ TEST(GridKeys, AToolkitsKeyCodeAsACommandKey) {
 }
 
 TEST(GridKeys, AToolkitsKeyCodeAsAnEditorKey) {
-  constexpr ToolkitKeyCodes kCodes{1000, 1001, 1002, 1003, 1004, 1005,
-                                   1006, 1007, 1008, 1009, 1010};
+  constexpr ToolkitKeyCodes kCodes{1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007,
+                                   1008, 1009, 1010, 1011, 1012, 1013, 1014};
   const struct {
     const char* name;
     int code;
