@@ -23,8 +23,12 @@ std::string TakeText(char* text) {
   return taken;
 }
 
+int ElementOf(const TControl& control) {
+  return dynamic_cast<const WebElement&>(control.Peer()).Id();
+}
+
 int ParentElement(TWinControl* parent) {
-  return parent ? dynamic_cast<const WebElement&>(parent->Peer()).Id() : 0;
+  return parent ? ElementOf(*parent) : 0;
 }
 
 namespace {

@@ -88,6 +88,8 @@ class WebElement {
 
 // The element that children of `parent` are made in (0: the page's own).
 int ParentElement(TWinControl* parent);
+// The number of a control's element in the page (dom.js's RB.elements).
+int ElementOf(const TControl& control);
 
 // What every peer does the same way for its element.
 template <class Interface>
