@@ -202,7 +202,7 @@ int ChooseFromPopupMenu(const std::vector<MenuLine>& lines, TControl& control, i
   std::string text;
   for (const MenuLine& line : lines) text += line.caption + "\t" + line.shortCut + "\n";
   text.pop_back();
-  rb_open_menu(dynamic_cast<const WebElement&>(control.Peer()).Id(), x, y, text.c_str());
+  rb_open_menu(ElementOf(control), x, y, text.c_str());
   WaitWhileOpen([] { return rb_menu_choice() == -2 ? 1 : 0; });
   return rb_menu_choice();
 }

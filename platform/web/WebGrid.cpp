@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/controls/GridColumns.h"
 #include "platform/core/controls/GridCursor.h"
 #include "platform/core/text/MessageText.h"
 #include "platform/web/WebPeers.h"
@@ -52,7 +53,12 @@ class WebGridPeer : public WebPeer<GridPeer> {
                    grid_.ScreenColWidth(), grid_.ScreenRowHeight());
     for (int row = 0; row < grid_.RowCount(); ++row)
       for (int col = 0; col < grid_.ColCount(); ++col) CellChanged(col, row);
+    FitLabelColumn();
     Show();
+  }
+  void SetBounds(const ControlBox& box) override {
+    WebPeer::SetBounds(box);
+    FitLabelColumn();
   }
   void ChangeDataRows(int, const std::function<void()>& change) override { Changed(change); }
   void ChangeDataCols(int, const std::function<void()>& change) override { Changed(change); }
@@ -89,6 +95,17 @@ class WebGridPeer : public WebPeer<GridPeer> {
   bool IsData(GridCell cell) const {
     return cell.col >= grid_.FixedCols() && cell.row >= grid_.FixedRows() &&
            cell.col < grid_.ColCount() && cell.row < grid_.RowCount();
+  }
+  // The row labels' column narrows where a vertical scroll bar leaves the data columns too
+  // little room (LabelColumnWidth). Each column has its grid line; a text stands kInset in.
+  void FitLabelColumn() {
+    if (grid_.FixedCols() == 0 || grid_.ColCount() == 0) return;
+    constexpr int kLine = 1, kInset = 2;
+    const int widest = rb_grid_widest_label(Id()) + 2 * kInset + kLine;
+    const int width = LabelColumnWidth(grid_.ScreenColWidth(),
+                                       grid_.ColCount() * (grid_.ScreenColWidth() + kLine),
+                                       rb_grid_client_width(Id()), widest);
+    rb_grid_col_width(Id(), 0, width + kLine);
   }
   void Changed(const std::function<void()>& change) {
     change();

@@ -37,6 +37,9 @@ void rb_set_clipboard(const char* text);
 void rb_grid_layout(int id, int cols, int rows, int fixedCols, int fixedRows, int colWidth,
                     int rowHeight);
 void rb_grid_cell(int id, int col, int row, const char* text);
+void rb_grid_col_width(int id, int col, int width);
+int rb_grid_client_width(int id);
+int rb_grid_widest_label(int id);
 void rb_grid_show(int id, int col, int row, int left, int top, int right, int bottom);
 void rb_grid_edit(int id, int col, int row, const char* text, int typed);
 int rb_grid_editing(int id);

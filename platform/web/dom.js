@@ -26,6 +26,23 @@ mergeInto(LibraryManager.library, {
       while (node && !node.rbPeer) node = node.parentNode;
       return node;
     },
+    // A copy: the page's own clipboard, and the system's where the browser lets the page write
+    // it (a write that has not succeeded leaves the system's stale for the page's pastes). What
+    // reads the clipboard next waits for RB.clipboardWrite.
+    copyText: function (text) {
+      RB.clipboard = text;
+      RB.clipboardStale = true;
+      if (!navigator.clipboard) return;
+      RB.clipboardWrite = navigator.clipboard.writeText(text).then(function () {
+        RB.clipboardStale = false;
+      }, function () {});
+    },
+    // The keys that paste: the browser's paste event follows them with the system clipboard.
+    pastes: function (event) {
+      var plain = !event.altKey && !event.metaKey;
+      return plain && ((event.ctrlKey && !event.shiftKey && event.code === 'KeyV') ||
+                       (event.shiftKey && !event.ctrlKey && event.key === 'Insert'));
+    },
     // Ctrl, Shift and Alt (or Meta) as bits 1, 2 and 4.
     mods: function (event) {
       return (event.ctrlKey ? 1 : 0) | (event.shiftKey ? 2 : 0) |
@@ -50,6 +67,10 @@ mergeInto(LibraryManager.library, {
       element = document.createElement('div');
       element.className = 'rb-form';
       element.tabIndex = -1;
+      // A click where no control takes the focus leaves it where it is, as in a desktop window.
+      element.addEventListener('mousedown', function (event) {
+        if (!event.target.closest('input, button, .rb-grid')) event.preventDefault();
+      });
       // A context menu asked for by the pointer on any control, or from the keyboard (the Menu
       // key, Shift+F10) outside the edit boxes, which have menus of their own.
       element.addEventListener('contextmenu', function (event) {
@@ -63,7 +84,7 @@ mergeInto(LibraryManager.library, {
       // Every key first to the menus' short cuts (Ctrl and a letter), as on the desktop; the
       // program passes on what is none to the element it was pressed in.
       element.addEventListener('keydown', function (event) {
-        if (event.target.tagName === 'INPUT') return;
+        if (event.target.tagName === 'INPUT' || RB.pastes(event)) return;
         var owner = RB.owner(event.target);
         if (event.key === 'ContextMenu' || (event.shiftKey && event.key === 'F10')) {
           event.preventDefault();
@@ -73,6 +94,27 @@ mergeInto(LibraryManager.library, {
           event.stopPropagation();
           RB.send(peer, 22, RB.code(event), RB.mods(event), owner ? owner.rbPeer : 0, '');
         }
+      }, true);
+      // A paste takes the system clipboard's text, which the program then reads as its clipboard
+      // (unless the browser did not let the page write its last copy there: then that copy's).
+      // In a cell's editor a text without a tab or a line break goes into the editor; a block is
+      // the table's, pasted at that cell.
+      element.addEventListener('paste', function (event) {
+        var target = event.target, owner = RB.owner(target);
+        var editor = target.classList && target.classList.contains('rb-editor');
+        if (target.tagName === 'INPUT' && !editor) return;
+        if (!RB.clipboardStale && event.clipboardData)
+          RB.clipboard = event.clipboardData.getData('text/plain');
+        if (editor && !/[\t\r\n]/.test(RB.clipboard)) {
+          if (!RB.clipboardStale) return;
+          event.preventDefault();
+          target.setRangeText(RB.clipboard, target.selectionStart, target.selectionEnd, 'end');
+          return;
+        }
+        event.preventDefault();
+        if (!owner) return;
+        if (editor) RB.send(owner.rbPeer, 12, 0, 0, 0, '');
+        else RB.send(peer, 22, 'V'.charCodeAt(0), 1, owner.rbPeer, '');
       }, true);
       // Files dropped on the window, once it takes them: written into the program's own file
       // system, whose names the program is given.
@@ -184,7 +226,7 @@ mergeInto(LibraryManager.library, {
       if (event.target !== element) return;
       var printable = event.key.length === 1 && !event.ctrlKey && !event.altKey && !event.metaKey;
       var command = false;  // Ctrl and a letter come through the form's short cuts
-      if (!printable && !command && keys.indexOf(event.key) < 0) return;
+      if ((!printable && !command && keys.indexOf(event.key) < 0) || RB.pastes(event)) return;
       event.preventDefault();
       RB.send(peer, 10, RB.code(event), RB.mods(event), 0, printable ? event.key : '');
     });
@@ -203,10 +245,19 @@ mergeInto(LibraryManager.library, {
   },
 
   rb_grid_layout__deps: ['$RB'],
+  // Every column `colWidth` wide and every row `rowHeight` high, each with its grid line.
   rb_grid_layout: function (id, cols, rows, fixedCols, fixedRows, colWidth, rowHeight) {
     var element = RB.elements[id];
     var table = element.rbTable;
     table.replaceChildren();
+    var widths = document.createElement('colgroup');
+    for (var k = 0; k < cols; ++k) {
+      var column = document.createElement('col');
+      column.style.width = (colWidth + 1) + 'px';
+      widths.appendChild(column);
+    }
+    table.appendChild(widths);
+    table.style.width = cols * (colWidth + 1) + 'px';
     element.rbCells = [];
     for (var row = 0; row < rows; ++row) {
       var line = table.insertRow();
@@ -218,14 +269,41 @@ mergeInto(LibraryManager.library, {
         cell.setAttribute('role', fixed ? (row < fixedRows ? 'columnheader' : 'rowheader')
                                         : 'gridcell');
         cell.id = 'rb-cell-' + id + '-' + col + '-' + row;
-        cell.style.width = colWidth + 'px';
-        cell.style.height = rowHeight + 'px';
+        cell.style.height = (rowHeight + 1) + 'px';
         cell.rbCol = col;
         cell.rbRow = row;
         line.appendChild(cell);
         element.rbCells[row].push(cell);
       }
     }
+  },
+
+  // A column's width with its grid line.
+  rb_grid_col_width__deps: ['$RB'],
+  rb_grid_col_width: function (id, col, width) {
+    var table = RB.elements[id].rbTable, columns = table.firstChild.children;
+    columns[col].style.width = width + 'px';
+    var total = 0;
+    for (var k = 0; k < columns.length; ++k) total += parseInt(columns[k].style.width, 10);
+    table.style.width = total + 'px';
+  },
+
+  // The width of the cells' area inside the border, less a vertical scroll bar when one shows.
+  rb_grid_client_width__deps: ['$RB'],
+  rb_grid_client_width: function (id) { return RB.elements[id].clientWidth; },
+
+  // The widest text of the first column, in the cells' font.
+  rb_grid_widest_label__deps: ['$RB'],
+  rb_grid_widest_label: function (id) {
+    var cells = RB.elements[id].rbCells || [];
+    if (!cells.length || !cells[0].length) return 0;
+    var context = document.createElement('canvas').getContext('2d');
+    context.font = getComputedStyle(cells[0][0]).font;
+    var widest = 0;
+    cells.forEach(function (line) {
+      widest = Math.max(widest, Math.ceil(context.measureText(line[0].textContent).width));
+    });
+    return widest;
   },
 
   rb_grid_cell__deps: ['$RB'],
@@ -262,6 +340,9 @@ mergeInto(LibraryManager.library, {
     editor.value = UTF8ToString(text);
     editor.rbTyped = !!typed;
     element.rbEditor = editor;
+    // Shift+Tab in the editor leaves the table, not for the table around it.
+    element.rbTabIndex = element.tabIndex;
+    element.tabIndex = -1;
     cell.appendChild(editor);
     editor.focus();
     if (!typed) editor.select();
@@ -272,9 +353,6 @@ mergeInto(LibraryManager.library, {
         event.preventDefault();
         event.stopPropagation();
         RB.send(peer, 11, RB.code(event), RB.mods(event), 0, '');
-      } else if (event.ctrlKey && event.code === 'KeyV' && /[\t\r\n]/.test(RB.clipboard)) {
-        event.preventDefault();
-        RB.send(peer, 12, 0, 0, 0, '');
       }
     });
     editor.addEventListener('blur', function () {
@@ -292,6 +370,7 @@ mergeInto(LibraryManager.library, {
     var text = editor ? editor.value : '';
     element.rbEditor = null;
     if (editor) {
+      element.tabIndex = element.rbTabIndex;
       var focused = document.activeElement === editor;
       editor.remove();
       if (focused) element.focus();
@@ -337,7 +416,8 @@ mergeInto(LibraryManager.library, {
   rb_set_tab_stop__deps: ['$RB'],
   rb_set_tab_stop: function (id, stop) {
     var element = RB.elements[id];
-    if (element.tagName === 'BUTTON' || element.tagName === 'INPUT' || element.rbTable)
+    if (element.rbEditor) element.rbTabIndex = stop ? 0 : -1;
+    else if (element.tagName === 'BUTTON' || element.tagName === 'INPUT' || element.rbTable)
       element.tabIndex = stop ? 0 : -1;
   },
 
@@ -470,8 +550,7 @@ mergeInto(LibraryManager.library, {
     box.addEventListener('keydown', function (event) {
       if (event.ctrlKey && event.code === 'KeyC') {
         event.preventDefault();
-        RB.clipboard = caption + '\n' + text + '\n';
-        if (navigator.clipboard) navigator.clipboard.writeText(RB.clipboard).catch(function () {});
+        RB.copyText(caption + '\n' + text + '\n');
       }
       // One close a key press.
       if (event.key === 'Enter' && event.repeat) event.preventDefault();
@@ -495,10 +574,12 @@ mergeInto(LibraryManager.library, {
     menu.style.left = Math.round(place.left + window.scrollX + x) + 'px';
     menu.style.top = Math.round(place.top + window.scrollY + y) + 'px';
     RB.menuChoice = -2;
+    // The focus goes back where it was, as a desktop menu leaves it.
+    var before = document.activeElement;
     var close = function (choice) {
       RB.menuChoice = choice;
       backdrop.remove();
-      owner.focus();
+      (before && before !== document.body ? before : owner).focus();
     };
     var items = UTF8ToString(lines).split('\n').map(function (line, index) {
       var parts = line.split('\t'), item = document.createElement('button');
@@ -567,10 +648,15 @@ mergeInto(LibraryManager.library, {
       image.data[4 * k + 3] = 255;
     }
     canvas.getContext('2d').putImageData(image, 0, 0);
-    // Where the browser lets a page write a picture to the clipboard.
+    // Where the browser lets a page write a picture to the clipboard (a text pasted then is
+    // none, as on the desktop).
     if (!navigator.clipboard || typeof ClipboardItem === 'undefined') return;
-    canvas.toBlob(function (blob) {
-      navigator.clipboard.write([new ClipboardItem({'image/png': blob})]).catch(function () {});
+    RB.clipboardWrite = new Promise(function (resolve) {
+      canvas.toBlob(function (blob) {
+        navigator.clipboard.write([new ClipboardItem({'image/png': blob})]).then(function () {
+          RB.clipboardStale = false;
+        }, function () {}).then(resolve);
+      });
     });
   },
 
@@ -587,7 +673,6 @@ mergeInto(LibraryManager.library, {
 
   rb_set_clipboard__deps: ['$RB'],
   rb_set_clipboard: function (text) {
-    RB.clipboard = UTF8ToString(text);
-    if (navigator.clipboard) navigator.clipboard.writeText(RB.clipboard).catch(function () {});
+    RB.copyText(UTF8ToString(text));
   }
 });

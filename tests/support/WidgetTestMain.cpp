@@ -12,7 +12,7 @@
 
 // A page has no exit status: the browser that runs the tests is told it.
 EM_JS(void, rb_tests_done, (int status), {
-  if (typeof rbTestsDone == = 'function') rbTestsDone(status);
+  if (typeof rbTestsDone == 'function') rbTestsDone(status);
 });
 #endif
 

@@ -42,8 +42,10 @@ TEST_F(MainWindow, OpensWithTheStartUpTable) {
 
 TEST_F(MainWindow, HasTheDesignedLayout) {
   TForm1& form = Open();
+#ifndef __EMSCRIPTEN__  // a page's window stands where the page puts it
   EXPECT_EQ(form.Left(), 164);
   EXPECT_EQ(form.Top(), 119);
+#endif
   EXPECT_EQ(form.ClientWidth(), 588);
   EXPECT_EQ(form.ClientHeight(), 401);
   EXPECT_EQ(Box(*form.Image1), (ControlBox{0, 0, 403, 401}));
@@ -59,7 +61,14 @@ TEST_F(MainWindow, HasTheDesignedLayout) {
 
 TEST_F(MainWindow, TabVisitsEditTableAndButtonInTurn) {
   Open();
-  for (const char* next : {"StringGrid1", "Button1", "LabeledEdit1"}) {
+#ifdef __EMSCRIPTEN__
+  // A page's Tab goes on past the window (to the background's chooser below it), as a page's
+  // keyboard users expect, and not round it.
+  const char* const kAfterTheButton = "(none)";
+#else
+  const char* const kAfterTheButton = "LabeledEdit1";
+#endif
+  for (const char* next : {"StringGrid1", "Button1", kAfterTheButton}) {
     driver::Press(Key::kTab);
     EXPECT_EQ(Focused(), next);
   }
@@ -364,10 +373,12 @@ TEST_F(MainWindow, EnterOnTheFocusedButtonSolvesAndEnterElsewhereDoesNot) {
 // Anything named 1.bmp that is not a regular file fails at once, as a missing file does.
 TEST_F(MainWindow, ABackgroundThatIsNoRegularFileFailsAtOnceAsAMissingOne) {
   const std::function<void()> makers[] = {
-      [] { std::filesystem::create_directory("1.bmp"); },
+    [] { std::filesystem::create_directory("1.bmp"); },
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)  // the page's file system has no FIFOs
+    [] { ASSERT_EQ(::mkfifo("1.bmp", 0600), 0); },
+#endif
 #ifndef _WIN32
-      [] { ASSERT_EQ(::mkfifo("1.bmp", 0600), 0); },
-      [] { std::filesystem::create_symlink("nowhere.bmp", "1.bmp"); },
+    [] { std::filesystem::create_symlink("nowhere.bmp", "1.bmp"); },
 #endif
   };
   for (const auto& make : makers) {
@@ -742,7 +753,7 @@ TEST_F(PlaneOutOfTheWindow, ASaveThatFailsSaysWhyAndLeavesWhatWasThere) {
       {Here("no-such-folder/plane.png"), ""},
       {Here("."), ""},
   };
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)  // nor has the page's a /dev/full
   cases.push_back({"/dev/full", "No space left on device."});
 #endif
   for (const Case& c : cases) {
@@ -798,7 +809,9 @@ TEST_F(PlaneOutOfTheWindow, ADroppedFileThatIsNoPointSetChangesNothing) {
       {Here("two-columns.txt"), doesNotFit},
       {Here("utf-16.txt"), doesNotFit},
       {Here("101-rows.txt"), doesNotFit},
+#ifndef __EMSCRIPTEN__  // a browser drops only what it has read
       {Here("missing.txt"), "Cannot open file " + Here("missing.txt") + "."},
+#endif
   };
   const PixelBuffer before = Shown();
   for (const Case& c : cases) {

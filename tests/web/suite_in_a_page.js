@@ -1,8 +1,9 @@
-// Runs a test program built as a page (the widget suites) in Debian's headless Chromium, opened
-// from file://: what it prints is printed here, and its status is this program's. The page's
-// driver (tests/support/WebWindowDriver.cpp) asks for keys through rbDrive, which presses them
-// as the keyboard does (the DevTools protocol's input), each call done once the page has had
-// the events. Exits 77 (skipped) without Debian's chromium.
+// Runs a test program built as a page (the widget and main window suites) in Debian's headless
+// Chromium, opened from file://: what it prints is printed here, and its status is this
+// program's. The page's driver (tests/support/WebWindowDriver.cpp) asks for input through
+// rbDrive, which gives it as the keyboard and the mouse do (the DevTools protocol's input), each
+// call done once the page has had the events. The page may read the clipboard, as a program
+// that pastes reads it. Exits 77 (skipped) without Debian's chromium.
 // Usage: node suite_in_a_page.js TESTS.html
 const fs = require('fs');
 const os = require('os');
@@ -25,11 +26,21 @@ async function press(keyboard, keys) {
   for (const modifier of names.reverse()) await keyboard.up(modifier);
 }
 
+async function drive(tab, action, argument) {
+  const [x, y] = argument.split(',').map(Number);
+  if (action === 'press') await press(tab.keyboard, argument);
+  else if (action === 'type') await tab.keyboard.type(argument);
+  else if (action === 'click') await tab.mouse.click(x, y);
+  else if (action === 'rightclick') await tab.mouse.click(x, y, {button: 'right'});
+  else if (action === 'move') await tab.mouse.move(x, y);
+  else throw new Error(`no such input: ${action}`);
+}
+
 async function main() {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'redblue-suite-'));
-  // Root (CI) needs --no-sandbox.
+  // Root (CI) needs --no-sandbox; the scroll bars show, as they do for a person.
   const browser = await puppeteer.launch({
-    executablePath: chromium, headless: true,
+    executablePath: chromium, headless: true, ignoreDefaultArgs: ['--hide-scrollbars'],
     args: ['--no-sandbox', '--disable-gpu', `--user-data-dir=${path.join(folder, 'profile')}`]});
   try {
     const tab = await browser.newPage();
@@ -40,10 +51,10 @@ async function main() {
       console.log(`the page failed: ${error.message}`);
       finished(1);
     });
-    await tab.exposeFunction('rbDrive', async (action, argument) => {
-      if (action === 'press') await press(tab.keyboard, argument);
-      else if (action === 'type') await tab.keyboard.type(argument);
-    });
+    const cdp = await tab.createCDPSession();
+    for (const name of ['clipboard-read', 'clipboard-write'])
+      await cdp.send('Browser.setPermission', {permission: {name}, setting: 'granted'});
+    await tab.exposeFunction('rbDrive', (action, argument) => drive(tab, action, argument));
     await tab.exposeFunction('rbTestsDone', (code) => finished(code));
     await tab.goto('file://' + page);
     return await status;

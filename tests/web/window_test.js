@@ -111,13 +111,18 @@ async function focusedName(tab) {
 
 async function main() {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'redblue-page-'));
+  // The scroll bars show, as they do for a person.
   const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium', headless: true,
+    executablePath: '/usr/bin/chromium', headless: true, ignoreDefaultArgs: ['--hide-scrollbars'],
     args: ['--no-sandbox', '--disable-gpu', `--user-data-dir=${path.join(folder, 'profile')}`]});
   try {
     const tab = await browser.newPage();
     const errors = [];
     tab.on('pageerror', (error) => errors.push(error.message + ' ' + (error.stack || '').split('\n').slice(0, 12).join(' | ')));
+    // The test copies as another program does, onto the system clipboard.
+    const permissions = await tab.createCDPSession();
+    for (const name of ['clipboard-read', 'clipboard-write'])
+      await permissions.send('Browser.setPermission', {permission: {name}, setting: 'granted'});
     await tab.goto('file://' + page);
     await tab.waitForSelector('.rb-form', {visible: true});
 
@@ -282,10 +287,10 @@ async function main() {
     await tab.focus('input[readonly]');
     await tab.keyboard.press('ArrowDown');
 
-    // A table of 100 pairs pasted at the first cell: N becomes 100, and the solve reports what
-    // redblue-solve answers.
+    // A table of 100 pairs copied in another program (a spreadsheet's tabs) and pasted at the
+    // first cell: N becomes 100, and the solve reports what redblue-solve answers.
     const table = fs.readFileSync(path.join(__dirname, 'tables', 'hundred.txt'), 'utf8');
-    await tab.evaluate((text) => { RB.clipboard = text; }, table.replace(/ /g, '\t'));
+    await tab.evaluate((text) => navigator.clipboard.writeText(text), table.replace(/ /g, '\t'));
     await tab.focus('.rb-grid');
     await tab.keyboard.press('PageUp');
     await tab.keyboard.press('Home');
