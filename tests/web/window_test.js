@@ -1,10 +1,10 @@
-// The window as a page (redblue.html), opened from file:// in Debian's headless Chromium and
-// driven by the keyboard as a person drives it: the start-up table, Tab Tab Space and the
+// The window as a page (redblue.html), opened from file:// or a web server in Debian's headless
+// Chromium and driven by the keyboard as a person drives it: the start-up table, Tab Tab Space and the
 // result box, the plane's pixels against the Linux build's picture, the plane's menu and its
 // short cuts (a save is a download of redblue-solve --picture's very file), another background
 // chosen beside the window, a dropped point-set file, the arrows held down, a bad cell's box,
 // and a pasted table of 100 pairs solved as redblue-solve solves it.
-// Usage: node window_test.js REDBLUE_HTML NATIVE_REDBLUE_SOLVE
+// Usage: node window_test.js REDBLUE_HTML|http://.../redblue.html NATIVE_REDBLUE_SOLVE
 const assert = require('assert');
 const childProcess = require('child_process');
 const fs = require('fs');
@@ -13,6 +13,7 @@ const path = require('path');
 const puppeteer = require('puppeteer-core');
 
 const [page, native] = process.argv.slice(2).map((file) => path.resolve(file));
+const address = /^https?:\/\//.test(process.argv[2]) ? process.argv[2] : 'file://' + page;
 const root = path.resolve(__dirname, '..', '..');
 
 // The 24-bit BMP that redblue-solve --picture writes, as 0xRRGGBB rows, top first.
@@ -123,7 +124,7 @@ async function main() {
     const permissions = await tab.createCDPSession();
     for (const name of ['clipboard-read', 'clipboard-write'])
       await permissions.send('Browser.setPermission', {permission: {name}, setting: 'granted'});
-    await tab.goto('file://' + page);
+    await tab.goto(address);
     await tab.waitForSelector('.rb-form', {visible: true});
 
     // The start-up table, with N focused.
