@@ -305,10 +305,31 @@ async function main() {
     assert.deepStrictEqual(await box(tab),
                            {caption: 'Redblue', text: 'отрезки для минимальной суммы ' + pairs});
     await closeBoxWithEnter(tab);
+
+    // Where the browser does not let the page write the system clipboard, a paste takes the
+    // page's own copy, not what was there before: one cell copied into the next.
+    await permissions.send('Browser.setPermission',
+                           {permission: {name: 'clipboard-write'}, setting: 'denied'});
+    const cellText = (col, row) => tab.evaluate((c, r) =>
+      document.querySelector('.rb-grid').rbCells[r][c].textContent, col, row);
+    await tab.focus('.rb-grid');
+    await tab.keyboard.press('ArrowDown');
+    await tab.keyboard.down('Control');
+    await tab.keyboard.press('KeyC');
+    await tab.keyboard.up('Control');
+    await tab.waitForFunction(() => RB.queue.length === 0);
+    await tab.evaluate(() => RB.clipboardWrite);
+    await tab.keyboard.press('ArrowRight');
+    await tab.keyboard.down('Control');
+    await tab.keyboard.press('KeyV');
+    await tab.keyboard.up('Control');
+    await tab.waitForFunction(() => RB.queue.length === 0);
+    assert.strictEqual(await cellText(2, 2), await cellText(1, 2), 'the page\'s own copy pasted');
+    assert.strictEqual(await tab.$eval('input[readonly]', (n) => n.value), '100');
     assert.deepStrictEqual(errors, [], 'errors in the page');
     console.log('the window in Chromium: start-up table, Tab Tab Space, the plane\'s pixels, ' +
-                'the menu, a chosen background, a dropped table, the arrows, a bad cell and 100 ' +
-                'pasted pairs as on Linux');
+                'the menu, a chosen background, a dropped table, the arrows, a bad cell, 100 ' +
+                'pasted pairs as on Linux, and a paste where the page may not copy');
   } finally {
     await browser.close();
     fs.rmSync(folder, {recursive: true, force: true});
