@@ -89,6 +89,8 @@ FAULTS = [
     ("sparse-side-by-side-stale", "solver/geometric/SparseAssignment.cpp",
      "[&](uint32_t column) { return settledInTurn[column] == turn; });",
      "[&](uint32_t column) { return settledInTurn[column] == turn + 1; });", "solver_tests"),
+    ("matrix-start-not-rematched", "solver/dense/Assignment.cpp",
+     "  search.Rematch(loose);", "  (void)loose;", "solver_tests"),
     ("sparse-tie-reach", "solver/geometric/PairsInReach.h",
      "return !(cost - u - v > reach + (cost + std::fabs(u) + std::fabs(v)) * 0x1p-50);",
      "return !(cost - u - v > reach);", "solver_tests"),

@@ -11,15 +11,22 @@
 
 namespace {
 
-std::optional<TWayArr> SolveGeometrically(const std::vector<TPoint>& redPoints,
-                                          const std::vector<TPoint>& bluePoints,
-                                          const SolveOptions& options) {
+// The geometric path's least assignment, and its way by the tie rule unless its tie graph is
+// too dense for the sparse search.
+struct GeometricOutcome {
+  std::optional<GeometricAssignment> least;
+  std::optional<TWayArr> way;
+};
+
+GeometricOutcome SolveGeometrically(const std::vector<TPoint>& redPoints,
+                                    const std::vector<TPoint>& bluePoints,
+                                    const SolveOptions& options) {
   GeometricOptions geometric;
   geometric.progress = options.progress;
   geometric.threads = options.threads;
-  const std::optional<GeometricAssignment> least =
-      SolveGeometricAssignment(redPoints, bluePoints, geometric);
-  if (!least) return std::nullopt;
+  GeometricOutcome outcome;
+  outcome.least = SolveGeometricAssignment(redPoints, bluePoints, geometric);
+  if (!outcome.least) return outcome;
   // Where the matrix could do it, a tie graph of more than 64 pairs a point goes there: its
   // search would cost the matrix's N^3 in slower arithmetic.
   const size_t n = redPoints.size();
@@ -27,13 +34,19 @@ std::optional<TWayArr> SolveGeometrically(const std::vector<TPoint>& redPoints,
   ties.maxPairs = n <= kMaxMatrixPairs ? 64 * n : static_cast<size_t>(-1);
   ties.threads = options.threads;
   ties.progress = options.progress;
-  return LexFirstWayOverSparsePairs(redPoints, bluePoints, *least, ties);
+  outcome.way = LexFirstWayOverSparsePairs(redPoints, bluePoints, *outcome.least, ties);
+  return outcome;
 }
 
+// The tie rule over the matrix, from a least assignment: the geometric path's where it has one
+// (most of the matrix path's time is otherwise the assignment), else the matrix's own.
 TWayArr SolveOverTheMatrix(const std::vector<TPoint>& redPoints,
-                           const std::vector<TPoint>& bluePoints) {
+                           const std::vector<TPoint>& bluePoints,
+                           const std::optional<GeometricAssignment>& least = std::nullopt) {
   const TLenMatr lenMatr = BuildLenMatr(redPoints, bluePoints);
-  const AssignmentSolution optimum = SolveAssignment(lenMatr);
+  const AssignmentSolution optimum =
+      least ? SolveAssignmentFrom(lenMatr, least->way, least->columnPotential)
+            : SolveAssignment(lenMatr);
   if (redPoints.size() <= kExactWalkLimit) return LexFirstWayByWalk(lenMatr, optimum);
   return LexFirstWayOverMatrix(lenMatr, optimum);
 }
@@ -55,8 +68,9 @@ std::optional<TWayArr> FindBestWay(const std::vector<TPoint>& redPoints,
     if (way) return way;
   }
   if (n >= kGeometricFrom) {
-    std::optional<TWayArr> way = SolveGeometrically(redPoints, bluePoints, options);
-    if (way || n > kMaxMatrixPairs) return way;
+    GeometricOutcome geometric = SolveGeometrically(redPoints, bluePoints, options);
+    if (geometric.way || n > kMaxMatrixPairs) return geometric.way;
+    return SolveOverTheMatrix(redPoints, bluePoints, geometric.least);
   }
   return SolveOverTheMatrix(redPoints, bluePoints);
 }

@@ -22,6 +22,13 @@ struct AssignmentSolution {
 // Which of several optimal ways it returns is arbitrary.
 AssignmentSolution SolveAssignment(const TLenMatr& lenMatr);
 
+// The same from a least way found otherwise (the geometric path's) and its column potentials:
+// the row potentials are taken as high as those allow, and the rows whose pairs are then not
+// tight are matched again, so that the potentials' bound is as close to the least total as the
+// search's from scratch (every bit below it is a bit less of the tie budget's room).
+AssignmentSolution SolveAssignmentFrom(const TLenMatr& lenMatr, const TWayArr& way,
+                                       const std::vector<double>& columnPotential);
+
 // A bound on the rounding error of a reduced cost lenMatr[i][j] - row[i] - column[j], and of
 // any sum of N of them, as the solution's potentials give them.
 DoubleWord ReducedCostErrorBound(const TLenMatr& lenMatr, const AssignmentSolution& solution);

@@ -9,6 +9,7 @@
 #include "solver/dense/Assignment.h"
 #include "solver/dense/LexFirstOptimalWay.h"
 #include "solver/exact/BestWayWalk.h"
+#include "solver/ties/TieBudget.h"
 #include "tests/support/GeometricLayouts.h"
 #include "tests/support/RandomTables.h"
 #include "tests/support/SolverRuns.h"
@@ -88,6 +89,29 @@ TEST(FindBestWay, TakesTheIdentityWhereOneColourIsInOnePlace) {
       }
     }
   }
+}
+
+// Two clusters far apart: nearly every pair lies within the tie budget, too many for the sparse
+// tie rule, and the matrix's tie rule decides them, starting from the geometric path's least
+// assignment; its way lies within the tolerance of the least total.
+TEST(FindBestWay, TiesTwoClustersFarApartWithinTheTolerance) {
+  const size_t n = 1000;
+  const PointTable table = FarApartClusters(12, n);
+  const std::optional<TWayArr> way = FindBestWay(table.red, table.blue);
+  ASSERT_TRUE(way);
+  const TLenMatr lenMatr = BuildLenMatr(table.red, table.blue);
+  const AssignmentSolution least = SolveAssignment(lenMatr);
+  const auto total = [&](const TWayArr& w) {
+    DoubleWord sum = 0.0;
+    for (size_t i = 0; i < n; ++i) sum += lenMatr[i][static_cast<size_t>(w[i])];
+    return sum;
+  };
+  const DoubleWord leastTotal = total(least.way) - least.gap;
+  EXPECT_LE(total(*way) - leastTotal, TieTolerance(n, leastTotal));
+  EXPECT_NE(*way, least.way) << "a table whose ties the rule decides";
+  TWayArr sorted = *way;
+  std::sort(sorted.begin(), sorted.end());
+  for (size_t i = 0; i < n; ++i) ASSERT_EQ(sorted[i], static_cast<int32_t>(i));
 }
 
 TEST(FindBestWay, GivesNoWayForMoreThanItCanHold) {

@@ -74,6 +74,26 @@ struct Layout {
   bool balanced;  // no large-scale surplus of one colour
 };
 
+// Red points around (0, 0) and blue points around (10^8, 0), each at a roughly normal offset
+// with a spread of 1,000: a pair's length is nearly the clusters' distance plus the difference
+// of its points' x, the same sum for every way, and a tiny share of their y, so that nearly
+// every pair lies within the tie budget.
+inline PointTable FarApartClusters(uint64_t seed, size_t n) {
+  TableRandom random(seed);
+  PointTable table;
+  for (auto* points : {&table.red, &table.blue}) {
+    const int32_t centre = points == &table.red ? 0 : 100000000;
+    for (size_t i = 0; i < n; ++i) {
+      int32_t offset[2] = {0, 0};
+      for (int32_t& o : offset) {
+        for (int k = 0; k < 4; ++k) o += random.Between(-1000, 1000);
+      }
+      points->push_back({centre + offset[0], offset[1]});
+    }
+  }
+  return table;
+}
+
 // Uniform, wide, clustered and circular tables at N = 11, 150, 1000, some at 3000, and the tie
 // kinds.
 inline std::vector<Layout> GeometricTestLayouts() {

@@ -38,31 +38,56 @@ DoubleWord ExactTotal(const TWayArr& way, const TLenMatr& lenMatr) {
 // What the tie-break and the walk rely on: a permutation, potentials that bound every way from
 // below (reduced costs not below the rounding bound), and a gap that measures how far the way
 // can lie above the least total, which is tiny.
+void ExpectAWayWithFeasiblePotentialsAndATinyGap(const TLenMatr& lenMatr,
+                                                 const AssignmentSolution& solution) {
+  const size_t n = lenMatr.size();
+  TWayArr sorted = solution.way;
+  std::sort(sorted.begin(), sorted.end());
+  for (size_t i = 0; i < n; ++i) ASSERT_EQ(sorted[i], static_cast<int32_t>(i));
+
+  const DoubleWord bound = ReducedCostErrorBound(lenMatr, solution);
+  DoubleWord dual = 0.0;
+  for (size_t i = 0; i < n; ++i) {
+    dual += solution.rowPotential[i] + solution.columnPotential[i];
+    for (size_t j = 0; j < n; ++j) {
+      const DoubleWord reduced =
+          lenMatr[i][j] - solution.rowPotential[i] - solution.columnPotential[j];
+      EXPECT_GE(reduced, -bound) << reduced.ToDouble() << " at " << i << ", " << j;
+    }
+  }
+  const DoubleWord total = ExactTotal(solution.way, lenMatr);
+  EXPECT_GE(solution.gap, -bound);
+  EXPECT_NEAR((total - dual).ToDouble(), solution.gap.ToDouble(), bound.ToDouble());
+  EXPECT_LE(solution.gap.ToDouble(), 1e-12 * (total.ToDouble() + 1))
+      << "the double-precision search is all but exact";
+}
+
 TEST(SolveAssignment, GivesAWayWithFeasiblePotentialsAndATinyGap) {
   for (const Table& table : Tables()) {
     SCOPED_TRACE(table.name);
     const TLenMatr lenMatr = BuildLenMatr(table.pairs.red, table.pairs.blue);
-    const AssignmentSolution solution = SolveAssignment(lenMatr);
-    const size_t n = lenMatr.size();
-    TWayArr sorted = solution.way;
-    std::sort(sorted.begin(), sorted.end());
-    for (size_t i = 0; i < n; ++i) ASSERT_EQ(sorted[i], static_cast<int32_t>(i));
+    ExpectAWayWithFeasiblePotentialsAndATinyGap(lenMatr, SolveAssignment(lenMatr));
+  }
+}
 
-    const DoubleWord bound = ReducedCostErrorBound(lenMatr, solution);
-    DoubleWord dual = 0.0;
-    for (size_t i = 0; i < n; ++i) {
-      dual += solution.rowPotential[i] + solution.columnPotential[i];
-      for (size_t j = 0; j < n; ++j) {
-        const DoubleWord reduced =
-            lenMatr[i][j] - solution.rowPotential[i] - solution.columnPotential[j];
-        EXPECT_GE(reduced, -bound) << reduced.ToDouble() << " at " << i << ", " << j;
-      }
-    }
-    const DoubleWord total = ExactTotal(solution.way, lenMatr);
-    EXPECT_GE(solution.gap, -bound);
-    EXPECT_NEAR((total - dual).ToDouble(), solution.gap.ToDouble(), bound.ToDouble());
-    EXPECT_LE(solution.gap.ToDouble(), 1e-12 * (total.ToDouble() + 1))
-        << "the double-precision search is all but exact";
+// From a way that is not least and column potentials below the least's, as another search may
+// leave them: the rows whose pairs are then not tight are matched again, to a least way with
+// potentials as good as a search's from scratch.
+TEST(SolveAssignmentFrom, MatchesTheRowsThatAreNotTightAgain) {
+  for (const Table& table : Tables()) {
+    SCOPED_TRACE(table.name);
+    const TLenMatr lenMatr = BuildLenMatr(table.pairs.red, table.pairs.blue);
+    const size_t n = lenMatr.size();
+    const AssignmentSolution scratch = SolveAssignment(lenMatr);
+    TWayArr way = scratch.way;
+    std::swap(way.front(), way.back());
+    std::vector<double> columnPotential;
+    for (size_t j = 0; j < n; ++j)
+      columnPotential.push_back(scratch.columnPotential[j].ToDouble() - 0.5 * (j % 3));
+    const AssignmentSolution from = SolveAssignmentFrom(lenMatr, way, columnPotential);
+    ExpectAWayWithFeasiblePotentialsAndATinyGap(lenMatr, from);
+    const double least = ExactTotal(scratch.way, lenMatr).ToDouble();
+    EXPECT_NEAR(ExactTotal(from.way, lenMatr).ToDouble(), least, 1e-9 * (1 + least));
   }
 }
 
