@@ -6,14 +6,17 @@
 #include "tests/support/TieTables.h"
 
 // Writes a seeded table in redblue-solve's format, for the large benchmarks:
-//   make_table uniform|wide|circles|clusters|TIE_SHAPE|LINE_SHAPE N SEED
+//   make_table uniform|wide|circles|clusters|farclusters|TIE_SHAPE|LINE_SHAPE N SEED
 // (the tie shapes: equal, redspot, bluespot, corners, line, lattice, repeated, tinyrange; the
 // line shapes: wideline, diagonal, slopeline; crowd and crowdnear: 45 % of the points of each
-// colour at one place, the rest over -10^6..10^6 or -200..200)
+// colour at one place, the rest over -10^6..10^6 or -200..200; farclusters: red around (0, 0),
+// blue around (10^8, 0))
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::fprintf(stderr,
-                 "usage: make_table uniform|wide|circles|clusters|TIE_SHAPE|LINE_SHAPE N SEED\n");
+    std::fprintf(
+        stderr,
+        "usage: make_table uniform|wide|circles|clusters|farclusters|TIE_SHAPE|LINE_SHAPE N "
+        "SEED\n");
     return 2;
   }
   const std::string layout = argv[1];
@@ -28,6 +31,8 @@ int main(int argc, char** argv) {
     table = Circles(seed, n);
   } else if (layout == "clusters") {
     table = SeparatedClusters(seed, n);
+  } else if (layout == "farclusters") {
+    table = FarApartClusters(seed, n);
   } else if (layout == "crowd") {
     table = CrowdInNoise(seed, n);
   } else if (layout == "crowdnear") {
