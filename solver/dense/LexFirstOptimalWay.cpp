@@ -12,6 +12,7 @@ namespace {
 // Every pair of the matrix is one the tie-break may use.
 class MatrixPairs {
  public:
+  static constexpr bool kEveryPair = true;
   explicit MatrixPairs(const TLenMatr& lenMatr) : lenMatr_(lenMatr) {}
 
   size_t Size() const { return lenMatr_.size(); }

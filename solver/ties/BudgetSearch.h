@@ -15,6 +15,10 @@
 // each with the node whose distance it costs and its pair's reduced cost. The search stops as
 // soon as the first candidate that can be had is known, which is once every earlier one is
 // ruled out: its node done and too far, or the search past what it could afford.
+//
+// Where nearly every node is reached from each one done (the matrix's pairs), the next node is
+// found by a scan of the open ones instead of a heap, which would take an entry for every offer;
+// both take the nodes in the same order.
 class BudgetSearch {
  public:
   struct Candidate {
@@ -28,13 +32,21 @@ class BudgetSearch {
     DoubleWord doneBound;  // every node done lies within it, every other one beyond it
   };
 
-  explicit BudgetSearch(size_t nodes)
-      : distance_(nodes), via_(nodes), done_(nodes, 0), seen_(nodes, 0) {}
+  enum class Order { kHeap, kScan };
+  explicit BudgetSearch(size_t nodes, Order order = Order::kHeap)
+      : scan_(order == Order::kScan),
+        distance_(nodes),
+        distanceCopy_(nodes),
+        via_(nodes),
+        tie_(scan_ ? nodes : 0),
+        done_(nodes, 0),
+        seen_(nodes, 0) {}
 
   // A new search within `limit`; the candidates are added next.
   void Start(DoubleWord limit) {
     for (size_t node : reached_) done_[node] = seen_[node] = 0;
     reached_.clear();
+    open_.clear();
     heap_.clear();
     candidates_.clear();
     limit_ = limit;
@@ -48,10 +60,18 @@ class BudgetSearch {
   // shortest so far; `tie` orders nodes of one distance (the smaller first).
   void Offer(size_t node, DoubleWord cost, size_t via, uint64_t tie) {
     if (cost > limit_ || (seen_[node] && !(cost < distance_[node]))) return;
-    if (!seen_[node]) reached_.push_back(node);
+    if (!seen_[node]) {
+      reached_.push_back(node);
+      if (scan_) open_.push_back(node);
+    }
     seen_[node] = 1;
     distance_[node] = cost;
+    distanceCopy_[node] = cost.ToDouble();
     via_[node] = via;
+    if (scan_) {
+      tie_[node] = tie;
+      return;
+    }
     heap_.push_back({cost, tie, node});
     std::push_heap(heap_.begin(), heap_.end(), Later);
   }
@@ -61,15 +81,11 @@ class BudgetSearch {
   template <class Relax>
   std::optional<Move> Run(Relax relax) {
     next_ = 0;
-    while (!heap_.empty()) {
-      std::pop_heap(heap_.begin(), heap_.end(), Later);
-      const Entry entry = heap_.back();
-      heap_.pop_back();
-      if (done_[entry.node] || distance_[entry.node] < entry.distance) continue;
-      done_[entry.node] = 1;
-      if (std::optional<Move> move = FirstHad(entry.distance)) return move;
+    for (std::optional<size_t> node = TakeNearest(); node; node = TakeNearest()) {
+      done_[*node] = 1;
+      if (std::optional<Move> move = FirstHad(distance_[*node])) return move;
       if (next_ == candidates_.size()) return std::nullopt;
-      relax(entry.node, entry.distance);
+      relax(*node, distance_[*node]);
     }
     // Every node within the limit is done; the others lie beyond it.
     std::optional<Move> move = FirstHad(DoubleWord::Infinity());
@@ -78,6 +94,11 @@ class BudgetSearch {
   }
 
   bool Done(size_t node) const { return done_[node] != 0; }
+  // Whether a path of about `cost` (a quick test's value, off by at most `slack`) may be
+  // shorter than the node's: false only where Offer would pass it over.
+  bool MayShorten(size_t node, double cost, double slack) const {
+    return !seen_[node] || cost <= distanceCopy_[node] + 2.0 * slack;
+  }
   size_t Via(size_t node) const { return via_[node]; }
   const std::vector<size_t>& Vias() const { return via_; }
   // After a move: `shift(node, by)` for each node done, whose potential moves by how far it
@@ -99,6 +120,31 @@ class BudgetSearch {
     return b.distance < a.distance || (b.distance == a.distance && b.tie < a.tie);
   }
 
+  // The open node of the least distance, of those at one distance the one of the least tie.
+  std::optional<size_t> TakeNearest() {
+    if (scan_) {
+      if (open_.empty()) return std::nullopt;
+      size_t best = 0;
+      for (size_t k = 1; k < open_.size(); ++k) {
+        const size_t node = open_[k], bestNode = open_[best];
+        if (distance_[node] < distance_[bestNode] ||
+            (distance_[node] == distance_[bestNode] && tie_[node] < tie_[bestNode]))
+          best = k;
+      }
+      const size_t node = open_[best];
+      open_[best] = open_.back();
+      open_.pop_back();
+      return node;
+    }
+    while (!heap_.empty()) {
+      std::pop_heap(heap_.begin(), heap_.end(), Later);
+      const Entry entry = heap_.back();
+      heap_.pop_back();
+      if (!done_[entry.node] && !(distance_[entry.node] < entry.distance)) return entry.node;
+    }
+    return std::nullopt;
+  }
+
   // The first candidate that can be had, once known; `frontier` bounds the nodes not done.
   std::optional<Move> FirstHad(DoubleWord frontier) {
     for (; next_ < candidates_.size(); ++next_) {
@@ -113,10 +159,14 @@ class BudgetSearch {
     return std::nullopt;
   }
 
+  bool scan_;
   std::vector<DoubleWord> distance_;
+  std::vector<double> distanceCopy_;  // distance_ in double precision
   std::vector<size_t> via_;
+  std::vector<uint64_t> tie_;      // a scan's: what orders nodes of one distance
   std::vector<char> done_, seen_;  // seen_: has a distance
   std::vector<size_t> reached_;    // the nodes this search gave a distance
+  std::vector<size_t> open_;       // a scan's: those not yet done
   std::vector<Entry> heap_;        // nodes with a distance, not yet done
   std::vector<Candidate> candidates_;
   size_t next_ = 0;  // the first candidate not yet ruled out

@@ -32,6 +32,7 @@ struct TieStart {
 //     visit(column) for the row's columns below `end`, ascending, until visit returns true;
 //   void ForEachRowAfter(size_t column, size_t row, F visit) const;
 //     visit(k) for every row k > row that has the pair (k, column).
+// and, where every pair is one (the matrix), `static constexpr bool kEveryPair = true;`.
 // The distance matrix gives every pair; the geometric path the pairs within the budget.
 // `settled`, if given, hears how many rows are settled after every kRowsBetweenReports.
 template <class Pairs>
@@ -57,7 +58,7 @@ class BudgetedLexFirst {
                     0.0),
         column_(n_),
         owner_(n_),
-        search_(n_) {
+        search_(n_, EveryPair() ? BudgetSearch::Order::kScan : BudgetSearch::Order::kHeap) {
     for (size_t i = 0; i < n_; ++i) {
       column_[i] = static_cast<size_t>(start.way[i]);
       owner_[column_[i]] = i;
@@ -76,6 +77,13 @@ class BudgetedLexFirst {
   }
 
  private:
+  static constexpr bool EveryPair() {
+    if constexpr (requires { Pairs::kEveryPair; }) {
+      return Pairs::kEveryPair;
+    } else {
+      return false;
+    }
+  }
   DoubleWord Reduced(size_t row, size_t column) const {
     return potentials_.Reduced(pairs_.Cost(row, column), row, column);
   }
@@ -122,18 +130,19 @@ class BudgetedLexFirst {
   // takes the next, ...); its via is the column it moves to. A column's candidate costs its
   // row's distance. Of rows at one distance, the one of the smaller column is taken first, so
   // that where everything ties the first candidate's row comes first. A pair is looked at in
-  // double precision first, in the loop over rows: one that comes out beyond the limit by more
-  // than its rounding is passed over. A reduced cost below zero is rounding; taken as zero, it
-  // cannot make a row look nearer than one taken before it, which would let the rounding grow
-  // from step to step.
+  // double precision first, in the loop over rows: one that comes out beyond the limit, or
+  // beyond the row's distance so far, by more than its rounding is passed over. A reduced cost
+  // below zero is rounding; taken as zero, it cannot make a row look nearer than one taken before
+  // it, which would let the rounding grow from step to step.
   std::optional<BudgetSearch::Move> SearchFirstCandidate(size_t row, DoubleWord limit) {
-    const double looseLimit = potentials_.Loose(limit);
+    const double looseLimit = potentials_.Loose(limit), slack = potentials_.CopySlack();
     const auto offerThrough = [&](size_t via, DoubleWord least) {
       const double looseBase = least.ToDouble() - potentials_.ColumnCopy(via);
       pairs_.ForEachRowAfter(via, row, [&](size_t k) {
         if (search_.Done(k)) return;
         const double cost = pairs_.Cost(k, via);
-        if (cost - potentials_.RowCopy(k) + looseBase > looseLimit) return;
+        const double loose = cost - potentials_.RowCopy(k) + looseBase;
+        if (loose > looseLimit || !search_.MayShorten(k, loose, slack)) return;
         search_.Offer(k, least + std::max(DoubleWord(0.0), potentials_.Reduced(cost, k, via)), via,
                       column_[k]);
       });

@@ -40,6 +40,8 @@ class TiePotentials {
   DoubleWord Left() const { return budget_ - spent_; }
   // A limit as the quick tests compare with it: with room for their rounding.
   double Loose(DoubleWord limit) const { return limit.ToDouble() + copySlack_.Value(); }
+  // How far a quick test's value can be off.
+  double CopySlack() const { return copySlack_.Value(); }
 
   void Spend(DoubleWord amount) { spent_ += amount; }
   void AddToRow(size_t row, DoubleWord by) {
