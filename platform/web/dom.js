@@ -14,6 +14,13 @@ mergeInto(LibraryManager.library, {
       (parent.rbInner || parent).appendChild(element);
       return id;
     },
+    // A text for the program, malloc'd: the program takes it and frees it.
+    newText: function (text) {
+      var units = lengthBytesUTF8(text) + 1;
+      var buffer = _malloc(units);
+      stringToUTF8(text, buffer, units);
+      return buffer;
+    },
     // The page's events wait here for the program's loop (TApplication::Run), which takes them
     // one at a time on its own stack: a box that one of them opens then waits on that stack too.
     queue: [],
@@ -375,10 +382,7 @@ mergeInto(LibraryManager.library, {
       editor.remove();
       if (focused) element.focus();
     }
-    var units = lengthBytesUTF8(text) + 1;
-    var buffer = _malloc(units);
-    stringToUTF8(text, buffer, units);
-    return buffer;
+    return RB.newText(text);
   },
 
   rb_destroy__deps: ['$RB'],
@@ -442,10 +446,7 @@ mergeInto(LibraryManager.library, {
   rb_text: function (id) {
     var element = RB.elements[id];
     var text = element.tagName === 'INPUT' ? element.value : element.textContent;
-    var units = lengthBytesUTF8(text) + 1;
-    var buffer = _malloc(units);
-    stringToUTF8(text, buffer, units);
-    return buffer;
+    return RB.newText(text);
   },
 
   // N for a screen reader: a spin button with its value and range.
@@ -517,11 +518,8 @@ mergeInto(LibraryManager.library, {
   rb_take_event: function (event) {
     var next = RB.queue.shift();
     if (!next) return 0;
-    var units = lengthBytesUTF8(next[5]) + 1;
-    var text = _malloc(units);
-    stringToUTF8(next[5], text, units);
     for (var k = 0; k < 5; ++k) HEAP32[(event >> 2) + k] = next[k];
-    HEAP32[(event >> 2) + 5] = text;
+    HEAP32[(event >> 2) + 5] = RB.newText(next[5]);
     return 1;
   },
 
@@ -665,10 +663,7 @@ mergeInto(LibraryManager.library, {
 
   rb_clipboard__deps: ['$RB'],
   rb_clipboard: function () {
-    var units = lengthBytesUTF8(RB.clipboard) + 1;
-    var buffer = _malloc(units);
-    stringToUTF8(RB.clipboard, buffer, units);
-    return buffer;
+    return RB.newText(RB.clipboard);
   },
 
   rb_set_clipboard__deps: ['$RB'],

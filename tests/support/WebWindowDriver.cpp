@@ -32,18 +32,12 @@ EM_ASYNC_JS(void, rb_drive, (const char* action, const char* argument), {
 EM_JS(char*, rb_page_point, (int id, int x, int y), {
   var place = RB.elements[id].getBoundingClientRect();
   var text = Math.round(place.left + x) + ',' + Math.round(place.top + y);
-  var units = lengthBytesUTF8(text) + 1;
-  var buffer = _malloc(units);
-  stringToUTF8(text, buffer, units);
-  return buffer;
+  return RB.newText(text);
 });
 
 EM_JS(char*, rb_title, (int id), {
   var text = RB.elements[id].title;
-  var units = lengthBytesUTF8(text) + 1;
-  var buffer = _malloc(units);
-  stringToUTF8(text, buffer, units);
-  return buffer;
+  return RB.newText(text);
 });
 
 // Where a table shows a cell across, from the left edge of the area inside its border; the
@@ -100,10 +94,7 @@ EM_JS(void, rb_start_box_visit, (const char* closeWith), {
 // What the visit found, its fields apart by the unit separator (U+001F), malloc'd.
 EM_ASYNC_JS(char*, rb_box_visit, (), {
   var text = (await RB.boxVisit).join(String.fromCharCode(31));
-  var units = lengthBytesUTF8(text) + 1;
-  var buffer = _malloc(units);
-  stringToUTF8(text, buffer, units);
-  return buffer;
+  return RB.newText(text);
 });
 
 // A menu met from when it is up: its items, then the one wanted chosen by the arrows and
@@ -138,10 +129,7 @@ EM_JS(void, rb_start_menu_visit, (const char* choose), {
 EM_ASYNC_JS(char*, rb_menu_visit, (), {
   if (RB.endMenuVisit) RB.endMenuVisit();
   var text = (await RB.menuVisit).join(String.fromCharCode(10));
-  var units = lengthBytesUTF8(text) + 1;
-  var buffer = _malloc(units);
-  stringToUTF8(text, buffer, units);
-  return buffer;
+  return RB.newText(text);
 });
 
 // The picture on the system's clipboard as 0xFFRRGGBB words into `pixels` (room for `room`),

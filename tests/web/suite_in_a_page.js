@@ -15,16 +15,8 @@ if (!fs.existsSync(chromium)) {
   process.exit(77);
 }
 const puppeteer = require('puppeteer-core');
+const {press} = require('./keys');
 const page = path.resolve(process.argv[2]);
-
-// "Shift+Tab": the modifiers held while the last key is pressed, then let go.
-async function press(keyboard, keys) {
-  const names = keys.split('+');
-  const key = names.pop();
-  for (const modifier of names) await keyboard.down(modifier);
-  await keyboard.press(key);
-  for (const modifier of names.reverse()) await keyboard.up(modifier);
-}
 
 async function drive(tab, action, argument) {
   const [x, y] = argument.split(',').map(Number);

@@ -11,6 +11,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const {press} = require('./keys');
 
 const [page, native] = process.argv.slice(2).map((file) => path.resolve(file));
 const address = /^https?:\/\//.test(process.argv[2]) ? process.argv[2] : 'file://' + page;
@@ -191,17 +192,11 @@ async function main() {
     // browser may hold a second download back for the user to allow), and Ctrl+Shift+C is the
     // picture's copy, not the table's.
     await tab.focus('.rb-grid');
-    await tab.keyboard.down('Control');
-    await tab.keyboard.press('KeyS');
-    await tab.keyboard.up('Control');
+    await press(tab.keyboard, 'Control+KeyS');
     await tab.waitForFunction(() => RB.downloads === 2);
     await tab.evaluate(() => { RB.clipboard = 'before'; });
     await tab.focus('.rb-grid');
-    await tab.keyboard.down('Control');
-    await tab.keyboard.down('Shift');
-    await tab.keyboard.press('KeyC');
-    await tab.keyboard.up('Shift');
-    await tab.keyboard.up('Control');
+    await press(tab.keyboard, 'Control+Shift+KeyC');
     await tab.waitForFunction(() => RB.queue.length === 0);
     assert.strictEqual(await tab.evaluate(() => RB.clipboard), 'before', 'no cell copied');
 
@@ -295,9 +290,7 @@ async function main() {
     await tab.focus('.rb-grid');
     await tab.keyboard.press('PageUp');
     await tab.keyboard.press('Home');
-    await tab.keyboard.down('Control');
-    await tab.keyboard.press('KeyV');
-    await tab.keyboard.up('Control');
+    await press(tab.keyboard, 'Control+KeyV');
     await tab.waitForFunction(() => document.querySelector('input[readonly]').value === '100');
     await tab.focus('.rb-button');
     await tab.keyboard.press('Space');
@@ -314,15 +307,11 @@ async function main() {
       document.querySelector('.rb-grid').rbCells[r][c].textContent, col, row);
     await tab.focus('.rb-grid');
     await tab.keyboard.press('ArrowDown');
-    await tab.keyboard.down('Control');
-    await tab.keyboard.press('KeyC');
-    await tab.keyboard.up('Control');
+    await press(tab.keyboard, 'Control+KeyC');
     await tab.waitForFunction(() => RB.queue.length === 0);
     await tab.evaluate(() => RB.clipboardWrite);
     await tab.keyboard.press('ArrowRight');
-    await tab.keyboard.down('Control');
-    await tab.keyboard.press('KeyV');
-    await tab.keyboard.up('Control');
+    await press(tab.keyboard, 'Control+KeyV');
     await tab.waitForFunction(() => RB.queue.length === 0);
     assert.strictEqual(await cellText(2, 2), await cellText(1, 2), 'the page\'s own copy pasted');
     assert.strictEqual(await tab.$eval('input[readonly]', (n) => n.value), '100');
