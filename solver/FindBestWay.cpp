@@ -1,5 +1,7 @@
 #include "solver/FindBestWay.h"
 
+#include <algorithm>
+
 #include "solver/arithmetic/Distance.h"
 #include "solver/dense/Assignment.h"
 #include "solver/dense/LexFirstOptimalWay.h"
@@ -10,6 +12,16 @@
 #include "solver/ties/EveryWayTies.h"
 
 namespace {
+
+// The most pairs a tie graph may have for the sparse tie rule; past them the rule over every
+// pair is quicker (docs/performance.md, "Two clusters far apart"): half of all pairs where the
+// graph can be held (its heap and lists then cost more than a scan of every pair), an eighth
+// where it cannot and would be found again through the trees. Below them, the N distances a
+// step that the rule over every pair works out cost more.
+size_t MostPairsForTheSparseTieRule(size_t n) {
+  const size_t all = n * n;
+  return all / 2 <= kMaxHeldTiePairs ? all / 2 : std::max(kMaxHeldTiePairs, all / 8);
+}
 
 // The geometric path's least assignment, and its way by the tie rule unless its tie graph is
 // too dense for the sparse search.
@@ -27,28 +39,32 @@ GeometricOutcome SolveGeometrically(const std::vector<TPoint>& redPoints,
   GeometricOutcome outcome;
   outcome.least = SolveGeometricAssignment(redPoints, bluePoints, geometric);
   if (!outcome.least) return outcome;
-  // Where the matrix could do it, a tie graph of more than 64 pairs a point goes there: its
-  // search would cost the matrix's N^3 in slower arithmetic.
   const size_t n = redPoints.size();
   SparseTieOptions ties;
-  ties.maxPairs = n <= kMaxMatrixPairs ? 64 * n : static_cast<size_t>(-1);
+  ties.maxPairs = MostPairsForTheSparseTieRule(n);
   ties.threads = options.threads;
   ties.progress = options.progress;
   outcome.way = LexFirstWayOverSparsePairs(redPoints, bluePoints, *outcome.least, ties);
   return outcome;
 }
 
-// The tie rule over the matrix, from a least assignment: the geometric path's where it has one
-// (most of the matrix path's time is otherwise the assignment), else the matrix's own.
+// The tie rule over the matrix, for tables too small for the geometric path or past its limits.
 TWayArr SolveOverTheMatrix(const std::vector<TPoint>& redPoints,
-                           const std::vector<TPoint>& bluePoints,
-                           const std::optional<GeometricAssignment>& least = std::nullopt) {
+                           const std::vector<TPoint>& bluePoints) {
   const TLenMatr lenMatr = BuildLenMatr(redPoints, bluePoints);
-  const AssignmentSolution optimum =
-      least ? SolveAssignmentFrom(lenMatr, least->way, least->columnPotential)
-            : SolveAssignment(lenMatr);
+  const AssignmentSolution optimum = SolveAssignment(lenMatr);
   if (redPoints.size() <= kExactWalkLimit) return LexFirstWayByWalk(lenMatr, optimum);
   return LexFirstWayOverMatrix(lenMatr, optimum);
+}
+
+// The tie rule over every pair, from the geometric path's least assignment (from scratch, the
+// assignment took most of the time), each distance worked out from the points when it is read.
+TWayArr SolveOverEveryPair(const std::vector<TPoint>& redPoints,
+                           const std::vector<TPoint>& bluePoints,
+                           const GeometricAssignment& least) {
+  const AssignmentSolution optimum =
+      SolveAssignmentFrom(redPoints, bluePoints, least.way, least.columnPotential);
+  return LexFirstWayOverEveryPair(redPoints, bluePoints, optimum);
 }
 
 }  // namespace
@@ -69,8 +85,9 @@ std::optional<TWayArr> FindBestWay(const std::vector<TPoint>& redPoints,
   }
   if (n >= kGeometricFrom) {
     GeometricOutcome geometric = SolveGeometrically(redPoints, bluePoints, options);
-    if (geometric.way || n > kMaxMatrixPairs) return geometric.way;
-    return SolveOverTheMatrix(redPoints, bluePoints, geometric.least);
+    if (geometric.way) return geometric.way;
+    if (geometric.least) return SolveOverEveryPair(redPoints, bluePoints, *geometric.least);
+    if (n > kMaxMatrixPairs) return std::nullopt;
   }
   return SolveOverTheMatrix(redPoints, bluePoints);
 }

@@ -27,8 +27,8 @@ inline constexpr size_t kByPlaceFrom = 11;
 inline constexpr size_t kMaxPairs = 1000000;
 
 // Beyond this many pairs the distance matrix alone would take more than 256 MB. Up to it, a
-// table whose ties are too many for the geometric path's limits (thousands of points in one
-// place) is solved over the matrix instead.
+// table past the geometric path's limits (more candidate pairs than it holds) is solved over
+// the matrix instead.
 inline constexpr size_t kMaxMatrixPairs = 5792;
 
 // The way of least total length from red to blue points (both of the same length, at least 1),

@@ -36,42 +36,53 @@ bool Within(const std::vector<TPoint>& points, int32_t limit) {
 constexpr int32_t kHalfTheRange = int32_t{1} << 30;
 constexpr int32_t kSmallRange = int32_t{1} << 19;
 
-// One row in two passes, each simple enough to run at the processor's full rate: squares and
-// their double square roots, then the test that the double root is the one rounding twice
-// gives.
-void FillRow(TPoint red, const std::vector<TPoint>& blue, bool small,
+// One row from element `from` on, in two passes, each simple enough to run at the processor's
+// full rate: squares and their double square roots, then the test that the double root is the
+// one rounding twice gives.
+void FillRow(TPoint red, const std::vector<TPoint>& blue, size_t from, bool small,
              std::vector<uint64_t>& squared, std::vector<double>& row) {
   const size_t n = blue.size();
-  for (size_t j = 0; j < n; ++j) {
+  for (size_t j = from; j < n; ++j) {
     const int64_t dx = static_cast<int64_t>(red.X) - blue[j].X;
     const int64_t dy = static_cast<int64_t>(red.Y) - blue[j].Y;
     squared[j] = static_cast<uint64_t>(dx * dx + dy * dy);
     row[j] = DoubleRoot(squared[j]);
   }
   if (small) {
-    for (size_t j = 0; j < n; ++j) {
+    for (size_t j = from; j < n; ++j) {
       if (!SmallDoubleRootIsExtendedRoot(row[j])) row[j] = SqrtRoundedExactly(squared[j]);
     }
     return;
   }
-  for (size_t j = 0; j < n; ++j) {
-    if (!DoubleRootIsExtendedRoot(squared[j], row[j])) row[j] = SqrtRoundedExactly(squared[j]);
+  for (size_t j = from; j < n; ++j) {
+    if (!DoubleRootIsExtendedRoot(squared[j], row[j])) {
+      row[j] = extended_detail::SqrtRoundedNearRoot(squared[j], row[j]);
+    }
   }
 }
 
 }  // namespace
 
+DistanceRows::DistanceRows(const std::vector<TPoint>& red, const std::vector<TPoint>& blue)
+    : red_(red),
+      blue_(blue),
+      fast_(Within(red, kHalfTheRange) && Within(blue, kHalfTheRange)),
+      small_(fast_ && Within(red, kSmallRange) && Within(blue, kSmallRange)),
+      squared_(fast_ ? blue.size() : 0) {}
+
+void DistanceRows::Fill(size_t i, std::vector<double>& row, size_t from) const {
+  row.resize(blue_.size());
+  if (fast_) {
+    FillRow(red_[i], blue_, from, small_, squared_, row);
+    return;
+  }
+  for (size_t j = from; j < blue_.size(); ++j) row[j] = PointDistance(red_[i], blue_[j]);
+}
+
 TLenMatr BuildLenMatr(const std::vector<TPoint>& red, const std::vector<TPoint>& blue) {
-  TLenMatr lenMatr(red.size(), std::vector<double>(blue.size()));
-  if (Within(red, kHalfTheRange) && Within(blue, kHalfTheRange)) {
-    const bool small = Within(red, kSmallRange) && Within(blue, kSmallRange);
-    std::vector<uint64_t> squared(blue.size());
-    for (size_t i = 0; i < red.size(); ++i) FillRow(red[i], blue, small, squared, lenMatr[i]);
-    return lenMatr;
-  }
-  for (size_t i = 0; i < red.size(); ++i) {
-    for (size_t j = 0; j < blue.size(); ++j) lenMatr[i][j] = PointDistance(red[i], blue[j]);
-  }
+  const DistanceRows rows(red, blue);
+  TLenMatr lenMatr(red.size());
+  for (size_t i = 0; i < red.size(); ++i) rows.Fill(i, lenMatr[i]);
   return lenMatr;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "geometry/TPoint.h"
@@ -8,6 +10,23 @@
 // The Euclidean distance between two points: the exact squared distance (128-bit integers),
 // its square root in extended precision, rounded once to double.
 double PointDistance(TPoint red, TPoint blue);
+
+// The distance matrix's rows one at a time, for searches that read a row at once but cannot
+// hold the whole matrix: row i's element j is PointDistance(red[i], blue[j]), filled from
+// element `from` on. The distance is symmetric, so with the colours changed over the rows are
+// the matrix's columns.
+class DistanceRows {
+ public:
+  DistanceRows(const std::vector<TPoint>& red, const std::vector<TPoint>& blue);
+  size_t Size() const { return red_.size(); }
+  void Fill(size_t i, std::vector<double>& row, size_t from = 0) const;
+
+ private:
+  const std::vector<TPoint>& red_;
+  const std::vector<TPoint>& blue_;
+  bool fast_, small_;  // how every squared distance may be taken (see Distance.cpp)
+  mutable std::vector<uint64_t> squared_;
+};
 
 // LenMatr[i][j] = PointDistance(red[i], blue[j]).
 TLenMatr BuildLenMatr(const std::vector<TPoint>& red, const std::vector<TPoint>& blue);

@@ -77,3 +77,13 @@ double SqrtRoundedExactly(UInt128 value) {
   const UInt128 rounded = RoundToSignificand(root, 53);
   return std::ldexp(static_cast<double>(static_cast<uint64_t>(rounded >> 11)), 11 - shift);
 }
+
+double extended_detail::SqrtRoundedNearRoot(uint64_t value, double root) {
+  const uint64_t bits = BitCast<uint64_t>(root);
+  const double neighbour = BitCast<double>(RootRemainder(value, root) > 0 ? bits + 1 : bits - 1);
+  if ((BitCast<uint64_t>(neighbour) & 0x000FFFFFFFFFFFFFu) != 0 &&
+      DoubleRootIsExtendedRoot(value, neighbour)) {
+    return neighbour;
+  }
+  return SqrtRoundedExactly(value);
+}

@@ -60,32 +60,56 @@ double SqrtRoundedExactly(UInt128 value);
 // care: with the true root below it, it comes only from a value that rounds to a power of
 // four, whose root lies within an eighth of a unit of it; and a midpoint next to a power of
 // two rounds to the power of two.
-inline bool DoubleRootIsExtendedRoot(uint64_t value, double root) {
-  const uint64_t bits = BitCast<uint64_t>(root);
-  const uint64_t significand = (bits & 0x000FFFFFFFFFFFFFu) | (uint64_t{1} << 52);
-  const int scale = 2 * (1075 - static_cast<int>(bits >> 52));  // -2e: 42 to 104, or more for 0
-  const uint64_t scaled = scale < 64 ? value << scale : 0;
-  const int64_t r = static_cast<int64_t>(scaled - significand * significand);
+namespace extended_detail {
+
+inline uint64_t Significand(double root) {
+  return (BitCast<uint64_t>(root) & 0x000FFFFFFFFFFFFFu) | (uint64_t{1} << 52);
+}
+
+// R for a root of `value` (below 2^63) as DoubleRootIsExtendedRoot takes it.
+inline int64_t RootRemainder(uint64_t value, double root) {
+  const uint64_t significand = Significand(root);
+  const int scale = 2 * (1075 - static_cast<int>(BitCast<uint64_t>(root) >> 52));  // -2e
+  const uint64_t scaled = scale < 64 ? value << scale : 0;  // scale: 42 to 104, or more for 0
+  return static_cast<int64_t>(scaled - significand * significand);
+}
+
+inline bool RemainderIsSmall(int64_t r, double root) {
   const uint64_t distance = static_cast<uint64_t>(r < 0 ? -r : r);
-  return distance + (uint64_t{1} << 43) < significand;
+  return distance + (uint64_t{1} << 43) < Significand(root);
+}
+
+}  // namespace extended_detail
+
+inline bool DoubleRootIsExtendedRoot(uint64_t value, double root) {
+  return extended_detail::RemainderIsSmall(extended_detail::RootRemainder(value, root), root);
 }
 
 // The same test for a value below 2^41, whose root is below 2^20.5: value 4^-e is then a
 // multiple of 2^64, and R = -M^2 modulo 2^64 depends on the root alone.
 inline bool SmallDoubleRootIsExtendedRoot(double root) {
-  const uint64_t significand =
-      (BitCast<uint64_t>(root) & 0x000FFFFFFFFFFFFFu) | (uint64_t{1} << 52);
-  const int64_t r = -static_cast<int64_t>(significand * significand);
-  const uint64_t distance = static_cast<uint64_t>(r < 0 ? -r : r);
-  return distance + (uint64_t{1} << 43) < significand;
+  const uint64_t significand = extended_detail::Significand(root);
+  return extended_detail::RemainderIsSmall(-static_cast<int64_t>(significand * significand), root);
 }
 
 inline double DoubleRoot(uint64_t value) {
   return std::sqrt(static_cast<double>(static_cast<int64_t>(value)));
 }
 
+namespace extended_detail {
+
+// SqrtRounded where the double root fails the test: above 2^53, where the value as a double is
+// itself rounded, the root is often one unit off (one value in six near 10^16), and then the
+// neighbour on the true root's side (R's sign) passes the same test. A neighbour that is a power
+// of two is left to the exact way, as the test's reasoning about powers of two holds for a
+// hardware root only.
+double SqrtRoundedNearRoot(uint64_t value, double root);
+
+}  // namespace extended_detail
+
 // SqrtRoundedExactly for an integer below 2^63, fast.
 inline double SqrtRounded(uint64_t value) {
   const double root = DoubleRoot(value);
-  return DoubleRootIsExtendedRoot(value, root) ? root : SqrtRoundedExactly(value);
+  return DoubleRootIsExtendedRoot(value, root) ? root
+                                               : extended_detail::SqrtRoundedNearRoot(value, root);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "geometry/TPoint.h"
 #include "solver/Ways.h"
 #include "solver/arithmetic/DoubleWord.h"
 
@@ -27,6 +28,11 @@ AssignmentSolution SolveAssignment(const TLenMatr& lenMatr);
 // tight are matched again, so that the potentials' bound is as close to the least total as the
 // search's from scratch (every bit below it is a bit less of the tie budget's room).
 AssignmentSolution SolveAssignmentFrom(const TLenMatr& lenMatr, const TWayArr& way,
+                                       const std::vector<double>& columnPotential);
+// The same without the matrix: each row's distances are worked out from the points when the
+// search reads it, the same distances in memory in proportion to N.
+AssignmentSolution SolveAssignmentFrom(const std::vector<TPoint>& red,
+                                       const std::vector<TPoint>& blue, const TWayArr& way,
                                        const std::vector<double>& columnPotential);
 
 // A bound on the rounding error of a reduced cost lenMatr[i][j] - row[i] - column[j], and of

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "solver/Ways.h"
+#include "solver/dense/CostRows.h"
 
 namespace augmenting_detail {
 
@@ -55,19 +56,20 @@ std::pair<Number, size_t> ScanRow(std::span<const size_t> remaining, const doubl
 
 }  // namespace augmenting_detail
 
-// Shortest augmenting paths over the distance matrix with dual potentials that stay feasible
+// Shortest augmenting paths over every pair with dual potentials that stay feasible
 // (u[i] + v[j] <= cost[i][j]) with every assigned pair tight, up to rounding; the potentials
 // and path costs are `Number`s: double for the search from scratch, DoubleWord where a way must
-// be least to within far less than double's rounding (the tie-break's start).
-template <class Number>
+// be least to within far less than double's rounding (the tie-break's start). The distances
+// come from `Costs` (CostRows.h), a row at a time.
+template <class Number, class Costs = MatrixCosts>
 class AugmentingPaths {
   static constexpr size_t kFree = augmenting_detail::kFree;
   static constexpr double kInfinity = augmenting_detail::kInfinity;
 
  public:
-  explicit AugmentingPaths(const TLenMatr& cost)
-      : cost_(cost),
-        n_(cost.size()),
+  explicit AugmentingPaths(Costs cost)
+      : cost_(std::move(cost)),
+        n_(cost.Size()),
         u_(n_, 0.0),
         v_(n_, 0.0),
         columnOfRow_(n_, kFree),
@@ -76,9 +78,9 @@ class AugmentingPaths {
         remaining_(n_) {}
 
   // From a way and potentials feasible for every pair, under which its pairs need not be tight.
-  AugmentingPaths(const TLenMatr& cost, const TWayArr& way, std::vector<Number> rowPotential,
+  AugmentingPaths(Costs cost, const TWayArr& way, std::vector<Number> rowPotential,
                   std::vector<Number> columnPotential)
-      : AugmentingPaths(cost) {
+      : AugmentingPaths(std::move(cost)) {
     u_ = std::move(rowPotential);
     v_ = std::move(columnPotential);
     for (size_t i = 0; i < n_; ++i) {
@@ -123,9 +125,10 @@ class AugmentingPaths {
   // counts.
   void ReduceColumns() {
     std::vector<size_t> bestRow(n_, 0);
-    std::copy(cost_[0].begin(), cost_[0].end(), v_.begin());
+    const double* first = cost_.Row(0);
+    std::copy(first, first + n_, v_.begin());
     for (size_t i = 1; i < n_; ++i) {
-      const double* costs = cost_[i].data();
+      const double* costs = cost_.Row(i);
       for (size_t j = 0; j < n_; ++j) {
         const bool lower = costs[j] < v_[j];
         v_[j] = lower ? costs[j] : v_[j];
@@ -146,11 +149,11 @@ class AugmentingPaths {
   // cost lies on a free column takes it (preferred among equals), as that pair is tight.
   void SetRowPotentials() {
     for (size_t i = 0; i < n_; ++i) {
-      const std::vector<double>& costs = cost_[i];
       if (columnOfRow_[i] != kFree) {
-        u_[i] = costs[columnOfRow_[i]] - v_[columnOfRow_[i]];
+        u_[i] = cost_.At(i, columnOfRow_[i]) - v_[columnOfRow_[i]];
         continue;
       }
+      const double* costs = cost_.Row(i);
       double least = kInfinity;
       size_t leastAt = 0;
       for (size_t j = 0; j < n_; ++j) {
@@ -182,7 +185,7 @@ class AugmentingPaths {
       visitedRows_.push_back(row);
       visitedBase_.push_back(reached - u_[row]);
       const auto [lowest, lowestAt] =
-          augmenting_detail::ScanRow<Number>({remaining_.data(), remainingCount}, cost_[row].data(),
+          augmenting_detail::ScanRow<Number>({remaining_.data(), remainingCount}, cost_.Row(row),
                                              v_.data(), visitedBase_.back(), pathCost_.data());
       reached = lowest;
       size_t column = remaining_[lowestAt];
@@ -221,7 +224,7 @@ class AugmentingPaths {
       size_t from = 0;
       Number least = kInfinity;
       for (size_t t = 0; t <= step; ++t) {
-        const Number through = visitedBase_[t] + cost_[visitedRows_[t]][column] - v_[column];
+        const Number through = visitedBase_[t] + cost_.At(visitedRows_[t], column) - v_[column];
         if (through < least) {
           least = through;
           from = t;
@@ -233,7 +236,7 @@ class AugmentingPaths {
     }
   }
 
-  const TLenMatr& cost_;
+  Costs cost_;
   size_t n_;
   std::vector<Number> u_, v_;
   std::vector<size_t> columnOfRow_, rowOfColumn_;

@@ -9,45 +9,48 @@
 
 namespace {
 
-// Every pair of the matrix is one the tie-break may use.
-class MatrixPairs {
+// Every pair is one the tie-break may use, its distance from `Costs` (CostRows.h).
+template <class Costs>
+class EveryPair {
  public:
   static constexpr bool kEveryPair = true;
-  explicit MatrixPairs(const TLenMatr& lenMatr) : lenMatr_(lenMatr) {}
+  explicit EveryPair(const Costs& costs) : costs_(costs) {}
 
-  size_t Size() const { return lenMatr_.size(); }
-  double Cost(size_t row, size_t column) const { return lenMatr_[row][column]; }
+  size_t Size() const { return costs_.Size(); }
+  double Cost(size_t row, size_t column) const { return costs_.At(row, column); }
 
   template <class Visit>
   void ForEachColumnBefore(size_t row, size_t end, Visit visit) const {
-    (void)row;
+    const double* costs = costs_.Row(row);
     for (size_t column = 0; column < end; ++column) {
-      if (visit(column)) return;
+      if (visit(column, costs[column])) return;
     }
   }
 
   template <class Visit>
   void ForEachRowAfter(size_t column, size_t row, Visit visit) const {
-    (void)column;
-    for (size_t k = row + 1; k < lenMatr_.size(); ++k) visit(k);
+    const double* costs = costs_.Column(column, row + 1);
+    for (size_t k = row + 1; k < costs_.Size(); ++k) visit(k, costs[k]);
   }
 
  private:
-  const TLenMatr& lenMatr_;
+  const Costs& costs_;
 };
 
 // The least sum of distances, from an optimal solution (its way's sum less its gap).
-DoubleWord LeastTotal(const TLenMatr& lenMatr, const AssignmentSolution& solution) {
+template <class Costs>
+DoubleWord LeastTotal(const Costs& costs, const AssignmentSolution& solution) {
   DoubleWord least = 0.0;
-  for (size_t i = 0; i < lenMatr.size(); ++i) {
-    least += lenMatr[i][static_cast<size_t>(solution.way[i])];
+  for (size_t i = 0; i < costs.Size(); ++i) {
+    least += costs.At(i, static_cast<size_t>(solution.way[i]));
   }
   return least - solution.gap;
 }
 
-DoubleWord Reduced(const TLenMatr& lenMatr, const TieStart& start, size_t row) {
+template <class Costs>
+DoubleWord Reduced(const Costs& costs, const TieStart& start, size_t row) {
   const auto column = static_cast<size_t>(start.way[row]);
-  return lenMatr[row][column] - start.rowPotential[row] - start.columnPotential[column];
+  return costs.At(row, column) - start.rowPotential[row] - start.columnPotential[column];
 }
 
 // The double-precision search can leave pairs whose reduced cost, its rounding, is large
@@ -55,30 +58,41 @@ DoubleWord Reduced(const TLenMatr& lenMatr, const TieStart& start, size_t row) {
 // gap. Such rows are matched again in double-word precision, so that the matching's reduced
 // costs add up to at most an eighth of the budget and it is a least matching as far as the
 // budget can tell.
-void Repair(const TLenMatr& lenMatr, TieStart& start, DoubleWord gap) {
-  const size_t n = lenMatr.size();
+template <class Costs>
+void Repair(const Costs& costs, TieStart& start, DoubleWord gap) {
+  const size_t n = costs.Size();
   // Almost always the search's rounding is far smaller.
   if (gap <= Ldexp(start.budget, -3)) return;
   const double threshold = start.budget.ToDouble() / (8.0 * static_cast<double>(n));
   std::vector<size_t> freed;
   for (size_t i = 0; i < n; ++i) {
-    if (Reduced(lenMatr, start, i) > threshold) freed.push_back(i);
+    if (Reduced(costs, start, i) > threshold) freed.push_back(i);
   }
-  AugmentingPaths<DoubleWord> search(lenMatr, start.way, std::move(start.rowPotential),
-                                     std::move(start.columnPotential));
+  AugmentingPaths<DoubleWord, Costs> search(costs, start.way, std::move(start.rowPotential),
+                                            std::move(start.columnPotential));
   search.Rematch(freed);
   start.way = search.Way();
   start.rowPotential = search.RowPotentials();
   start.columnPotential = search.ColumnPotentials();
 }
 
+template <class Costs>
+TWayArr LexFirstOverEveryPair(const Costs& costs, const AssignmentSolution& solution) {
+  TieStart start{
+      solution.way, solution.rowPotential, solution.columnPotential,
+      LexFirstBudget(costs.Size(), LeastTotal(costs, solution),
+                     PotentialMagnitude(solution.rowPotential, solution.columnPotential))};
+  Repair(costs, start, solution.gap);
+  return LexFirstWithinBudget(EveryPair<Costs>(costs), std::move(start));
+}
+
 }  // namespace
 
 TWayArr LexFirstWayOverMatrix(const TLenMatr& lenMatr, const AssignmentSolution& solution) {
-  TieStart start{
-      solution.way, solution.rowPotential, solution.columnPotential,
-      LexFirstBudget(lenMatr.size(), LeastTotal(lenMatr, solution),
-                     PotentialMagnitude(solution.rowPotential, solution.columnPotential))};
-  Repair(lenMatr, start, solution.gap);
-  return LexFirstWithinBudget(MatrixPairs(lenMatr), std::move(start));
+  return LexFirstOverEveryPair(MatrixCosts(lenMatr), solution);
+}
+
+TWayArr LexFirstWayOverEveryPair(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
+                                 const AssignmentSolution& solution) {
+  return LexFirstOverEveryPair(PointCosts(red, blue), solution);
 }

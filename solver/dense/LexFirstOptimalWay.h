@@ -8,3 +8,8 @@
 // the rows are settled in order, each on its smallest column that some completion within the
 // tolerance allows; the tolerance is one budget for the whole way, not one for each pair.
 TWayArr LexFirstWayOverMatrix(const TLenMatr& lenMatr, const AssignmentSolution& solution);
+
+// The same without the matrix, every distance worked out from the points when it is needed:
+// the same way, in memory in proportion to N.
+TWayArr LexFirstWayOverEveryPair(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
+                                 const AssignmentSolution& solution);

@@ -44,14 +44,16 @@ class GraphPairs {
   template <class Visit>
   void ForEachColumnBefore(size_t row, size_t end, Visit visit) const {
     for (const uint32_t column : graph_.byRow[row]) {
-      if (column >= end || visit(column)) return;
+      if (column >= end || visit(column, Cost(row, column))) return;
     }
   }
 
   template <class Visit>
   void ForEachRowAfter(size_t column, size_t row, Visit visit) const {
     const std::vector<uint32_t>& rows = graph_.byColumn[column];
-    for (auto k = std::upper_bound(rows.begin(), rows.end(), row); k != rows.end(); ++k) visit(*k);
+    for (auto k = std::upper_bound(rows.begin(), rows.end(), row); k != rows.end(); ++k) {
+      visit(*k, Cost(*k, column));
+    }
   }
 
  private:
@@ -198,14 +200,16 @@ class PairsInTrees {
   template <class Visit>
   void ForEachColumnBefore(size_t row, size_t end, Visit visit) const {
     for (const uint32_t column : RowColumns(row)) {
-      if (column >= end || visit(column)) return;
+      if (column >= end || visit(column, Cost(row, column))) return;
     }
   }
 
   template <class Visit>
   void ForEachRowAfter(size_t column, size_t row, Visit visit) const {
     const std::vector<uint32_t>& rows = ColumnRows(column);
-    for (auto k = std::upper_bound(rows.begin(), rows.end(), row); k != rows.end(); ++k) visit(*k);
+    for (auto k = std::upper_bound(rows.begin(), rows.end(), row); k != rows.end(); ++k) {
+      visit(*k, Cost(*k, column));
+    }
   }
 
  private:

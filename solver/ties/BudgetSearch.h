@@ -124,10 +124,14 @@ class BudgetSearch {
   std::optional<size_t> TakeNearest() {
     if (scan_) {
       if (open_.empty()) return std::nullopt;
+      // A distance's copy is its high part, which orders distances first: only nodes of an
+      // equal copy need the rest of the comparison.
       size_t best = 0;
       for (size_t k = 1; k < open_.size(); ++k) {
         const size_t node = open_[k], bestNode = open_[best];
-        if (distance_[node] < distance_[bestNode] ||
+        const double copy = distanceCopy_[node], bestCopy = distanceCopy_[bestNode];
+        if (copy > bestCopy) continue;
+        if (copy < bestCopy || distance_[node] < distance_[bestNode] ||
             (distance_[node] == distance_[bestNode] && tie_[node] < tie_[bestNode]))
           best = k;
       }

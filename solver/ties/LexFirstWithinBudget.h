@@ -29,9 +29,11 @@ struct TieStart {
 //   size_t Size() const;
 //   double Cost(size_t row, size_t column) const;
 //   void ForEachColumnBefore(size_t row, size_t end, F visit) const;
-//     visit(column) for the row's columns below `end`, ascending, until visit returns true;
+//     visit(column, cost) for the row's columns below `end`, ascending, until visit returns
+//     true;
 //   void ForEachRowAfter(size_t column, size_t row, F visit) const;
-//     visit(k) for every row k > row that has the pair (k, column).
+//     visit(k, cost) for every row k > row that has the pair (k, column);
+// each with the pair's cost, Cost(row, column), which a type may work out for many at once.
 // and, where every pair is one (the matrix), `static constexpr bool kEveryPair = true;`.
 // The distance matrix gives every pair; the geometric path the pairs within the budget.
 // `settled`, if given, hears how many rows are settled after every kRowsBetweenReports.
@@ -87,9 +89,6 @@ class BudgetedLexFirst {
   DoubleWord Reduced(size_t row, size_t column) const {
     return potentials_.Reduced(pairs_.Cost(row, column), row, column);
   }
-  double LooseReduced(size_t row, size_t column) const {
-    return potentials_.LooseReduced(pairs_.Cost(row, column), row, column);
-  }
 
   void SettleRow(size_t row) {
     // The fast path: the shortest path is never negative, so a column whose pair alone is
@@ -110,15 +109,17 @@ class BudgetedLexFirst {
     const size_t end = column_[row];
     const double loose = potentials_.Loose(left);
     bool any = false;
-    pairs_.ForEachColumnBefore(row, end, [&](size_t column) {
-      any |= LooseReduced(row, column) <= loose;
+    pairs_.ForEachColumnBefore(row, end, [&](size_t column, double cost) {
+      any |= potentials_.LooseReduced(cost, row, column) <= loose;
       return false;
     });
     if (!any) return false;
     search_.Start(left);
-    pairs_.ForEachColumnBefore(row, end, [&](size_t column) {
-      if (owner_[column] <= row || LooseReduced(row, column) > loose) return false;
-      const DoubleWord reduced = Reduced(row, column);
+    pairs_.ForEachColumnBefore(row, end, [&](size_t column, double cost) {
+      if (owner_[column] <= row || potentials_.LooseReduced(cost, row, column) > loose) {
+        return false;
+      }
+      const DoubleWord reduced = potentials_.Reduced(cost, row, column);
       if (reduced <= left) search_.AddCandidate(column, owner_[column], reduced);
       return false;
     });
@@ -138,9 +139,8 @@ class BudgetedLexFirst {
     const double looseLimit = potentials_.Loose(limit), slack = potentials_.CopySlack();
     const auto offerThrough = [&](size_t via, DoubleWord least) {
       const double looseBase = least.ToDouble() - potentials_.ColumnCopy(via);
-      pairs_.ForEachRowAfter(via, row, [&](size_t k) {
+      pairs_.ForEachRowAfter(via, row, [&](size_t k, double cost) {
         if (search_.Done(k)) return;
-        const double cost = pairs_.Cost(k, via);
         const double loose = cost - potentials_.RowCopy(k) + looseBase;
         if (loose > looseLimit || !search_.MayShorten(k, loose, slack)) return;
         search_.Offer(k, least + std::max(DoubleWord(0.0), potentials_.Reduced(cost, k, via)), via,

@@ -6,6 +6,7 @@
 #include "solver/dense/LexFirstOptimalWay.h"
 #include "solver/exact/BestWayWalk.h"
 #include "solver/ties/TieBudget.h"
+#include "tests/support/GeometricLayouts.h"
 #include "tests/support/RandomTables.h"
 #include "tests/support/SolverRuns.h"
 #include "tests/support/TieTables.h"
@@ -173,6 +174,43 @@ TEST(LexFirstWayOverMatrix, StaysWithinTheToleranceOnLargeClusteredTables) {
       bound += optimum.rowPotential[i] + optimum.columnPotential[i];
     }
     EXPECT_LE(sum - bound, TieTolerance(n, bound)) << "N = " << n;
+  }
+}
+
+// Without the matrix, each distance worked out from the points when it is read, from another
+// search's way and column potentials (not least, and below the least's, as the geometric path
+// may leave them): the same assignment and the same way as over the matrix. The tables take
+// every kind of distance: small, wide (the exact square root), and far apart, where most
+// squares pass 2^53 and nearly every pair ties.
+TEST(LexFirstWayOverEveryPair, GivesTheMatrixPathsWay) {
+  const struct {
+    const char* name;
+    PointTable pairs;
+  } tables[] = {
+      {"random", RandomPairs(41, 60)},
+      {"wide", RandomPairs(42, 40, INT32_MIN, INT32_MAX)},
+      {"repeated points", TiePairs(TieKind::RepeatedPoints, 43, 50)},
+      {"grid", TiePairs(TieKind::PythagoreanGrid, 44, 50)},
+      {"clusters far apart", ::FarApartClusters(45, 300)},
+  };
+  for (const auto& table : tables) {
+    SCOPED_TRACE(table.name);
+    const PointTable& pairs = table.pairs;
+    const TLenMatr lenMatr = BuildLenMatr(pairs.red, pairs.blue);
+    const AssignmentSolution scratch = SolveAssignment(lenMatr);
+    TWayArr way = scratch.way;
+    std::swap(way.front(), way.back());
+    std::vector<double> columnPotential;
+    for (size_t j = 0; j < way.size(); ++j)
+      columnPotential.push_back(scratch.columnPotential[j].ToDouble() - 0.25 * (j % 5));
+    const AssignmentSolution overMatrix = SolveAssignmentFrom(lenMatr, way, columnPotential);
+    const AssignmentSolution overPoints =
+        SolveAssignmentFrom(pairs.red, pairs.blue, way, columnPotential);
+    ASSERT_EQ(overPoints.way, overMatrix.way);
+    EXPECT_TRUE(overPoints.rowPotential == overMatrix.rowPotential);
+    EXPECT_TRUE(overPoints.columnPotential == overMatrix.columnPotential);
+    EXPECT_EQ(LexFirstWayOverEveryPair(pairs.red, pairs.blue, overPoints),
+              LexFirstWayOverMatrix(lenMatr, overMatrix));
   }
 }
 
