@@ -5,22 +5,33 @@
 #include <utility>
 
 WorkerPool::WorkerPool(size_t threads) {
+  if (threads > 1) workers_.reserve(threads - 1);
   for (size_t k = 1; k < threads; ++k) {
     try {
       workers_.emplace_back([this] { Work(); });
     } catch (const std::system_error&) {
       break;  // no more threads to be had (or none at all, as in a browser without them)
+    } catch (...) {
+      // Memory ran out: the threads made so far are stopped before the failure goes on, as
+      // a thread left running would end the program.
+      Stop();
+      throw;
     }
   }
 }
 
 WorkerPool::~WorkerPool() {
+  Stop();
+}
+
+void WorkerPool::Stop() {
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
   }
   started_.notify_all();
   for (std::thread& worker : workers_) worker.join();
+  workers_.clear();
 }
 
 void WorkerPool::ForEachChunk(size_t count, size_t grain,

@@ -30,6 +30,8 @@ class WorkerPool {
 
  private:
   void Work();
+  // Ends and joins every worker.
+  void Stop();
   // Runs chunks of the current loop until none is left.
   void TakeChunks(std::unique_lock<std::mutex>& lock);
 

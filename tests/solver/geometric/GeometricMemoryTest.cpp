@@ -7,6 +7,7 @@
 #include <new>
 
 #include "solver/FindBestWay.h"
+#include "solver/parallel/WorkerPool.h"
 #include "tests/support/GeometricLayouts.h"
 
 // Every allocation of this test program goes through here, so that the test can see the most
@@ -93,6 +94,22 @@ TEST(GeometricMemory, AFailedAllocationReachesTheCaller) {
     EXPECT_THROW(FindBestWay(table.red, table.blue), std::bad_alloc) << "allocation " << failing;
     failingAllocation = 0;
   }
+}
+
+// An allocation that fails while the threads start (the first thread's, or a later one's once
+// others run) is the caller's too, with no thread left running.
+TEST(GeometricMemory, AFailedAllocationWhileThreadsStartReachesTheCaller) {
+  for (size_t failing = 1; failing <= 8; ++failing) {
+    failingAllocation = allocations.load() + failing;
+    EXPECT_THROW(WorkerPool(8), std::bad_alloc) << "allocation " << failing;
+    failingAllocation = 0;
+  }
+  SolveOptions threaded;
+  threaded.threads = 8;
+  const PointTable table = RandomPairs(5, 1000, -1000, 1000);
+  failingAllocation = allocations.load() + 3;
+  EXPECT_THROW(FindBestWay(table.red, table.blue, threaded), std::bad_alloc);
+  failingAllocation = 0;
 }
 
 }  // namespace
