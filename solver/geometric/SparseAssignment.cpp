@@ -16,6 +16,12 @@ constexpr size_t kSideBySideFrom = 64;
 // Searches a turn takes for each thread: more keep the threads busier while the searches run
 // longer or shorter, fewer leave less of what a turn read changed by the searches before.
 constexpr size_t kSearchesATurnPerThread = 4;
+// The most settled columns a search side by side keeps room for from one turn to the next.
+constexpr size_t kSettledKept = size_t{1} << 16;
+// A turn's searches hold their settled and touched columns at once, about 20 bytes each: where
+// they grow long (the last free rows, far from the free columns) a turn takes fewer of them,
+// down to one a thread, for about this many settled columns a turn (80 MB).
+constexpr size_t kSettledATurn = size_t{1} << 22;
 
 }  // namespace
 
@@ -103,12 +109,13 @@ void SparseAssignment::MatchSideBySide(const std::vector<size_t>& free, WorkerPo
   const size_t scratches =
       std::clamp<size_t>((size_t{8} << 20) / std::max<size_t>(n_, 1), 1, workers.Threads());
   while (sideScratch_.size() < scratches) sideScratch_.push_back(std::make_unique<Scratch>(n_));
-  const size_t perTurn = kSearchesATurnPerThread * scratches;
-  std::vector<Search> searches(perTurn);
+  const size_t mostATurn = kSearchesATurnPerThread * scratches;
+  std::vector<Search> searches(mostATurn);
   std::vector<uint32_t> settledInTurn(n_, 0);
   uint32_t turn = 0;
-  for (size_t first = 0; first < free.size(); first += perTurn) {
-    const size_t count = std::min(perTurn, free.size() - first);
+  size_t perTurn = mostATurn;
+  for (size_t first = 0, count = 0; first < free.size(); first += count) {
+    count = std::min(perTurn, free.size() - first);
     std::atomic<size_t> next = 0;
     workers.ForEachChunk(scratches, 1, [&](size_t scratch, size_t) {
       for (size_t k = next++; k < count; k = next++) {
@@ -116,19 +123,26 @@ void SparseAssignment::MatchSideBySide(const std::vector<size_t>& free, WorkerPo
       }
     });
     ++turn;
+    size_t settledThisTurn = 0;
     for (size_t k = 0; k < count; ++k) {
       Search& search = searches[k];
       const bool stale =
           std::any_of(search.touched.begin(), search.touched.end(),
                       [&](uint32_t column) { return settledInTurn[column] == turn; });
       if (stale) Find(search.start, *scratch_, search, false);
+      settledThisTurn += search.settled.size();
       if (!search.found) {
         stuck.push_back(search.start);
-        continue;
+      } else {
+        Take(search);
+        for (const auto& [column, cost] : search.settled) settledInTurn[column] = turn;
       }
-      Take(search);
-      for (const auto& [column, cost] : search.settled) settledInTurn[column] = turn;
+      // A long search's lists are let go: kept, every search of the turn would come to hold
+      // as much as the longest it ever had (hundreds of MB at a million pairs).
+      if (search.settled.capacity() > kSettledKept) search = Search();
     }
+    perTurn = std::clamp(kSettledATurn * count / std::max<size_t>(settledThisTurn, 1), scratches,
+                         mostATurn);
   }
 }
 
