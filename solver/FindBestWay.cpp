@@ -16,8 +16,8 @@ namespace {
 // The most pairs a tie graph may have for the sparse tie rule; past them the rule over every
 // pair is quicker (docs/performance.md, "Two clusters far apart"): half of all pairs where the
 // graph can be held (its heap and lists then cost more than a scan of every pair), an eighth
-// where it cannot and would be found again through the trees. Below them, the N distances a
-// step that the rule over every pair works out cost more.
+// where it cannot and would be found again through the trees. Below them the sparse rule is
+// quicker, as the rule over every pair works out N distances at each step of its searches.
 size_t MostPairsForTheSparseTieRule(size_t n) {
   const size_t all = n * n;
   return all / 2 <= kMaxHeldTiePairs ? all / 2 : std::max(kMaxHeldTiePairs, all / 8);

@@ -69,7 +69,7 @@ class AugmentingPaths {
  public:
   explicit AugmentingPaths(Costs cost)
       : cost_(std::move(cost)),
-        n_(cost.Size()),
+        n_(cost_.Size()),
         u_(n_, 0.0),
         v_(n_, 0.0),
         columnOfRow_(n_, kFree),
