@@ -13,6 +13,8 @@ class IndexedHeap {
   IndexedHeap(size_t n, const double* key) : key_(key), position_(n, kAbsent) {}
 
   bool Empty() const { return items_.empty(); }
+  // The item PopLeast would give; the heap must not be empty.
+  uint32_t Least() const { return items_.front(); }
 
   // Adds the item, or moves it up after its key came down.
   void Lower(uint32_t item) {

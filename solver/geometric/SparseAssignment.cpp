@@ -210,6 +210,13 @@ void SparseAssignment::Find(size_t start, Scratch& scratch, Search& search,
       search.reached = cost;
       break;
     }
+    // The next column's edges are fetched while this row's are relaxed: a search is mostly
+    // waiting for each row's edges to come from memory, and the next pop is most often the
+    // heap's least now.
+    if (!scratch.heap.Empty()) {
+      const size_t next = rowOf_[scratch.heap.Least()];
+      if (next != kFree) __builtin_prefetch(edges_[next].data());
+    }
     relax(rowOf_[column], cost);
   }
   for (size_t column = freeColumn; column != kFree;) {
