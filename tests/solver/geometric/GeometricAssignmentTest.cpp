@@ -51,8 +51,9 @@ TEST_P(GeometricAssignmentOn, GivesALeastWayWithPotentialsFeasibleForEveryPair) 
       EXPECT_LT(sparse.edges, 32 * n + 1000) << "sparse: a few dozen pairs a point";
     }
     // Only pairs that undercut the potentials by more than rounding join the search, so where
-    // pairs tie (shared places) or one colour is in surplus nearby it stays sparse too.
-    EXPECT_LT(sparse.edges, 40 * n + 1000) << "pairs that only tie joined the search";
+    // pairs tie (shared places) or one colour is in surplus nearby it stays sparse too: about
+    // the candidates, up to 24 a point among those nearly as good under the potentials.
+    EXPECT_LT(sparse.edges, 56 * n + 1000) << "pairs that only tie joined the search";
   }
 }
 
