@@ -41,7 +41,7 @@ constexpr const char* kUsage =
     "Output: the pairs on the first line, red number - blue number, as 1-3;2-1;3-2;\n"
     "and the total length on the second.\n"
     "\n"
-    "Up to 1,000,000 pairs (about 1 GB of memory at most; more says \"Out of memory\").\n"
+    "Up to 1,000,000 pairs (up to about 2 GB of memory; more says \"Out of memory\").\n"
     "A solve that takes more than a second shows its progress on standard error when that\n"
     "is a terminal; --quiet keeps it silent.\n"
     "\n"
