@@ -208,9 +208,9 @@ std::vector<TPoint> EverySecond(const std::vector<TPoint>& points) {
 // few, and of the next ones those within `nearestDistance` (how far its nearest blue point lies)
 // of the best, which the potentials show as nearly as good. Where many are (concentric circles,
 // clusters), the first matching then leaves far fewer pairs undercutting it for the pricing to
-// bring in, round after round: circles at 100,000 pairs in 2.5 s instead of 9.3 s. Where few are
-// (wide points), few join, and the edges' memory stays. Returns the best one's weighted distance,
-// the red point's starting potential.
+// bring in, round after round (docs/performance.md); where few are (wide points), few join, and
+// the edges' memory stays. Returns the best one's weighted distance, the red point's starting
+// potential.
 double AddBestByPotential(const PointTree& blueTree, TPoint place, double nearestDistance,
                           std::vector<uint32_t>& wanted) {
   constexpr size_t kAlways = 4, kAtMost = 24;
