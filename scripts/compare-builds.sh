@@ -19,8 +19,17 @@ for table in "$folder"/tables/*.txt; do
   status=0
   "$native" --threads 1 "$table" >"$folder/native.out" 2>"$folder/native.err" || status=$?
   echo "status $status" >>"$folder/native.out"
-  status=0
-  "${other[@]}" "$table" >"$folder/other.out" 2>"$folder/other.err" </dev/null || status=$?
+  # Under Wine on a busy machine, the Linux loader that hosts Wine can fail its own check as the
+  # process ends, after the program has printed all and ended well: that run says nothing of the
+  # program, and is made again.
+  for attempt in 1 2 3; do
+    status=0
+    "${other[@]}" "$table" >"$folder/other.out" 2>"$folder/other.err" </dev/null || status=$?
+    if [ "$status" -ne 127 ] || ! grep -q '^Inconsistency detected by ld.so' "$folder/other.err"; then
+      break
+    fi
+    echo "$name: the loader failed its check as the run on $(basename "$table") ended (run $attempt); again" >&2
+  done
   echo "status $status" >>"$folder/other.out"
   if ! cmp -s "$folder/native.out" "$folder/other.out" || ! cmp -s "$folder/native.err" "$folder/other.err"; then
     echo "$name differs on $(basename "$table"):" >&2

@@ -204,6 +204,11 @@ std::vector<TPoint> EverySecond(const std::vector<TPoint>& points) {
   return sample;
 }
 
+// The most best pairs under the starting potentials that a red point's candidates take.
+constexpr size_t kMostBestByPotential = 24;
+// The blue points nearest to where the coarse matching sends a row's stand-in.
+constexpr size_t kNearPartner = 4;
+
 // A red point's best pairs under the starting potentials (the least distance - v[j]): the first
 // few, and of the next ones those within `nearestDistance` (how far its nearest blue point lies)
 // of the best, which the potentials show as nearly as good. Where many are (concentric circles,
@@ -213,8 +218,8 @@ std::vector<TPoint> EverySecond(const std::vector<TPoint>& points) {
 // potential.
 double AddBestByPotential(const PointTree& blueTree, TPoint place, double nearestDistance,
                           std::vector<uint32_t>& wanted) {
-  constexpr size_t kAlways = 4, kAtMost = 24;
-  const auto best = blueTree.LeastWeighted(place, kAtMost);
+  constexpr size_t kAlways = 4;
+  const auto best = blueTree.LeastWeighted(place, kMostBestByPotential);
   const double least = best.front().first;
   for (size_t b = 0; b < best.size(); ++b) {
     if (b < kAlways || best[b].first - least < nearestDistance) {
@@ -222,6 +227,47 @@ double AddBestByPotential(const PointTree& blueTree, TPoint place, double neares
     }
   }
   return least;
+}
+
+// Each row's candidates in the order wanted, in a few large arrays instead of a list a row: the
+// lists, made side by side, came from the worker threads' allocator pools, which keep what is
+// freed for their own threads, so that the edges made from them on the main thread came on top
+// (docs/performance.md). A row's own candidates fill its slots of `own`, up to `ownBefore[i]`
+// those that come before the columns that have the row among their nearest (`nearBy`).
+struct CandidateLists {
+  size_t room = 0;  // slots a row
+  std::vector<uint32_t> own, ownBefore, ownCount;
+  std::vector<size_t> nearByStart;  // row i's: nearBy[nearByStart[i] .. nearByStart[i + 1])
+  std::vector<uint32_t> nearBy;
+
+  void AppendOwn(size_t row, uint32_t column) { own[row * room + ownCount[row]++] = column; }
+};
+
+// The columns that have each row among their k nearest red points, each row's in column order.
+void FindNearBy(const PointTree& redTree, const std::vector<TPoint>& blue, size_t k,
+                CandidateLists& lists, WorkerPool& workers) {
+  const size_t n = blue.size();
+  std::vector<uint32_t> nearRed(n * k);  // column j's: nearRed[j * k .. (j + 1) * k)
+  workers.ForEachChunk(n, kRowsAChunk, [&](size_t begin, size_t end) {
+    for (size_t j = begin; j < end; ++j) {
+      uint32_t* const slots = nearRed.data() + j * k;
+      if (j > begin && blue[j] == blue[j - 1]) {
+        std::copy(slots - k, slots, slots);
+        continue;
+      }
+      const std::vector<size_t> nearest = redTree.Nearest(blue[j], k);
+      std::transform(nearest.begin(), nearest.end(), slots,
+                     [](size_t i) { return static_cast<uint32_t>(i); });
+    }
+  });
+  lists.nearByStart.assign(n + 1, 0);
+  for (uint32_t i : nearRed) ++lists.nearByStart[i + 1];
+  for (size_t i = 0; i < n; ++i) lists.nearByStart[i + 1] += lists.nearByStart[i];
+  lists.nearBy.resize(nearRed.size());
+  std::vector<size_t> next(lists.nearByStart.begin(), lists.nearByStart.end() - 1);
+  for (size_t q = 0; q < nearRed.size(); ++q) {
+    lists.nearBy[next[nearRed[q]]++] = static_cast<uint32_t>(q / k);
+  }
 }
 
 // The candidates of each red point, in this order: the few best under the starting potentials,
@@ -233,79 +279,73 @@ double AddBestByPotential(const PointTree& blueTree, TPoint place, double neares
 // the finer one: without those pairs the first search left rows stuck in a cluster of matched
 // columns, whose potentials then rose far and took about twice the rounds of pricing
 // (docs/performance.md). Sets u to the starting row potentials.
-std::vector<std::vector<uint32_t>> Candidates(const PointTree& blueTree, const PointTree& redTree,
-                                              const std::vector<TPoint>& red,
-                                              const std::vector<TPoint>& blue,
-                                              const TWayArr& coarseWay, size_t k,
-                                              std::vector<double>& u, WorkerPool& workers) {
-  constexpr size_t kNearPartner = 4;
+CandidateLists Candidates(const PointTree& blueTree, const PointTree& redTree,
+                          const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
+                          const TWayArr& coarseWay, size_t k, std::vector<double>& u,
+                          WorkerPool& workers) {
   const size_t n = red.size();
   k = std::min(k, n);
-  std::vector<std::vector<uint32_t>> wanted(n);
+  CandidateLists lists;
+  lists.room = kMostBestByPotential + k + 2 + kNearPartner;
+  lists.own.resize(n * lists.room);
+  lists.ownBefore.resize(n);
+  lists.ownCount.resize(n);
   // Points of one place ask the same questions, and Hilbert order puts them next to each other:
   // one answer serves the run of its place (thousands of points on one place would otherwise
   // each look through all the others).
   workers.ForEachChunk(n, kRowsAChunk, [&](size_t begin, size_t end) {
+    std::vector<uint32_t> wanted;
     for (size_t i = begin; i < end; ++i) {
       if (i > begin && red[i] == red[i - 1]) {
-        wanted[i] = wanted[i - 1];
         u[i] = u[i - 1];
-        continue;
+      } else {
+        wanted.clear();
+        const std::vector<size_t> nearest = blueTree.Nearest(red[i], k);
+        const double nearestDistance =
+            nearest.empty() ? 0.0 : PointDistance(red[i], blue[nearest.front()]);
+        u[i] = AddBestByPotential(blueTree, red[i], nearestDistance, wanted);
+        for (size_t j : nearest) wanted.push_back(static_cast<uint32_t>(j));
       }
-      const std::vector<size_t> nearest = blueTree.Nearest(red[i], k);
-      const double nearestDistance =
-          nearest.empty() ? 0.0 : PointDistance(red[i], blue[nearest.front()]);
-      u[i] = AddBestByPotential(blueTree, red[i], nearestDistance, wanted[i]);
-      for (size_t j : nearest) wanted[i].push_back(static_cast<uint32_t>(j));
+      for (uint32_t j : wanted) lists.AppendOwn(i, j);
+      lists.ownBefore[i] = lists.ownCount[i];
     }
   });
-  // Each blue point's nearest red points, found side by side and handed to the rows in column
-  // order.
-  std::vector<std::vector<size_t>> nearRed;
-  for (size_t first = 0; first < n; first += kRowsPricedTogether) {
-    const size_t count = std::min(kRowsPricedTogether, n - first);
-    nearRed.assign(count, {});
-    workers.ForEachChunk(count, kRowsAChunk, [&](size_t begin, size_t end) {
-      for (size_t q = begin; q < end; ++q) {
-        const size_t j = first + q;
-        nearRed[q] =
-            q > begin && blue[j] == blue[j - 1] ? nearRed[q - 1] : redTree.Nearest(blue[j], k);
-      }
-    });
-    for (size_t q = 0; q < count; ++q) {
-      for (size_t i : nearRed[q]) wanted[i].push_back(static_cast<uint32_t>(first + q));
-    }
-  }
+  FindNearBy(redTree, blue, k, lists, workers);
   workers.ForEachChunk(n, kRowsAChunk, [&](size_t begin, size_t end) {
     std::optional<TPoint> partnerPlace;
     std::vector<size_t> near;
     for (size_t i = begin; i < end; ++i) {
       const size_t column = 2 * static_cast<size_t>(coarseWay[i / 2]);
-      wanted[i].push_back(static_cast<uint32_t>(column));
-      if (column + 1 < n) wanted[i].push_back(static_cast<uint32_t>(column + 1));
+      lists.AppendOwn(i, static_cast<uint32_t>(column));
+      if (column + 1 < n) lists.AppendOwn(i, static_cast<uint32_t>(column + 1));
       if (partnerPlace != blue[column]) {
         partnerPlace = blue[column];
         near = blueTree.Nearest(blue[column], kNearPartner);
       }
-      for (size_t j : near) wanted[i].push_back(static_cast<uint32_t>(j));
+      for (size_t j : near) lists.AppendOwn(i, static_cast<uint32_t>(j));
     }
   });
-  return wanted;
+  return lists;
 }
 
 // Each wanted pair once, in the order wanted: a red point near the edge of a cluster can be
-// among the nearest of thousands of blue points, too many to look through for each. Each row's
-// list goes as soon as its edges are in, so that the edges take its memory.
+// among the nearest of thousands of blue points, too many to look through for each.
 void AddCandidates(SparseAssignment& search, const std::vector<TPoint>& red,
-                   const std::vector<TPoint>& blue, std::vector<std::vector<uint32_t>> wanted) {
+                   const std::vector<TPoint>& blue, const CandidateLists& lists) {
   std::vector<size_t> lastRow(blue.size(), SIZE_MAX);
-  for (size_t i = 0; i < wanted.size(); ++i) {
-    for (uint32_t j : wanted[i]) {
-      if (lastRow[j] == i) continue;
-      lastRow[j] = i;
-      search.AddEdge(i, j, PointDistance(red[i], blue[j]));
+  const auto add = [&](size_t i, const uint32_t* begin, const uint32_t* end) {
+    for (const uint32_t* j = begin; j != end; ++j) {
+      if (lastRow[*j] == i) continue;
+      lastRow[*j] = i;
+      search.AddEdge(i, *j, PointDistance(red[i], blue[*j]));
     }
-    std::vector<uint32_t>().swap(wanted[i]);
+  };
+  for (size_t i = 0; i < red.size(); ++i) {
+    const uint32_t* const own = lists.own.data() + i * lists.room;
+    add(i, own, own + lists.ownBefore[i]);
+    add(i, lists.nearBy.data() + lists.nearByStart[i],
+        lists.nearBy.data() + lists.nearByStart[i + 1]);
+    add(i, own + lists.ownBefore[i], own + lists.ownCount[i]);
   }
 }
 
