@@ -204,7 +204,7 @@ std::vector<TPoint> EverySecond(const std::vector<TPoint>& points) {
   return sample;
 }
 
-// The most best pairs under the starting potentials that a red point's candidates take.
+// At most this many of a red point's best pairs under the starting potentials join its candidates.
 constexpr size_t kMostBestByPotential = 24;
 // The blue points nearest to where the coarse matching sends a row's stand-in.
 constexpr size_t kNearPartner = 4;
