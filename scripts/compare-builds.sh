@@ -19,16 +19,21 @@ for table in "$folder"/tables/*.txt; do
   status=0
   "$native" --threads 1 "$table" >"$folder/native.out" 2>"$folder/native.err" || status=$?
   echo "status $status" >>"$folder/native.out"
-  # Under Wine on a busy machine, the Linux loader that hosts Wine can fail its own check as the
-  # process ends, after the program has printed all and ended well: that run says nothing of the
-  # program, and is made again.
+  # Under Wine on a busy machine, a run can end without the program's say: the Linux loader that
+  # hosts Wine failing its own check as the process ends, after the program has printed all and
+  # ended well, or a failure with nothing printed at all, which redblue-solve never ends with.
+  # Such a run says nothing of the program, and is made again.
   for attempt in 1 2 3; do
     status=0
     "${other[@]}" "$table" >"$folder/other.out" 2>"$folder/other.err" </dev/null || status=$?
-    if [ "$status" -ne 127 ] || ! grep -q '^Inconsistency detected by ld.so' "$folder/other.err"; then
+    if [ "$status" -eq 127 ] && grep -q '^Inconsistency detected by ld.so' "$folder/other.err"; then
+      why="the loader failed its check as the run ended"
+    elif [ "$status" -ne 0 ] && [ ! -s "$folder/other.out" ] && [ ! -s "$folder/other.err" ]; then
+      why="the run ended with status $status and printed nothing"
+    else
       break
     fi
-    echo "$name: the loader failed its check as the run on $(basename "$table") ended (run $attempt); again" >&2
+    echo "$name: on $(basename "$table"), $why (run $attempt); again" >&2
   done
   echo "status $status" >>"$folder/other.out"
   if ! cmp -s "$folder/native.out" "$folder/other.out" || ! cmp -s "$folder/native.err" "$folder/other.err"; then
