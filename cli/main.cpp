@@ -10,6 +10,7 @@
 #include "cli/PictureOutput.h"
 #include "cli/SolveCommand.h"
 #include "platform/core/system/CommandLine.h"
+#include "platform/core/system/Memory.h"
 #include "platform/core/system/Terminal.h"
 #if defined(REDBLUE_PICTURES_IN_MODULE)
 #include "cli/PictureModuleLoader.h"
@@ -91,6 +92,9 @@ void SayOutOfMemory() {
 // standard streams are set up.
 int main(int argc, char** argv) {
   std::set_terminate(EndWithoutMemory);
+  // A solve's levels and threads each make and free arrays of a few MB: held, they added up to
+  // a third of the peak at a million pairs.
+  GiveLargeBlocksBackWhenFreed();
   try {
     return Run(argc, argv);
   } catch (const std::bad_alloc&) {
