@@ -329,23 +329,29 @@ CandidateLists Candidates(const PointTree& blueTree, const PointTree& redTree,
 }
 
 // Each wanted pair once, in the order wanted: a red point near the edge of a cluster can be
-// among the nearest of thousands of blue points, too many to look through for each.
+// among the nearest of thousands of blue points, too many to look through for each. A row's
+// edges are made in room of their exact size (circles at a million pairs: 1.04 GB at the peak
+// instead of 1.35 GB, docs/performance.md).
 void AddCandidates(SparseAssignment& search, const std::vector<TPoint>& red,
                    const std::vector<TPoint>& blue, const CandidateLists& lists) {
   std::vector<size_t> lastRow(blue.size(), SIZE_MAX);
-  const auto add = [&](size_t i, const uint32_t* begin, const uint32_t* end) {
+  std::vector<uint32_t> columns;
+  const auto want = [&](size_t i, const uint32_t* begin, const uint32_t* end) {
     for (const uint32_t* j = begin; j != end; ++j) {
       if (lastRow[*j] == i) continue;
       lastRow[*j] = i;
-      search.AddEdge(i, *j, PointDistance(red[i], blue[*j]));
+      columns.push_back(*j);
     }
   };
   for (size_t i = 0; i < red.size(); ++i) {
     const uint32_t* const own = lists.own.data() + i * lists.room;
-    add(i, own, own + lists.ownBefore[i]);
-    add(i, lists.nearBy.data() + lists.nearByStart[i],
-        lists.nearBy.data() + lists.nearByStart[i + 1]);
-    add(i, own + lists.ownBefore[i], own + lists.ownCount[i]);
+    columns.clear();
+    want(i, own, own + lists.ownBefore[i]);
+    want(i, lists.nearBy.data() + lists.nearByStart[i],
+         lists.nearBy.data() + lists.nearByStart[i + 1]);
+    want(i, own + lists.ownBefore[i], own + lists.ownCount[i]);
+    search.MakeRoom(i, columns.size());
+    for (uint32_t j : columns) search.AddEdge(i, j, PointDistance(red[i], blue[j]));
   }
 }
 

@@ -44,6 +44,11 @@ void SparseAssignment::AddEdge(size_t row, size_t column, double cost) {
   ++edgeCount_;
 }
 
+void SparseAssignment::MakeRoom(size_t row, size_t more) {
+  std::vector<Edge>& edges = edges_[row];
+  if (edges.capacity() - edges.size() < more) edges.reserve(edges.size() + more);
+}
+
 bool SparseAssignment::HasEdge(size_t row, size_t column) const {
   return std::any_of(edges_[row].begin(), edges_[row].end(),
                      [column](const Edge& e) { return e.column == column; });

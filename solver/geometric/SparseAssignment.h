@@ -26,6 +26,9 @@ class SparseAssignment {
   SparseAssignment(size_t n, size_t maxEdges);
 
   void AddEdge(size_t row, size_t column, double cost);
+  // Room for `more` edges of `row` at once: a row grown an edge at a time can hold up to twice
+  // the room its edges need.
+  void MakeRoom(size_t row, size_t more);
   bool HasEdge(size_t row, size_t column) const;
 
   // Starts from the given potentials, feasible on every edge, with every tight pair whose
