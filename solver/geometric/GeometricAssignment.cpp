@@ -233,14 +233,30 @@ double AddBestByPotential(const PointTree& blueTree, TPoint place, double neares
 // lists, made side by side, came from the worker threads' allocator pools, which keep what is
 // freed for their own threads, so that the edges made from them on the main thread came on top
 // (docs/performance.md). A row's own candidates fill its slots of `own`, up to `ownBefore[i]`
-// those that come before the columns that have the row among their nearest (`nearBy`).
+// those that come before the columns that have the row among their nearest (`nearBy`). The
+// slots come in blocks of rows, each let go once its rows' edges are in, instead of sitting
+// beside all the edges made of them.
 struct CandidateLists {
+  static constexpr size_t kRowsABlock = size_t{1} << 15;
   size_t room = 0;  // slots a row
-  std::vector<uint32_t> own, ownBefore, ownCount;
+  std::vector<std::vector<uint32_t>> own;
+  std::vector<uint32_t> ownBefore, ownCount;
   std::vector<size_t> nearByStart;  // row i's: nearBy[nearByStart[i] .. nearByStart[i + 1])
   std::vector<uint32_t> nearBy;
 
-  void AppendOwn(size_t row, uint32_t column) { own[row * room + ownCount[row]++] = column; }
+  CandidateLists(size_t rows, size_t slots) : room(slots), ownBefore(rows), ownCount(rows) {
+    for (size_t first = 0; first < rows; first += kRowsABlock) {
+      own.emplace_back(std::min(kRowsABlock, rows - first) * room);
+    }
+  }
+  uint32_t* Own(size_t row) { return own[row / kRowsABlock].data() + row % kRowsABlock * room; }
+  void AppendOwn(size_t row, uint32_t column) { Own(row)[ownCount[row]++] = column; }
+  // After each row in turn: a block's slots are let go after its last row.
+  void DoneWithRow(size_t row) {
+    if ((row + 1) % kRowsABlock == 0 || row + 1 == ownCount.size()) {
+      std::vector<uint32_t>().swap(own[row / kRowsABlock]);
+    }
+  }
 };
 
 // The columns that have each row among their k nearest red points, each row's in column order.
@@ -279,17 +295,12 @@ void FindNearBy(const PointTree& redTree, const std::vector<TPoint>& blue, size_
 // the finer one: without those pairs the first search left rows stuck in a cluster of matched
 // columns, whose potentials then rose far and took about twice the rounds of pricing
 // (docs/performance.md). Sets u to the starting row potentials.
-CandidateLists Candidates(const PointTree& blueTree, const PointTree& redTree,
-                          const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
-                          const TWayArr& coarseWay, size_t k, std::vector<double>& u,
-                          WorkerPool& workers) {
+CandidateLists Candidates(const PointTree& blueTree, const std::vector<TPoint>& red,
+                          const std::vector<TPoint>& blue, const TWayArr& coarseWay, size_t k,
+                          std::vector<double>& u, WorkerPool& workers) {
   const size_t n = red.size();
   k = std::min(k, n);
-  CandidateLists lists;
-  lists.room = kMostBestByPotential + k + 2 + kNearPartner;
-  lists.own.resize(n * lists.room);
-  lists.ownBefore.resize(n);
-  lists.ownCount.resize(n);
+  CandidateLists lists(n, kMostBestByPotential + k + 2 + kNearPartner);
   // Points of one place ask the same questions, and Hilbert order puts them next to each other:
   // one answer serves the run of its place (thousands of points on one place would otherwise
   // each look through all the others).
@@ -310,7 +321,7 @@ CandidateLists Candidates(const PointTree& blueTree, const PointTree& redTree,
       lists.ownBefore[i] = lists.ownCount[i];
     }
   });
-  FindNearBy(redTree, blue, k, lists, workers);
+  FindNearBy(PointTree(red), blue, k, lists, workers);
   workers.ForEachChunk(n, kRowsAChunk, [&](size_t begin, size_t end) {
     std::optional<TPoint> partnerPlace;
     std::vector<size_t> near;
@@ -330,10 +341,10 @@ CandidateLists Candidates(const PointTree& blueTree, const PointTree& redTree,
 
 // Each wanted pair once, in the order wanted: a red point near the edge of a cluster can be
 // among the nearest of thousands of blue points, too many to look through for each. A row's
-// edges are made in room of their exact size (circles at a million pairs: 1.04 GB at the peak
-// instead of 1.35 GB, docs/performance.md).
+// edges are made in room of their exact size, where a row grown an edge at a time can hold
+// twice that (docs/performance.md).
 void AddCandidates(SparseAssignment& search, const std::vector<TPoint>& red,
-                   const std::vector<TPoint>& blue, const CandidateLists& lists) {
+                   const std::vector<TPoint>& blue, CandidateLists lists) {
   std::vector<size_t> lastRow(blue.size(), SIZE_MAX);
   std::vector<uint32_t> columns;
   const auto want = [&](size_t i, const uint32_t* begin, const uint32_t* end) {
@@ -344,7 +355,7 @@ void AddCandidates(SparseAssignment& search, const std::vector<TPoint>& red,
     }
   };
   for (size_t i = 0; i < red.size(); ++i) {
-    const uint32_t* const own = lists.own.data() + i * lists.room;
+    const uint32_t* const own = lists.Own(i);
     columns.clear();
     want(i, own, own + lists.ownBefore[i]);
     want(i, lists.nearBy.data() + lists.nearByStart[i],
@@ -352,6 +363,7 @@ void AddCandidates(SparseAssignment& search, const std::vector<TPoint>& red,
     want(i, own + lists.ownBefore[i], own + lists.ownCount[i]);
     search.MakeRoom(i, columns.size());
     for (uint32_t j : columns) search.AddEdge(i, j, PointDistance(red[i], blue[j]));
+    lists.DoneWithRow(i);
   }
 }
 
@@ -371,13 +383,11 @@ std::optional<GeometricAssignment> SolveLevel(const std::vector<TPoint>& red,
   std::vector<double> v = TransformPotentials(coarseRed, coarse->rowPotential, blue, workers);
 
   PointTree blueTree(blue);
-  const PointTree redTree(red);
   blueTree.SetWeights(v);
   SparseAssignment search(n, kMaxCandidatePairs);
   std::vector<double> u(n);
-  AddCandidates(
-      search, red, blue,
-      Candidates(blueTree, redTree, red, blue, coarse->way, options.candidates, u, workers));
+  AddCandidates(search, red, blue,
+                Candidates(blueTree, red, blue, coarse->way, options.candidates, u, workers));
   if (search.Full()) return std::nullopt;
   search.StartWith(std::move(u), std::move(v));
   std::vector<double> cleanAt(n, -kInfinity);
