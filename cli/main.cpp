@@ -92,8 +92,8 @@ void SayOutOfMemory() {
 // standard streams are set up.
 int main(int argc, char** argv) {
   std::set_terminate(EndWithoutMemory);
-  // A solve's levels and threads each make and free arrays of a few MB: held, they added up to
-  // a third of the peak at a million pairs.
+  // A solve's levels and threads each make and free arrays of a few MB, which the C library
+  // would otherwise keep (docs/performance.md, "Large blocks given back").
   GiveLargeBlocksBackWhenFreed();
   try {
     return Run(argc, argv);
