@@ -101,6 +101,32 @@ DoubleWord ComputeBudget(const std::vector<TPoint>& red, const std::vector<TPoin
                         PotentialMagnitude(graph.start.rowPotential, graph.start.columnPotential));
 }
 
+// Lists the pairs held by row by column too, each column's rows in order. Each thread takes a
+// range of columns and goes through every row's columns (in order) for those of its range, so
+// that the lists come out the same however they are shared; their room is made on this thread,
+// where the solve before has just freed its edges.
+void ListByColumn(TieGraph& graph, WorkerPool& workers) {
+  const size_t n = graph.byRow.size();
+  const size_t columnsARange = (n + workers.Threads() - 1) / workers.Threads();
+  const auto forEachInRange = [&](auto visit) {
+    workers.ForEachChunk(n, columnsARange, [&](size_t begin, size_t end) {
+      for (size_t i = 0; i < n; ++i) {
+        const std::vector<uint32_t>& columns = graph.byRow[i];
+        for (auto j = std::lower_bound(columns.begin(), columns.end(), begin);
+             j != columns.end() && *j < end; ++j) {
+          visit(i, *j);
+        }
+      }
+    });
+  };
+  std::vector<uint32_t> rows(n, 0);
+  forEachInRange([&](size_t, uint32_t j) { ++rows[j]; });
+  graph.byColumn.resize(n);
+  for (size_t j = 0; j < n; ++j) graph.byColumn[j].reserve(rows[j]);
+  forEachInRange(
+      [&](size_t i, uint32_t j) { graph.byColumn[j].push_back(static_cast<uint32_t>(i)); });
+}
+
 // Of the pairs in reach, held by row, keeps those within the budget (and the way's own), in
 // column order, and lists them by column too. A way within the budget uses no other pair: every
 // reduced cost is at least minus the double-word rounding (2^-100 of the potentials), so each of
@@ -121,15 +147,7 @@ void KeepPairsWithinBudget(const std::vector<TPoint>& red, const std::vector<TPo
       columns.shrink_to_fit();
     }
   });
-  std::vector<uint32_t> perColumn(n, 0);
-  for (size_t i = 0; i < n; ++i) {
-    for (uint32_t j : graph.byRow[i]) ++perColumn[j];
-  }
-  graph.byColumn.resize(n);
-  for (size_t j = 0; j < n; ++j) graph.byColumn[j].reserve(perColumn[j]);
-  for (size_t i = 0; i < n; ++i) {
-    for (uint32_t j : graph.byRow[i]) graph.byColumn[j].push_back(static_cast<uint32_t>(i));
-  }
+  ListByColumn(graph, workers);
 }
 
 // The pairs in reach are held, each row's in a block of its own size: nearly all of them are
