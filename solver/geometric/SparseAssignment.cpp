@@ -18,7 +18,7 @@ constexpr size_t kSideBySideFrom = 64;
 constexpr size_t kSearchesATurnPerThread = 4;
 // The most settled columns a search side by side keeps room for from one turn to the next.
 constexpr size_t kSettledKept = size_t{1} << 16;
-// A turn's searches hold their settled columns at once, 16 bytes each: where
+// A turn's searches hold their settled and touched columns at once, about 20 bytes each: where
 // they grow long (the last free rows, far from the free columns) a turn takes fewer of them,
 // down to one a thread, for about this many settled columns a turn (80 MB).
 constexpr size_t kSettledATurn = size_t{1} << 22;
@@ -104,13 +104,10 @@ std::vector<size_t> SparseAssignment::MatchFreeRows(WorkerPool* workers) {
 }
 
 // A turn's searches read the state the turns before left. One of them is taken as found when
-// no search taken before it in its turn settled a column that it settled. Taking a search
-// changes the potentials and rows of the columns it settled only, and what a search settles,
-// and in what order, depends only on those of the columns it settles (and the potentials of
-// their rows, which only a search that settles a row's column changes): an earlier search can
-// only lower the potentials of the other columns it touched, which raises their path costs, or
-// match one that was free, which then comes out after the free ones of its cost; and the heap
-// gives out columns by the keys lowered, not by where earlier ones sit.
+// no search taken before it in its turn settled a column that it touched: a search reads the
+// potentials and rows of the columns it touches only (and the potentials of those rows, which
+// only a search that settles their columns changes), and taking a search changes those of the
+// columns it settled only.
 void SparseAssignment::MatchSideBySide(const std::vector<size_t>& free, WorkerPool& workers,
                                        std::vector<size_t>& stuck) {
   // Each scratch holds 16 bytes a column: at most about 128 MB of them.
@@ -127,18 +124,17 @@ void SparseAssignment::MatchSideBySide(const std::vector<size_t>& free, WorkerPo
     std::atomic<size_t> next = 0;
     workers.ForEachChunk(scratches, 1, [&](size_t scratch, size_t) {
       for (size_t k = next++; k < count; k = next++) {
-        Find(free[first + k], *sideScratch_[scratch], searches[k]);
+        Find(free[first + k], *sideScratch_[scratch], searches[k], true);
       }
     });
     ++turn;
     size_t settledThisTurn = 0;
     for (size_t k = 0; k < count; ++k) {
       Search& search = searches[k];
-      const bool stale = std::any_of(search.settled.begin(), search.settled.end(),
-                                     [&](const std::pair<uint32_t, double>& settled) {
-                                       return settledInTurn[settled.first] == turn;
-                                     });
-      if (stale) Find(search.start, *scratch_, search);
+      const bool stale =
+          std::any_of(search.touched.begin(), search.touched.end(),
+                      [&](uint32_t column) { return settledInTurn[column] == turn; });
+      if (stale) Find(search.start, *scratch_, search, false);
       settledThisTurn += search.settled.size();
       if (!search.found) {
         stuck.push_back(search.start);
@@ -180,12 +176,14 @@ void SparseAssignment::Refit(size_t row) {
 
 // Dijkstra over the columns from the free row `start`; path costs are sums of reduced costs
 // (negative ones, rounding, count as zero).
-void SparseAssignment::Find(size_t start, Scratch& scratch, Search& search) const {
+void SparseAssignment::Find(size_t start, Scratch& scratch, Search& search,
+                            bool keepTouched) const {
   search.start = start;
   search.found = false;
   search.reached = 0.0;
   search.settled.clear();
   search.path.clear();
+  search.touched.clear();
   // The cheapest free column seen so far: no path that costs as much needs a heap entry.
   double bound = kInfinity;
   // A settled column needs no test of its own: its path cost is at most `base`, which no
@@ -200,10 +198,8 @@ void SparseAssignment::Find(size_t start, Scratch& scratch, Search& search) cons
         if (pathCost[e.column] == kInfinity) scratch.touched.push_back(e.column);
         pathCost[e.column] = cost;
         scratch.from[e.column] = static_cast<uint32_t>(row);
-        // Of equal path costs a free column comes out first, and ends the search.
-        const bool free = rowOf_[e.column] == kFree;
-        scratch.heap.Lower(e.column, free);
-        if (free) bound = cost;
+        scratch.heap.Lower(e.column);
+        if (rowOf_[e.column] == kFree) bound = cost;
       }
     }
   };
@@ -238,6 +234,7 @@ void SparseAssignment::Find(size_t start, Scratch& scratch, Search& search) cons
     pathCost[column] = kInfinity;
     scratch.from[column] = kNone;
   }
+  if (keepTouched) search.touched.swap(scratch.touched);
   scratch.touched.clear();
 }
 
@@ -261,7 +258,7 @@ void SparseAssignment::Take(const Search& search) {
 }
 
 bool SparseAssignment::Augment(size_t start) {
-  Find(start, *scratch_, search_);
+  Find(start, *scratch_, search_, false);
   if (search_.found) Take(search_);
   return search_.found;
 }

@@ -38,8 +38,8 @@ class SparseAssignment {
   // Matches free rows by shortest augmenting paths. Returns the rows from which no free column
   // can be reached over the edges (they stay free). With `workers`, the searches of several
   // rows run side by side on the state before them, and each is taken in turn where none
-  // before it in the turn settled a column it settled, or else done again: the same matching
-  // and potentials as one row after another.
+  // before it in the turn changed what it read, or else done again: the same matching and
+  // potentials as one row after another.
   std::vector<size_t> MatchFreeRows(WorkerPool* workers = nullptr);
 
   // After edges were added to `row`: its potential comes down so that all its edges are
@@ -78,13 +78,14 @@ class SparseAssignment {
     std::vector<uint32_t> touched;
     IndexedHeap heap;  // of columns, keyed by pathCost
   };
-  // What a search found: the columns it settled, with their path costs, and its path.
+  // What a search found, and what it read: the columns whose potentials and rows it relied on.
   struct Search {
     size_t start = kFree;
     bool found = false;
     double reached = 0.0;
     std::vector<std::pair<uint32_t, double>> settled;  // columns and their path costs
     std::vector<uint32_t> path;                        // the rows from the free column back
+    std::vector<uint32_t> touched;
   };
 
   static constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -93,7 +94,7 @@ class SparseAssignment {
   void MatchTightPairs();
   // Finds the shortest augmenting path from the free row `start` without changing the matching
   // or the potentials.
-  void Find(size_t start, Scratch& scratch, Search& search) const;
+  void Find(size_t start, Scratch& scratch, Search& search, bool keepTouched) const;
   // Takes the search's path and the potentials' changes.
   void Take(const Search& search);
   bool Augment(size_t start);
