@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine in the prefix PREFIX (made on first use), with Wine's own
 # messages silenced. Exit status and output are the program's.
-# Usage: wine-run.sh PREFIX PROGRAM [ARGUMENT...]
+# Usage: wine-run.sh [--again-if-silent] PREFIX PROGRAM [ARGUMENT...]
+# --again-if-silent: for a program that reads no input and says why whenever it fails (a test
+# program). Its output is held until it ends, and a run that failed without printing anything is
+# made again, up to three runs in all: on a busy machine Wine can end a program that way before
+# it starts, which says nothing of the program.
 # Settings of the prefix, made when they change: REDBLUE_WINE_DPI, the screen's dots per inch
 # (96 unless set); REDBLUE_WINE_UNMANAGED=1, windows that no window manager handles (on a
 # display without one, Wine otherwise waits 2 s for it whenever a shown window goes).
 set -euo pipefail
+again_if_silent=
+if [ "${1:-}" = --again-if-silent ]; then
+  again_if_silent=1
+  shift
+fi
 prefix=$(realpath -m "$1")
 shift
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -30,4 +39,19 @@ mkdir -p "$prefix"
   fi
   wineserver -p10 >/dev/null 2>&1 9>&- || true
 ) 9>"$prefix.lock"
-exec wine "$@"
+[ -n "$again_if_silent" ] || exec wine "$@"
+
+held=$(mktemp -d)
+trap 'rm -rf "$held"' EXIT
+for run in 1 2 3; do
+  status=0
+  wine "$@" </dev/null >"$held/out" 2>"$held/err" || status=$?
+  if [ "$status" -eq 0 ] || [ -s "$held/out" ] || [ -s "$held/err" ] || [ "$run" -eq 3 ]; then
+    break
+  fi
+  echo "wine-run.sh: $(basename "$1") ended with status $status and printed nothing" \
+    "(run $run); again" >&2
+done
+cat "$held/out"
+cat "$held/err" >&2
+exit "$status"
