@@ -367,6 +367,31 @@ void AddCandidates(SparseAssignment& search, const std::vector<TPoint>& red,
   }
 }
 
+std::optional<GeometricAssignment> SolveLevel(const std::vector<TPoint>& red,
+                                              const std::vector<TPoint>& blue,
+                                              const GeometricOptions& options, size_t& priced,
+                                              WorkerPool& workers);
+
+// What a level starts from, found on the level of every second point: the column potentials and
+// the coarse way. That level's points and potentials go here, before the level's searches,
+// whose memory they would otherwise sit beside.
+struct CoarseStart {
+  std::vector<double> v;
+  TWayArr way;
+};
+
+std::optional<CoarseStart> SolveCoarser(const std::vector<TPoint>& red,
+                                        const std::vector<TPoint>& blue,
+                                        const GeometricOptions& options, size_t& priced,
+                                        WorkerPool& workers) {
+  const std::vector<TPoint> coarseRed = EverySecond(red);
+  std::optional<GeometricAssignment> coarse =
+      SolveLevel(coarseRed, EverySecond(blue), options, priced, workers);
+  if (!coarse) return std::nullopt;
+  return CoarseStart{TransformPotentials(coarseRed, coarse->rowPotential, blue, workers),
+                     std::move(coarse->way)};
+}
+
 // One level, its points in Hilbert order (which also keeps the searches' memory accesses near
 // each other).
 std::optional<GeometricAssignment> SolveLevel(const std::vector<TPoint>& red,
@@ -375,21 +400,18 @@ std::optional<GeometricAssignment> SolveLevel(const std::vector<TPoint>& red,
                                               WorkerPool& workers) {
   const size_t n = red.size();
   if (n <= options.coarsest) return SolveDensely(red, blue);
-  const std::vector<TPoint> coarseRed = EverySecond(red);
-  const std::vector<TPoint> coarseBlue = EverySecond(blue);
-  const std::optional<GeometricAssignment> coarse =
-      SolveLevel(coarseRed, coarseBlue, options, priced, workers);
-  if (!coarse) return std::nullopt;
-  std::vector<double> v = TransformPotentials(coarseRed, coarse->rowPotential, blue, workers);
+  std::optional<CoarseStart> start = SolveCoarser(red, blue, options, priced, workers);
+  if (!start) return std::nullopt;
 
   PointTree blueTree(blue);
-  blueTree.SetWeights(v);
+  blueTree.SetWeights(start->v);
   SparseAssignment search(n, kMaxCandidatePairs);
   std::vector<double> u(n);
   AddCandidates(search, red, blue,
-                Candidates(blueTree, red, blue, coarse->way, options.candidates, u, workers));
+                Candidates(blueTree, red, blue, start->way, options.candidates, u, workers));
   if (search.Full()) return std::nullopt;
-  search.StartWith(std::move(u), std::move(v));
+  search.StartWith(std::move(u), std::move(start->v));
+  start.reset();
   std::vector<double> cleanAt(n, -kInfinity);
   GeometricAssignment result;
   for (bool everyRow = false;;) {

@@ -31,8 +31,8 @@ SparseAssignment::SparseAssignment(size_t n, size_t maxEdges)
       edges_(n),
       u_(n, 0.0),
       v_(n, 0.0),
-      columnOf_(n, kFree),
-      rowOf_(n, kFree),
+      columnOf_(n, kUnmatched),
+      rowOf_(n, kUnmatched),
       scratch_(std::make_unique<Scratch>(n)) {}
 
 void SparseAssignment::AddEdge(size_t row, size_t column, double cost) {
@@ -65,9 +65,9 @@ void SparseAssignment::StartWith(std::vector<double> rowPotential,
 void SparseAssignment::MatchTightPairs() {
   for (size_t i = 0; i < n_; ++i) {
     for (const Edge& e : edges_[i]) {
-      if (rowOf_[e.column] == kFree &&
+      if (rowOf_[e.column] == kUnmatched &&
           Reduced(i, e) <= TightPairSlack(e.Cost(), u_[i], v_[e.column])) {
-        rowOf_[e.column] = i;
+        rowOf_[e.column] = static_cast<uint32_t>(i);
         columnOf_[i] = e.column;
         break;
       }
@@ -82,7 +82,7 @@ void SparseAssignment::MatchTightPairs() {
 std::vector<size_t> SparseAssignment::MatchFreeRows(WorkerPool* workers) {
   std::vector<size_t> free;
   for (size_t i = 0; i < n_; ++i) {
-    if (columnOf_[i] == kFree) free.push_back(i);
+    if (columnOf_[i] == kUnmatched) free.push_back(i);
   }
   uint64_t state = 0x9E3779B97F4A7C15u;  // xorshift64
   for (size_t k = free.size(); k > 1; --k) {
@@ -110,7 +110,7 @@ std::vector<size_t> SparseAssignment::MatchFreeRows(WorkerPool* workers) {
 // columns it settled only.
 void SparseAssignment::MatchSideBySide(const std::vector<size_t>& free, WorkerPool& workers,
                                        std::vector<size_t>& stuck) {
-  // Each scratch holds 16 bytes a column: at most about 128 MB of them.
+  // Each scratch holds 12 bytes a column: at most about 96 MB of them.
   const size_t scratches =
       std::clamp<size_t>((size_t{8} << 20) / std::max<size_t>(n_, 1), 1, workers.Threads());
   while (sideScratch_.size() < scratches) sideScratch_.push_back(std::make_unique<Scratch>(n_));
@@ -140,7 +140,7 @@ void SparseAssignment::MatchSideBySide(const std::vector<size_t>& free, WorkerPo
         stuck.push_back(search.start);
       } else {
         Take(search);
-        for (const auto& [column, cost] : search.settled) settledInTurn[column] = turn;
+        for (const Settled& settled : search.settled) settledInTurn[settled.column] = turn;
       }
       // A long search's lists are let go: kept, every search of the turn would come to hold
       // as much as the longest it ever had (hundreds of MB at a million pairs).
@@ -154,7 +154,7 @@ void SparseAssignment::MatchSideBySide(const std::vector<size_t>& free, WorkerPo
 std::vector<size_t> SparseAssignment::FreeColumns() const {
   std::vector<size_t> free;
   for (size_t j = 0; j < n_; ++j) {
-    if (rowOf_[j] == kFree) free.push_back(j);
+    if (rowOf_[j] == kUnmatched) free.push_back(j);
   }
   return free;
 }
@@ -164,12 +164,12 @@ void SparseAssignment::Refit(size_t row) {
   for (const Edge& e : edges_[row]) least = std::min(least, e.Cost() - v_[e.column]);
   if (least >= u_[row]) return;
   u_[row] = least;
-  const size_t column = columnOf_[row];
-  if (column == kFree) return;
+  const uint32_t column = columnOf_[row];
+  if (column == kUnmatched) return;
   for (const Edge& e : edges_[row]) {
     if (e.column == column && Reduced(row, e) > 0.0) {
-      columnOf_[row] = kFree;
-      rowOf_[column] = kFree;
+      columnOf_[row] = kUnmatched;
+      rowOf_[column] = kUnmatched;
     }
   }
 }
@@ -197,20 +197,17 @@ void SparseAssignment::Find(size_t start, Scratch& scratch, Search& search,
       if (cost < pathCost[e.column] && cost <= bound) {
         if (pathCost[e.column] == kInfinity) scratch.touched.push_back(e.column);
         pathCost[e.column] = cost;
-        scratch.from[e.column] = static_cast<uint32_t>(row);
-        scratch.heap.Lower(e.column);
-        if (rowOf_[e.column] == kFree) bound = cost;
+        scratch.heap.Lower(e.column, static_cast<uint32_t>(row));
+        if (rowOf_[e.column] == kUnmatched) bound = cost;
       }
     }
   };
   relax(start, 0.0);
-  size_t freeColumn = kFree;
   while (!scratch.heap.Empty()) {
-    const uint32_t column = scratch.heap.PopLeast();
+    const auto [column, from] = scratch.heap.PopLeast();
     const double cost = pathCost[column];
-    search.settled.emplace_back(column, cost);
-    if (rowOf_[column] == kFree) {
-      freeColumn = column;
+    search.settled.push_back({column, from, cost});
+    if (rowOf_[column] == kUnmatched) {
       search.found = true;
       search.reached = cost;
       break;
@@ -219,23 +216,29 @@ void SparseAssignment::Find(size_t start, Scratch& scratch, Search& search,
     // waiting for each row's edges to come from memory, and the next pop is most often the
     // heap's least now.
     if (!scratch.heap.Empty()) {
-      const size_t next = rowOf_[scratch.heap.Least()];
-      if (next != kFree) __builtin_prefetch(edges_[next].data());
+      const uint32_t next = rowOf_[scratch.heap.Least()];
+      if (next != kUnmatched) __builtin_prefetch(edges_[next].data());
     }
     relax(rowOf_[column], cost);
   }
-  for (size_t column = freeColumn; column != kFree;) {
-    const size_t row = scratch.from[column];
-    search.path.push_back(static_cast<uint32_t>(row));
-    column = row == start ? kFree : columnOf_[row];
-  }
+  if (search.found) FollowPathBack(search);
   scratch.heap.Clear();
-  for (uint32_t column : scratch.touched) {
-    pathCost[column] = kInfinity;
-    scratch.from[column] = kNone;
-  }
+  for (uint32_t column : scratch.touched) pathCost[column] = kInfinity;
   if (keepTouched) search.touched.swap(scratch.touched);
   scratch.touched.clear();
+}
+
+// Each column of the path was reached from the row of a column settled before it (or from the
+// start), so one walk back over the settled columns finds the path's rows.
+void SparseAssignment::FollowPathBack(Search& search) const {
+  uint32_t column = search.settled.back().column;
+  for (size_t k = search.settled.size(); k-- > 0;) {
+    if (search.settled[k].column != column) continue;
+    const uint32_t row = search.settled[k].from;
+    search.path.push_back(row);
+    if (row == search.start) return;
+    column = columnOf_[row];
+  }
 }
 
 // On reaching a free column at cost D, each settled column's v drops and each reached row's u
@@ -243,14 +246,14 @@ void SparseAssignment::Find(size_t start, Scratch& scratch, Search& search,
 // the path is flipped, each of its rows to the column it was reached through.
 void SparseAssignment::Take(const Search& search) {
   u_[search.start] += search.reached;
-  for (const auto& [column, cost] : search.settled) {
-    const double rise = search.reached - cost;
-    v_[column] -= rise;
-    if (rowOf_[column] != kFree) u_[rowOf_[column]] += rise;
+  for (const Settled& settled : search.settled) {
+    const double rise = search.reached - settled.cost;
+    v_[settled.column] -= rise;
+    if (rowOf_[settled.column] != kUnmatched) u_[rowOf_[settled.column]] += rise;
   }
-  size_t column = search.settled.back().first;
+  uint32_t column = search.settled.back().column;
   for (uint32_t row : search.path) {
-    const size_t previous = columnOf_[row];
+    const uint32_t previous = columnOf_[row];
     columnOf_[row] = column;
     rowOf_[column] = row;
     column = previous;

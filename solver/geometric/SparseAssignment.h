@@ -49,7 +49,9 @@ class SparseAssignment {
   std::vector<size_t> FreeColumns() const;
 
   static constexpr size_t kFree = static_cast<size_t>(-1);
-  size_t ColumnOf(size_t row) const { return columnOf_[row]; }
+  size_t ColumnOf(size_t row) const {
+    return columnOf_[row] == kUnmatched ? kFree : columnOf_[row];
+  }
   const std::vector<double>& RowPotentials() const { return u_; }
   const std::vector<double>& ColumnPotentials() const { return v_; }
   size_t EdgeCount() const { return edgeCount_; }
@@ -70,31 +72,36 @@ class SparseAssignment {
     }
   };
 
-  // The scratch of one search, reset through the list of columns it touched.
+  // The scratch of one search, reset through the list of columns it touched: 12 bytes a column.
   struct Scratch {
-    explicit Scratch(size_t n) : pathCost(n, kInfinity), from(n, kNone), heap(n, pathCost.data()) {}
+    explicit Scratch(size_t n) : pathCost(n, kInfinity), heap(n, pathCost.data()) {}
     std::vector<double> pathCost;
-    std::vector<uint32_t> from;
     std::vector<uint32_t> touched;
-    IndexedHeap heap;  // of columns, keyed by pathCost
+    IndexedHeap heap;  // of columns, keyed by pathCost, each tagged with the row it came from
+  };
+  struct Settled {
+    uint32_t column;
+    uint32_t from;  // the row it was reached from
+    double cost;    // its path cost
   };
   // What a search found, and what it read: the columns whose potentials and rows it relied on.
   struct Search {
     size_t start = kFree;
     bool found = false;
     double reached = 0.0;
-    std::vector<std::pair<uint32_t, double>> settled;  // columns and their path costs
-    std::vector<uint32_t> path;                        // the rows from the free column back
+    std::vector<Settled> settled;
+    std::vector<uint32_t> path;  // the rows from the free column back
     std::vector<uint32_t> touched;
   };
 
   static constexpr double kInfinity = std::numeric_limits<double>::infinity();
-  static constexpr uint32_t kNone = UINT32_MAX;
+  static constexpr uint32_t kUnmatched = UINT32_MAX;
 
   void MatchTightPairs();
   // Finds the shortest augmenting path from the free row `start` without changing the matching
   // or the potentials.
   void Find(size_t start, Scratch& scratch, Search& search, bool keepTouched) const;
+  void FollowPathBack(Search& search) const;
   // Takes the search's path and the potentials' changes.
   void Take(const Search& search);
   bool Augment(size_t start);
@@ -110,7 +117,7 @@ class SparseAssignment {
   bool full_ = false;
   std::vector<std::vector<Edge>> edges_;
   std::vector<double> u_, v_;
-  std::vector<size_t> columnOf_, rowOf_;
+  std::vector<uint32_t> columnOf_, rowOf_;
   std::unique_ptr<Scratch> scratch_;
   Search search_;  // the last one, its lists kept for the next
   // Searches side by side: one scratch each, made when first needed.
