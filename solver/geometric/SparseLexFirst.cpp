@@ -337,5 +337,6 @@ std::optional<TWayArr> LexFirstWayOverSparsePairs(const std::vector<TPoint>& red
     return LexFirstWithinBudget(pairs, std::move(graph->start), settled);
   }
   TieStart start = std::move(graph->start);
-  return LexFirstWithinBudget(GraphPairs(red, blue, *graph), std::move(start), settled);
+  WorkerPool workers(options.threads);
+  return LexFirstWithinBudget(GraphPairs(red, blue, *graph), std::move(start), settled, &workers);
 }

@@ -28,7 +28,7 @@ struct SparseTieOptions {
   // Past this many, the pairs are not held but found again through the trees each time the
   // tie-break asks for them: the same way, in more time.
   size_t maxHeldPairs = kMaxHeldTiePairs;
-  size_t threads = 1;  // that share out the search for the pairs
+  size_t threads = 1;  // that share out the search for the pairs and the rows' tie-break
   // If given, hears how many rows the tie-break has settled, now and then.
   std::function<void(const GeometricProgress&)> progress;
 };

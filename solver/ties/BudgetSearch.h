@@ -51,6 +51,15 @@ class BudgetSearch {
     candidates_.clear();
     limit_ = limit;
   }
+  // After a search whose lists grew past `kept` entries: lets their memory go (several
+  // searches side by side would otherwise each come to hold as much as the longest they had).
+  void LetGoOfLongLists(size_t kept) {
+    if (heap_.capacity() + reached_.capacity() + open_.capacity() <= kept) return;
+    Start(limit_);
+    std::vector<size_t>().swap(reached_);
+    std::vector<size_t>().swap(open_);
+    std::vector<Entry>().swap(heap_);
+  }
   void AddCandidate(size_t target, size_t node, DoubleWord reduced) {
     candidates_.push_back({target, node, reduced});
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "solver/Ways.h"
 #include "solver/arithmetic/DoubleWord.h"
+#include "solver/parallel/WorkerPool.h"
 #include "solver/ties/BudgetSearch.h"
 #include "solver/ties/RotateAlongPath.h"
 #include "solver/ties/TiePotentials.h"
@@ -36,10 +38,13 @@ struct TieStart {
 // each with the pair's cost, Cost(row, column), which a type may work out for many at once.
 // and, where every pair is one (the matrix), `static constexpr bool kEveryPair = true;`.
 // The distance matrix gives every pair; the geometric path the pairs within the budget.
-// `settled`, if given, hears how many rows are settled after every kRowsBetweenReports.
+// `settled`, if given, hears how many rows are settled after every kRowsBetweenReports. With
+// `workers`, the rows are tried side by side, which needs a `Pairs` that many threads can read
+// at once; the answer is the same.
 template <class Pairs>
 TWayArr LexFirstWithinBudget(const Pairs& pairs, TieStart start,
-                             const std::function<void(size_t)>& settled = {});
+                             const std::function<void(size_t)>& settled = {},
+                             WorkerPool* workers = nullptr);
 
 namespace tie_detail {
 
@@ -68,10 +73,20 @@ class BudgetedLexFirst {
     for (size_t i = 0; i < n_; ++i) potentials_.Spend(Reduced(i, column_[i]));
   }
 
-  TWayArr Run(const std::function<void(size_t)>& settled) {
-    for (size_t row = 0; row < n_; ++row) {
-      SettleRow(row);
-      if (settled && (row + 1) % kRowsBetweenReports == 0) settled(row + 1);
+  TWayArr Run(const std::function<void(size_t)>& settled, WorkerPool* workers) {
+    const size_t scratches =
+        workers ? std::clamp<size_t>(kSideScratchBytes / (kBytesANode * std::max<size_t>(n_, 1)), 1,
+                                     workers->Threads())
+                : 1;
+    if (scratches > 1) {
+      SettleSideBySide(settled, *workers, scratches);
+    } else {
+      for (size_t row = 0; row < n_; ++row) {
+        if (const std::optional<BudgetSearch::Move> move = TryRow(row, search_)) {
+          TakeMove(row, *move, search_);
+        }
+        if (settled && (row + 1) % kRowsBetweenReports == 0) settled(row + 1);
+      }
     }
     TWayArr way(n_);
     for (size_t i = 0; i < n_; ++i) way[i] = static_cast<int32_t>(column_[i]);
@@ -90,22 +105,113 @@ class BudgetedLexFirst {
     return potentials_.Reduced(pairs_.Cost(row, column), row, column);
   }
 
-  void SettleRow(size_t row) {
+  // A search's scratch: 34 bytes a row; the rows are tried side by side on at most 32 MB of
+  // them (9 at 100,000 rows, 3 at 300,000, none side by side past about 490,000).
+  static constexpr size_t kBytesANode = 34;
+  static constexpr size_t kSideScratchBytes = size_t{32} << 20;
+  static constexpr size_t kCalmRows = 32;
+  // Entries of a side search's lists kept from one row to the next.
+  static constexpr size_t kEntriesKept = size_t{1} << 16;
+
+  // The move the row makes on the current state, if any, found with `search`, which then holds
+  // what TakeMove needs; nothing else changes.
+  std::optional<BudgetSearch::Move> TryRow(size_t row, BudgetSearch& search) const {
     // The fast path: the shortest path is never negative, so a column whose pair alone is
     // over the budget cannot be had; almost always no earlier column passes this test.
     const DoubleWord left = potentials_.Left();
-    if (!FindCandidates(row, left)) return;
-    const std::optional<BudgetSearch::Move> move = SearchFirstCandidate(row, left);
-    if (!move) return;
-    potentials_.Spend(std::max(DoubleWord(0.0), move->addedCost));
-    ShiftPotentials(row, *move);
-    RotateAlongPath(column_, owner_, search_.Vias(), row, move->target);
+    if (!FindCandidates(row, left, search)) return std::nullopt;
+    return SearchFirstCandidate(row, left, search);
+  }
+
+  // After TryRow(row, search) found `move`.
+  void TakeMove(size_t row, const BudgetSearch::Move& move, const BudgetSearch& search) {
+    potentials_.Spend(std::max(DoubleWord(0.0), move.addedCost));
+    ShiftPotentials(row, move, search);
+    RotateAlongPath(column_, owner_, search.Vias(), row, move.target);
+  }
+
+  // Nearly every row makes no move, and then changes nothing: the rows are tried side by side
+  // on the same state, each thread taking the next row until one makes a move. Every row before
+  // the first that does found what it would have found in turn, and that one's move, found on
+  // that same state, is taken; the next turn starts after it. The first rows, whose searches
+  // are the longest and which most often make moves one after another, go one at a time until
+  // kCalmRows rows in a row made none: side by side, each move there would wait for the long
+  // searches of the rows after it.
+  void SettleSideBySide(const std::function<void(size_t)>& settled, WorkerPool& workers,
+                        size_t scratches) {
+    SideSearches side(n_, scratches,
+                      EveryPair() ? BudgetSearch::Order::kScan : BudgetSearch::Order::kHeap);
+    size_t calm = 0;  // rows since the last move
+    for (size_t row = 0; row < n_;) {
+      size_t stop = row;
+      std::optional<BudgetSearch::Move> move;
+      const BudgetSearch* moveSearch = &search_;
+      if (calm < kCalmRows) {
+        move = TryRow(row, search_);
+      } else {
+        const size_t scratch = TryRowsSideBySide(row, workers, side);
+        if (scratch < scratches) {
+          stop = side.foundRow[scratch];
+          move = side.found[scratch];
+          moveSearch = &side.searches[scratch];
+        } else {
+          stop = n_;
+        }
+      }
+      if (move) TakeMove(stop, *move, *moveSearch);
+      const size_t end = std::min(stop + 1, n_);
+      calm = move ? 0 : calm + (end - row);
+      if (settled) {
+        for (size_t k = (row / kRowsBetweenReports + 1) * kRowsBetweenReports; k <= end;
+             k += kRowsBetweenReports) {
+          settled(k);
+        }
+      }
+      row = end;
+    }
+  }
+
+  // The threads' searches, and the row each found a move for, if it did, with the move.
+  struct SideSearches {
+    SideSearches(size_t nodes, size_t scratches, BudgetSearch::Order order)
+        : found(scratches), foundRow(scratches) {
+      for (size_t k = 0; k < scratches; ++k) searches.emplace_back(nodes, order);
+    }
+    std::vector<BudgetSearch> searches;
+    std::vector<std::optional<BudgetSearch::Move>> found;
+    std::vector<size_t> foundRow;
+  };
+
+  // Tries the rows from `row` on side by side until one makes a move; returns the scratch that
+  // holds the first row's move and search, or the number of scratches where no row makes one.
+  size_t TryRowsSideBySide(size_t row, WorkerPool& workers, SideSearches& side) const {
+    const size_t scratches = side.searches.size();
+    std::atomic<size_t> next = row, firstMove = n_;
+    std::fill(side.foundRow.begin(), side.foundRow.end(), n_);
+    workers.ForEachChunk(scratches, 1, [&](size_t scratch, size_t) {
+      BudgetSearch& search = side.searches[scratch];
+      for (size_t k = next++; k < firstMove.load(); k = next++) {
+        side.found[scratch] = TryRow(k, search);
+        if (side.found[scratch]) {
+          // The scratch keeps the search, which the move needs.
+          side.foundRow[scratch] = k;
+          for (size_t least = firstMove.load(); k < least;) {
+            if (firstMove.compare_exchange_weak(least, k)) break;
+          }
+          return;
+        }
+        search.LetGoOfLongLists(kEntriesKept);
+      }
+    });
+    const size_t stop = firstMove.load();
+    const auto first = std::find(side.foundRow.begin(), side.foundRow.end(), stop);
+    return stop < n_ ? static_cast<size_t>(first - side.foundRow.begin()) : scratches;
   }
 
   // Starts the row's search with the earlier columns of later rows whose pair alone fits in
   // what is `left`, ascending. First in double precision without branches, over every earlier
   // column: a column that passes in double-word precision passes this looser test too.
-  bool FindCandidates(size_t row, DoubleWord left) {
+  bool FindCandidates(size_t row, DoubleWord left, BudgetSearch& search) const {
     const size_t end = column_[row];
     const double loose = potentials_.Loose(left);
     bool any = false;
@@ -114,16 +220,16 @@ class BudgetedLexFirst {
       return false;
     });
     if (!any) return false;
-    search_.Start(left);
+    search.Start(left);
     pairs_.ForEachColumnBefore(row, end, [&](size_t column, double cost) {
       if (owner_[column] <= row || potentials_.LooseReduced(cost, row, column) > loose) {
         return false;
       }
       const DoubleWord reduced = potentials_.Reduced(cost, row, column);
-      if (reduced <= left) search_.AddCandidate(column, owner_[column], reduced);
+      if (reduced <= left) search.AddCandidate(column, owner_[column], reduced);
       return false;
     });
-    return search_.HasCandidates();
+    return search.HasCandidates();
   }
 
   // The search from `row`'s column over the later rows: a row's distance is the least reduced
@@ -135,20 +241,21 @@ class BudgetedLexFirst {
   // beyond the row's distance so far, by more than its rounding is passed over. A reduced cost
   // below zero is rounding; taken as zero, it cannot make a row look nearer than one taken before
   // it, which would let the rounding grow from step to step.
-  std::optional<BudgetSearch::Move> SearchFirstCandidate(size_t row, DoubleWord limit) {
+  std::optional<BudgetSearch::Move> SearchFirstCandidate(size_t row, DoubleWord limit,
+                                                         BudgetSearch& search) const {
     const double looseLimit = potentials_.Loose(limit), slack = potentials_.CopySlack();
     const auto offerThrough = [&](size_t via, DoubleWord least) {
       const double looseBase = least.ToDouble() - potentials_.ColumnCopy(via);
       pairs_.ForEachRowAfter(via, row, [&](size_t k, double cost) {
-        if (search_.Done(k)) return;
+        if (search.Done(k)) return;
         const double loose = cost - potentials_.RowCopy(k) + looseBase;
-        if (loose > looseLimit || !search_.MayShorten(k, loose, slack)) return;
-        search_.Offer(k, least + std::max(DoubleWord(0.0), potentials_.Reduced(cost, k, via)), via,
-                      column_[k]);
+        if (loose > looseLimit || !search.MayShorten(k, loose, slack)) return;
+        search.Offer(k, least + std::max(DoubleWord(0.0), potentials_.Reduced(cost, k, via)), via,
+                     column_[k]);
       });
     };
     offerThrough(column_[row], 0.0);
-    return search_.Run([&](size_t k, DoubleWord least) { offerThrough(column_[k], least); });
+    return search.Run([&](size_t k, DoubleWord least) { offerThrough(column_[k], least); });
   }
 
   // With each reached row's distance capped at the move's bound (every done row lies within
@@ -157,8 +264,8 @@ class BudgetedLexFirst {
   // the path that RotateAlongPath takes tight. Only the differences between open rows count,
   // so the rows and their columns move by (distance - bound), which is zero for all but the
   // done ones, and `row`'s column, which passes to an open row, by the bound.
-  void ShiftPotentials(size_t row, const BudgetSearch::Move& move) {
-    search_.ForEachDoneShift(move, [&](size_t k, DoubleWord by) {
+  void ShiftPotentials(size_t row, const BudgetSearch::Move& move, const BudgetSearch& search) {
+    search.ForEachDoneShift(move, [&](size_t k, DoubleWord by) {
       potentials_.AddToRow(k, by);
       potentials_.AddToColumn(column_[k], -by);
     });
@@ -177,6 +284,6 @@ class BudgetedLexFirst {
 
 template <class Pairs>
 TWayArr LexFirstWithinBudget(const Pairs& pairs, TieStart start,
-                             const std::function<void(size_t)>& settled) {
-  return tie_detail::BudgetedLexFirst<Pairs>(pairs, std::move(start)).Run(settled);
+                             const std::function<void(size_t)>& settled, WorkerPool* workers) {
+  return tie_detail::BudgetedLexFirst<Pairs>(pairs, std::move(start)).Run(settled, workers);
 }

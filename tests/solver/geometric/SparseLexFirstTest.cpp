@@ -20,11 +20,13 @@ TWayArr DenseLexFirst(const PointTable& table) {
 
 // Over levels down to 16 points, so that the potentials come from sparse searches even on
 // small tables; the pairs held, or (with none held) found again in the trees each time.
-TWayArr SparseLexFirst(const PointTable& table, size_t maxHeldPairs = kMaxHeldTiePairs) {
+TWayArr SparseLexFirst(const PointTable& table, size_t maxHeldPairs = kMaxHeldTiePairs,
+                       size_t threads = 1) {
   GeometricOptions options;
   options.coarsest = 16;
   SparseTieOptions ties;
   ties.maxHeldPairs = maxHeldPairs;
+  ties.threads = threads;
   return LexFirstWayOverSparsePairs(
              table.red, table.blue,
              SolveGeometricAssignment(table.red, table.blue, options).value(), ties)
@@ -45,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Layouts, SparseLexFirstOn, testing::ValuesIn(GeometricT
                          [](const auto& info) { return info.param.name; });
 
 // Ties in every part of the plane at once, and near ties that only the whole way's budget
-// decides: many seeds of the tie kinds at sizes between the test layouts'.
+// decides: many seeds of the tie kinds at sizes between the test layouts'; with the rows tried
+// side by side too, where moves come after rows that made none.
 TEST(SparseLexFirst, GivesTheDensePathsWayOnManyTieTables) {
   for (TieKind kind : {TieKind::RepeatedPoints, TieKind::MirrorSymmetric, TieKind::PythagoreanGrid,
                        TieKind::RedAtOneCentre}) {
@@ -55,6 +58,8 @@ TEST(SparseLexFirst, GivesTheDensePathsWayOnManyTieTables) {
       EXPECT_EQ(SparseLexFirst(table), dense) << TieKindName(kind) << " seed " << seed;
       EXPECT_EQ(SparseLexFirst(table, 0), dense)
           << TieKindName(kind) << " seed " << seed << ", the pairs found again";
+      EXPECT_EQ(SparseLexFirst(table, kMaxHeldTiePairs, 8), dense)
+          << TieKindName(kind) << " seed " << seed << ", rows tried side by side";
     }
   }
 }

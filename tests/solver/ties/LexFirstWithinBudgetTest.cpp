@@ -60,4 +60,34 @@ TEST(LexFirstWithinBudget, FindsTheFirstWayWherePotentialsDwarfTheCosts) {
   }
 }
 
+// Rows tried side by side: moves that come after long stretches of rows that make none (each
+// row here that starts on a later row's column moves to its own), and moves one after another;
+// the answer is the one that row after row gives.
+TEST(LexFirstWithinBudget, GivesTheSameWayWithRowsTriedSideBySide) {
+  const size_t n = 300;
+  std::vector<std::vector<double>> costs(n, std::vector<double>(n));
+  TieStart start;
+  DoubleWord least = 0.0;
+  for (size_t i = 0; i < n; ++i) {
+    const double a = static_cast<double>(i % 7) / 8, b = static_cast<double>(i % 5) / 4;
+    start.rowPotential.push_back(a);
+    start.columnPotential.push_back(b);
+    least += DoubleWord(a) + b;
+  }
+  for (size_t i = 0; i < n; ++i) {
+    for (size_t j = 0; j < n; ++j) {
+      costs[i][j] = (start.rowPotential[i] + start.columnPotential[j]).ToDouble();
+    }
+  }
+  start.way = IdentityWay(n);
+  for (const auto& [first, second] :
+       {std::pair<size_t, size_t>{40, 90}, {130, 131}, {132, 250}, {200, 299}}) {
+    std::swap(start.way[first], start.way[second]);
+  }
+  start.budget =
+      LexFirstBudget(n, least, PotentialMagnitude(start.rowPotential, start.columnPotential));
+  WorkerPool workers(8);
+  EXPECT_EQ(LexFirstWithinBudget(AllPairs(costs), start, {}, &workers), IdentityWay(n));
+}
+
 }  // namespace
