@@ -317,11 +317,9 @@ std::optional<TWayArr> LexFirstWayOverSparsePairs(const std::vector<TPoint>& red
                LargestMagnitude(solution.columnPotential), WayTotal(red, blue, solution.way));
   PointTree blueTree(blue);
   blueTree.SetWeights(solution.columnPotential);
-  std::optional<TieGraph> graph = [&] {
-    WorkerPool workers(options.threads);
-    return BuildTieGraph(red, blue, solution, blueTree, reach, options.maxPairs,
-                         options.maxHeldPairs, workers);
-  }();
+  WorkerPool workers(options.threads);
+  std::optional<TieGraph> graph = BuildTieGraph(red, blue, solution, blueTree, reach,
+                                                options.maxPairs, options.maxHeldPairs, workers);
   if (!graph) return std::nullopt;
   std::function<void(size_t)> settled;
   if (options.progress) {
@@ -337,6 +335,5 @@ std::optional<TWayArr> LexFirstWayOverSparsePairs(const std::vector<TPoint>& red
     return LexFirstWithinBudget(pairs, std::move(graph->start), settled);
   }
   TieStart start = std::move(graph->start);
-  WorkerPool workers(options.threads);
   return LexFirstWithinBudget(GraphPairs(red, blue, *graph), std::move(start), settled, &workers);
 }

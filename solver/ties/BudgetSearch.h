@@ -33,6 +33,10 @@ class BudgetSearch {
   };
 
   enum class Order { kHeap, kScan };
+  // What a search over `nodes` nodes in heap order holds, whatever it reaches.
+  static constexpr size_t BytesFor(size_t nodes) {
+    return nodes * (sizeof(DoubleWord) + sizeof(double) + sizeof(size_t) + 2 * sizeof(char));
+  }
   explicit BudgetSearch(size_t nodes, Order order = Order::kHeap)
       : scan_(order == Order::kScan),
         distance_(nodes),

@@ -75,19 +75,10 @@ class BudgetedLexFirst {
 
   TWayArr Run(const std::function<void(size_t)>& settled, WorkerPool* workers) {
     const size_t scratches =
-        workers ? std::clamp<size_t>(kSideScratchBytes / (kBytesANode * std::max<size_t>(n_, 1)), 1,
-                                     workers->Threads())
-                : 1;
-    if (scratches > 1) {
-      SettleSideBySide(settled, *workers, scratches);
-    } else {
-      for (size_t row = 0; row < n_; ++row) {
-        if (const std::optional<BudgetSearch::Move> move = TryRow(row, search_)) {
-          TakeMove(row, *move, search_);
-        }
-        if (settled && (row + 1) % kRowsBetweenReports == 0) settled(row + 1);
-      }
-    }
+        workers ? std::min(kSideScratchBytes / BudgetSearch::BytesFor(std::max<size_t>(n_, 1)),
+                           workers->Threads())
+                : 0;
+    SettleRows(settled, workers, scratches > 1 ? scratches : 0);
     TWayArr way(n_);
     for (size_t i = 0; i < n_; ++i) way[i] = static_cast<int32_t>(column_[i]);
     return way;
@@ -105,9 +96,8 @@ class BudgetedLexFirst {
     return potentials_.Reduced(pairs_.Cost(row, column), row, column);
   }
 
-  // A search's scratch: 34 bytes a row; the rows are tried side by side on at most 32 MB of
-  // them (9 at 100,000 rows, 3 at 300,000, none side by side past about 490,000).
-  static constexpr size_t kBytesANode = 34;
+  // The rows are tried side by side on at most 32 MB of searches (34 bytes a row: 9 at 100,000
+  // rows, 3 at 300,000, none side by side past about 490,000).
   static constexpr size_t kSideScratchBytes = size_t{32} << 20;
   static constexpr size_t kCalmRows = 32;
   // Entries of a side search's lists kept from one row to the next.
@@ -136,9 +126,9 @@ class BudgetedLexFirst {
   // that same state, is taken; the next turn starts after it. The first rows, whose searches
   // are the longest and which most often make moves one after another, go one at a time until
   // kCalmRows rows in a row made none: side by side, each move there would wait for the long
-  // searches of the rows after it.
-  void SettleSideBySide(const std::function<void(size_t)>& settled, WorkerPool& workers,
-                        size_t scratches) {
+  // searches of the rows after it. Without scratches, every row goes one at a time.
+  void SettleRows(const std::function<void(size_t)>& settled, WorkerPool* workers,
+                  size_t scratches) {
     SideSearches side(n_, scratches,
                       EveryPair() ? BudgetSearch::Order::kScan : BudgetSearch::Order::kHeap);
     size_t calm = 0;  // rows since the last move
@@ -146,10 +136,10 @@ class BudgetedLexFirst {
       size_t stop = row;
       std::optional<BudgetSearch::Move> move;
       const BudgetSearch* moveSearch = &search_;
-      if (calm < kCalmRows) {
+      if (scratches == 0 || calm < kCalmRows) {
         move = TryRow(row, search_);
       } else {
-        const size_t scratch = TryRowsSideBySide(row, workers, side);
+        const size_t scratch = TryRowsSideBySide(row, *workers, side);
         if (scratch < scratches) {
           stop = side.foundRow[scratch];
           move = side.found[scratch];
