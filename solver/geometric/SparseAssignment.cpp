@@ -22,6 +22,11 @@ constexpr size_t kSettledKept = size_t{1} << 16;
 // they grow long (the last free rows, far from the free columns) a turn takes fewer of them,
 // down to one a thread, for about this many settled columns a turn (80 MB).
 constexpr size_t kSettledATurn = size_t{1} << 22;
+// Where more than half of a turn's searches had to be done again, the next ones are made one by
+// one: as many as a turn at first, twice as many after each turn in a row that fares as badly,
+// up to this many. Long searches that cross the same columns are mostly done again on the main
+// thread, so what the threads did for them is lost and each turn waits for its longest search.
+constexpr size_t kMostOneByOne = size_t{1} << 12;
 
 }  // namespace
 
@@ -95,9 +100,7 @@ std::vector<size_t> SparseAssignment::MatchFreeRows(WorkerPool* workers) {
   if (workers && workers->Threads() > 1 && free.size() >= kSideBySideFrom) {
     MatchSideBySide(free, *workers, stuck);
   } else {
-    for (size_t i : free) {
-      if (!Augment(i)) stuck.push_back(i);
-    }
+    MatchOneByOne(free.data(), free.size(), stuck);
   }
   std::sort(stuck.begin(), stuck.end());
   return stuck;
@@ -118,8 +121,17 @@ void SparseAssignment::MatchSideBySide(const std::vector<size_t>& free, WorkerPo
   std::vector<Search> searches(mostATurn);
   std::vector<uint32_t> settledInTurn(n_, 0);
   uint32_t turn = 0;
-  size_t perTurn = mostATurn;
+  size_t perTurn = mostATurn, oneByOne = 0, oneByOneAfterBadTurn = mostATurn;
   for (size_t first = 0, count = 0; first < free.size(); first += count) {
+    if (oneByOne > 0) {
+      count = std::min(oneByOne, free.size() - first);
+      const size_t longest = MatchOneByOne(&free[first], count, stuck);
+      // The searches grow longer as the free rows get fewer: the next turn is sized by the
+      // longest of these.
+      perTurn = std::clamp(kSettledATurn / longest, scratches, mostATurn);
+      oneByOne = 0;
+      continue;
+    }
     count = std::min(perTurn, free.size() - first);
     std::atomic<size_t> next = 0;
     workers.ForEachChunk(scratches, 1, [&](size_t scratch, size_t) {
@@ -128,13 +140,16 @@ void SparseAssignment::MatchSideBySide(const std::vector<size_t>& free, WorkerPo
       }
     });
     ++turn;
-    size_t settledThisTurn = 0;
+    size_t settledThisTurn = 0, doneAgain = 0;
     for (size_t k = 0; k < count; ++k) {
       Search& search = searches[k];
       const bool stale =
           std::any_of(search.touched.begin(), search.touched.end(),
                       [&](uint32_t column) { return settledInTurn[column] == turn; });
-      if (stale) Find(search.start, *scratch_, search, false);
+      if (stale) {
+        Find(search.start, *scratch_, search, false);
+        ++doneAgain;
+      }
       settledThisTurn += search.settled.size();
       if (!search.found) {
         stuck.push_back(search.start);
@@ -148,7 +163,25 @@ void SparseAssignment::MatchSideBySide(const std::vector<size_t>& free, WorkerPo
     }
     perTurn = std::clamp(kSettledATurn * count / std::max<size_t>(settledThisTurn, 1), scratches,
                          mostATurn);
+    if (2 * doneAgain > count) {
+      oneByOne = oneByOneAfterBadTurn;
+      oneByOneAfterBadTurn = std::min(2 * oneByOneAfterBadTurn, kMostOneByOne);
+    } else {
+      oneByOneAfterBadTurn = mostATurn;
+    }
   }
+}
+
+// Returns the most columns one of the searches settled.
+size_t SparseAssignment::MatchOneByOne(const size_t* free, size_t count,
+                                       std::vector<size_t>& stuck) {
+  size_t longest = 1;
+  for (size_t k = 0; k < count; ++k) {
+    if (!Augment(free[k])) stuck.push_back(free[k]);
+    longest = std::max(longest, search_.settled.size());
+  }
+  if (search_.settled.capacity() > kSettledKept) search_ = Search();
+  return longest;
 }
 
 std::vector<size_t> SparseAssignment::FreeColumns() const {

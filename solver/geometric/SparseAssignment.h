@@ -38,7 +38,8 @@ class SparseAssignment {
   // Matches free rows by shortest augmenting paths. Returns the rows from which no free column
   // can be reached over the edges (they stay free). With `workers`, the searches of several
   // rows run side by side on the state before them, and each is taken in turn where none
-  // before it in the turn changed what it read, or else done again: the same matching and
+  // before it in the turn changed what it read, or else done again (and where most of a turn
+  // was, the rows after it are searched one by one for a while): the same matching and
   // potentials as one row after another.
   std::vector<size_t> MatchFreeRows(WorkerPool* workers = nullptr);
 
@@ -107,6 +108,7 @@ class SparseAssignment {
   bool Augment(size_t start);
   void MatchSideBySide(const std::vector<size_t>& free, WorkerPool& workers,
                        std::vector<size_t>& stuck);
+  size_t MatchOneByOne(const size_t* free, size_t count, std::vector<size_t>& stuck);
   double Reduced(size_t row, const Edge& edge) const {
     return edge.Cost() - u_[row] - v_[edge.column];
   }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numeric>
 #include <vector>
 
 #include "solver/geometric/SparseAssignment.h"
+#include "solver/parallel/WorkerPool.h"
 #include "tests/support/RandomTables.h"
 
 namespace {
@@ -102,6 +104,45 @@ TEST(SparseAssignment, RefitsARowForANewEdgeAndTheSearchThenUsesIt) {
   EXPECT_TRUE(search.MatchFreeRows().empty());
   EXPECT_EQ(search.ColumnOf(0), 1u);
   EXPECT_EQ(search.ColumnOf(1), 0u);
+}
+
+// Searches side by side are taken in row order, done again where a search taken before them
+// changed what they read, and made one by one for a while where most of a turn had to be done
+// again, as the last long searches of a large table are: the same matching and potentials as
+// one row after another, to the bit. Costs from a hundred values tie often, so a search done
+// from a state other than the one before it would show.
+TEST(SparseAssignment, MatchesSideBySideAsOneRowAfterAnother) {
+  const size_t n = 3000;
+  const auto build = [n](uint64_t seed) {
+    auto search = std::make_unique<SparseAssignment>(n, 4 * n);
+    TableRandom random(seed);
+    for (size_t i = 0; i < n; ++i) {
+      search->AddEdge(i, i, random.Between(0, 99));
+      for (int k = 0; k < 3; ++k) {
+        const size_t j = random.Next() % n;
+        if (!search->HasEdge(i, j)) search->AddEdge(i, j, random.Between(0, 99));
+      }
+    }
+    search->StartWith(std::vector<double>(n, 0.0), std::vector<double>(n, 0.0));
+    return search;
+  };
+  for (uint64_t seed = 1; seed <= 3; ++seed) {
+    const auto alone = build(seed);
+    ASSERT_TRUE(alone->MatchFreeRows().empty());
+    for (size_t threads : {2, 8}) {
+      WorkerPool workers(threads);
+      const auto side = build(seed);
+      EXPECT_TRUE(side->MatchFreeRows(&workers).empty());
+      std::vector<size_t> columns, sideColumns;
+      for (size_t i = 0; i < n; ++i) {
+        columns.push_back(alone->ColumnOf(i));
+        sideColumns.push_back(side->ColumnOf(i));
+      }
+      EXPECT_EQ(sideColumns, columns) << "seed " << seed << ", " << threads << " threads";
+      EXPECT_EQ(side->RowPotentials(), alone->RowPotentials()) << "seed " << seed;
+      EXPECT_EQ(side->ColumnPotentials(), alone->ColumnPotentials()) << "seed " << seed;
+    }
+  }
 }
 
 TEST(SparseAssignment, HoldsNoEdgePastItsLimitAndSaysSo) {
