@@ -64,6 +64,13 @@ class PlaceLexFirst {
     return nextFree_[s] < members.size() ? members[nextFree_[s]] : kTaken;
   }
 
+  // What orders a blue place among places of one distance in the search: its first free
+  // column, or, if it has none, its place, after every red place.
+  uint64_t BlueTie(size_t s) const {
+    const uint32_t first = FirstFree(s);
+    return first == kTaken ? uint64_t{kTaken} + s : first;
+  }
+
   // The place of the smallest free column that some completion within the budget allows: the
   // smallest of the places r sends flow to, unless a place of a smaller one can be had.
   size_t ChoosePlace(size_t r) {
@@ -102,9 +109,9 @@ class PlaceLexFirst {
 
   // The search to red place r: a place's distance is the least reduced cost of a change of flow
   // that takes one unit from it to r; its via is the place it goes on to. A blue place's
-  // candidate costs its own distance. Of places at one distance, blue ones come first, in the
-  // order of their first free column. A reduced cost below zero counts as zero, as in the
-  // point paths.
+  // candidate costs its own distance. Of places at one distance, blue ones with a free column
+  // come first (BlueTie), in the order of their first free column. A reduced cost below zero
+  // counts as zero, as in the point paths.
   std::optional<BudgetSearch::Move> SearchFirstCandidate(size_t r, DoubleWord limit) {
     const double looseLimit = potentials_.Loose(limit);
     const uint64_t redsAfterBlues = red_.groupOf.size();
@@ -113,7 +120,7 @@ class PlaceLexFirst {
       if (node < reds_) {
         for (const PlacePair& pair : byRed_[node]) {
           if (pair.flow > 0 && !search_.Done(reds_ + pair.place)) {
-            search_.Offer(reds_ + pair.place, least, node, FirstFree(pair.place));
+            search_.Offer(reds_ + pair.place, least, node, BlueTie(pair.place));
           }
         }
         return;

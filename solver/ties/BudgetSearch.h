@@ -70,7 +70,8 @@ class BudgetSearch {
   bool HasCandidates() const { return !candidates_.empty(); }
 
   // A path to `node` through `via` costing `cost`, taken if it is within the limit and the
-  // shortest so far; `tie` orders nodes of one distance (the smaller first).
+  // shortest so far; `tie` orders nodes of one distance (the smaller first), and is the
+  // node's own: no two nodes are given the same.
   void Offer(size_t node, DoubleWord cost, size_t via, uint64_t tie) {
     if (cost > limit_ || (seen_[node] && !(cost < distance_[node]))) return;
     if (!seen_[node]) {
@@ -87,6 +88,7 @@ class BudgetSearch {
     }
     heap_.push_back({cost, tie, node});
     std::push_heap(heap_.begin(), heap_.end(), Later);
+    if (heap_.size() >= 2 * reached_.size() + kHeapSlack) DropStaleEntries();
   }
 
   // Takes the nodes in order of distance; `relax(node, distance)` offers the paths through a
@@ -133,6 +135,17 @@ class BudgetSearch {
     return b.distance < a.distance || (b.distance == a.distance && b.tie < a.tie);
   }
 
+  // A node offered a shorter path keeps its older entries, which TakeNearest passes over; where
+  // they come to outnumber the nodes reached, the heap is made again of the live ones, at most
+  // one a node. The nodes come out in the same order, as no two live entries tie (`tie` differs
+  // between nodes).
+  void DropStaleEntries() {
+    std::erase_if(heap_, [&](const Entry& entry) {
+      return done_[entry.node] || distance_[entry.node] < entry.distance;
+    });
+    std::make_heap(heap_.begin(), heap_.end(), Later);
+  }
+
   // The open node of the least distance, of those at one distance the one of the least tie.
   std::optional<size_t> TakeNearest() {
     if (scan_) {
@@ -175,6 +188,8 @@ class BudgetSearch {
     }
     return std::nullopt;
   }
+
+  static constexpr size_t kHeapSlack = 4096;
 
   bool scan_;
   std::vector<DoubleWord> distance_;
