@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <unordered_map>
+#include <span>
 #include <utility>
 
 #include "solver/arithmetic/Distance.h"
 #include "solver/arithmetic/DoubleWord.h"
+#include "solver/geometric/ListMemo.h"
 #include "solver/geometric/PairsInReach.h"
 #include "solver/geometric/PointTree.h"
 #include "solver/parallel/WorkerPool.h"
@@ -185,35 +186,63 @@ std::optional<TieGraph> BuildTieGraph(const std::vector<TPoint>& red,
   return graph;
 }
 
-// The pairs of a graph too large to hold, found again through trees of both colours each time
-// the tie-break asks for them: the same pairs, in the same order, as the graph would hold. The
-// last row's list is kept, as the tie-break asks for it twice in a row, and the columns' lists
-// up to two generations of kHeldColumnPairs pairs, as its searches ask for the same columns
-// again and again.
-class PairsInTrees {
- public:
-  PairsInTrees(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
-               const GeometricAssignment& solution, const TieStart& start,
-               const PointTree& blueTree, double reach)
-      : red_(red),
-        blue_(blue),
-        solution_(solution),
-        rowPotential_(start.rowPotential),
-        columnPotential_(start.columnPotential),
-        keep_(
-            KeepWithinBudget(red.size(), start.budget, start.rowPotential, start.columnPotential)),
-        blueTree_(blueTree),
-        redTree_(red),
-        reach_(reach),
-        largestU_(LargestMagnitude(solution.rowPotential)),
-        largestV_(LargestMagnitude(solution.columnPotential)),
-        wayRow_(red.size()) {
-    redTree_.SetWeights(solution.rowPotential);
-    for (size_t i = 0; i < red.size(); ++i) wayRow_[static_cast<size_t>(solution.way[i])] = i;
+// What every reader of the pairs found again shares: the trees of both colours, the solution
+// and the potentials the tie-break starts from.
+struct TreePairs {
+  TreePairs(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
+            const GeometricAssignment& solution, const TieStart& start, const PointTree& blueTree,
+            double reach)
+      : red(red),
+        blue(blue),
+        solution(solution),
+        rowPotential(start.rowPotential),
+        columnPotential(start.columnPotential),
+        keep(KeepWithinBudget(red.size(), start.budget, start.rowPotential, start.columnPotential)),
+        blueTree(blueTree),
+        redTree(red),
+        reach(reach),
+        largestU(LargestMagnitude(solution.rowPotential)),
+        largestV(LargestMagnitude(solution.columnPotential)),
+        wayRow(red.size()) {
+    redTree.SetWeights(solution.rowPotential);
+    for (size_t i = 0; i < red.size(); ++i) wayRow[static_cast<size_t>(solution.way[i])] = i;
   }
 
-  size_t Size() const { return red_.size(); }
-  double Cost(size_t row, size_t column) const { return PointDistance(red_[row], blue_[column]); }
+  const std::vector<TPoint>& red;
+  const std::vector<TPoint>& blue;
+  const GeometricAssignment& solution;
+  std::vector<DoubleWord> rowPotential, columnPotential;  // where the tie-break starts
+  DoubleWord keep;
+  const PointTree& blueTree;
+  PointTree redTree;
+  double reach, largestU, largestV;
+  std::vector<size_t> wayRow;
+};
+
+// The pairs of a graph too large to hold, found again through the trees each time the
+// tie-break asks for them: the same pairs, in the same order, as the graph would hold. The last
+// row's list is kept, as the tie-break asks for it twice in a row, and the columns' lists in a
+// memo of `heldColumnPairs` pairs a generation, as its searches ask for the same columns again
+// and again. Each thread that tries rows side by side reads through a reader of its own, with
+// a smaller memo.
+class PairsInTrees {
+ public:
+  // 64 MB of rows a generation for the main thread's reader, an eighth of it for each of the
+  // others' (up to 12 at 300,000 rows).
+  static constexpr size_t kHeldColumnPairs = size_t{1} << 24;
+  static constexpr size_t kSideReaderShare = 8;
+
+  PairsInTrees(const TreePairs& shared, size_t heldColumnPairs)
+      : shared_(shared), columnRows_(shared.red.size(), heldColumnPairs) {}
+
+  PairsInTrees SideReader() const {
+    return PairsInTrees(shared_, kHeldColumnPairs / kSideReaderShare);
+  }
+
+  size_t Size() const { return shared_.red.size(); }
+  double Cost(size_t row, size_t column) const {
+    return PointDistance(shared_.red[row], shared_.blue[column]);
+  }
 
   template <class Visit>
   void ForEachColumnBefore(size_t row, size_t end, Visit visit) const {
@@ -224,7 +253,7 @@ class PairsInTrees {
 
   template <class Visit>
   void ForEachRowAfter(size_t column, size_t row, Visit visit) const {
-    const std::vector<uint32_t>& rows = ColumnRows(column);
+    const std::span<const uint32_t> rows = ColumnRows(column);
     for (auto k = std::upper_bound(rows.begin(), rows.end(), row); k != rows.end(); ++k) {
       visit(*k, Cost(*k, column));
     }
@@ -234,17 +263,21 @@ class PairsInTrees {
   // What the graph holds: the pairs in reach of the solution's potentials that are within the
   // budget under the tie-break's, and each row's pair of the way.
   bool Held(size_t row, size_t column) const {
-    if (static_cast<size_t>(solution_.way[row]) == column) return true;
+    const GeometricAssignment& solution = shared_.solution;
+    if (static_cast<size_t>(solution.way[row]) == column) return true;
     const double cost = Cost(row, column);
-    return InReach(cost, solution_.rowPotential[row], solution_.columnPotential[column], reach_) &&
-           DoubleWord(cost) - rowPotential_[row] - columnPotential_[column] <= keep_;
+    return InReach(cost, solution.rowPotential[row], solution.columnPotential[column],
+                   shared_.reach) &&
+           DoubleWord(cost) - shared_.rowPotential[row] - shared_.columnPotential[column] <=
+               shared_.keep;
   }
 
   const std::vector<uint32_t>& RowColumns(size_t row) const {
     if (lastRow_ == row) return rowColumns_;
     lastRow_ = row;
-    rowColumns_ =
-        RowColumnsInReach(red_, blue_, solution_, blueTree_, reach_, largestV_, row).columns;
+    rowColumns_ = RowColumnsInReach(shared_.red, shared_.blue, shared_.solution, shared_.blueTree,
+                                    shared_.reach, shared_.largestV, row)
+                      .columns;
     std::erase_if(rowColumns_, [&](uint32_t j) { return !Held(row, j); });
     std::sort(rowColumns_.begin(), rowColumns_.end());
     return rowColumns_;
@@ -252,57 +285,24 @@ class PairsInTrees {
 
   // Every row whose pair with the column is in reach, by the same bound as ColumnsInReach with
   // the colours' parts changed over.
-  // Two generations: a list asked for again comes over from the older one, which is let go
-  // when the newer one is full, so that the lists in use stay.
-  const std::vector<uint32_t>& ColumnRows(size_t column) const {
-    const auto key = static_cast<uint32_t>(column);
-    if (const auto held = columnRows_.find(key); held != columnRows_.end()) return held->second;
-    std::vector<uint32_t> rows;
-    if (const auto old = olderColumnRows_.find(key); old != olderColumnRows_.end()) {
-      rows = std::move(old->second);
-      olderColumnRows_.erase(old);
-    } else {
-      rows = FindColumnRows(column);
-    }
-    heldColumnPairs_ += rows.size() + kPairsAHeldColumn;
-    if (heldColumnPairs_ > kHeldColumnPairs) {
-      olderColumnRows_ = std::move(columnRows_);
-      columnRows_.clear();
-      heldColumnPairs_ = rows.size() + kPairsAHeldColumn;
-    }
-    return columnRows_.emplace(key, std::move(rows)).first->second;
+  std::span<const uint32_t> ColumnRows(size_t column) const {
+    return columnRows_.Get(column, [&](std::vector<uint32_t>& rows) {
+      const double base = ReachQueryBound(shared_.solution.columnPotential[column],
+                                          shared_.largestU, shared_.reach);
+      for (size_t k : shared_.redTree.WithinWeightedReach(shared_.blue[column], base)) {
+        rows.push_back(static_cast<uint32_t>(k));
+      }
+      rows.push_back(static_cast<uint32_t>(shared_.wayRow[column]));
+      std::erase_if(rows, [&](uint32_t k) { return !Held(k, column); });
+      std::sort(rows.begin(), rows.end());
+      rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    });
   }
 
-  std::vector<uint32_t> FindColumnRows(size_t column) const {
-    std::vector<uint32_t> rows;
-    const double base = ReachQueryBound(solution_.columnPotential[column], largestU_, reach_);
-    for (size_t k : redTree_.WithinWeightedReach(blue_[column], base)) {
-      rows.push_back(static_cast<uint32_t>(k));
-    }
-    rows.push_back(static_cast<uint32_t>(wayRow_[column]));
-    std::erase_if(rows, [&](uint32_t k) { return !Held(k, column); });
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    return rows;
-  }
-
-  // 64 MB of rows a generation, counting a list's own upkeep as that many pairs.
-  static constexpr size_t kHeldColumnPairs = size_t{1} << 24;
-  static constexpr size_t kPairsAHeldColumn = 16;
-
-  const std::vector<TPoint>& red_;
-  const std::vector<TPoint>& blue_;
-  const GeometricAssignment& solution_;
-  std::vector<DoubleWord> rowPotential_, columnPotential_;  // where the tie-break starts
-  DoubleWord keep_;
-  const PointTree& blueTree_;
-  PointTree redTree_;
-  double reach_, largestU_, largestV_;
-  std::vector<size_t> wayRow_;
+  const TreePairs& shared_;
   mutable size_t lastRow_ = SIZE_MAX;
   mutable std::vector<uint32_t> rowColumns_;
-  mutable std::unordered_map<uint32_t, std::vector<uint32_t>> columnRows_, olderColumnRows_;
-  mutable size_t heldColumnPairs_ = 0;
+  mutable ListMemo columnRows_;
 };
 
 }  // namespace
@@ -331,8 +331,9 @@ std::optional<TWayArr> LexFirstWayOverSparsePairs(const std::vector<TPoint>& red
     };
   }
   if (graph->byRow.empty()) {
-    const PairsInTrees pairs(red, blue, solution, graph->start, blueTree, reach);
-    return LexFirstWithinBudget(pairs, std::move(graph->start), settled);
+    const TreePairs shared(red, blue, solution, graph->start, blueTree, reach);
+    const PairsInTrees pairs(shared, PairsInTrees::kHeldColumnPairs);
+    return LexFirstWithinBudget(pairs, std::move(graph->start), settled, &workers);
   }
   TieStart start = std::move(graph->start);
   return LexFirstWithinBudget(GraphPairs(red, blue, *graph), std::move(start), settled, &workers);

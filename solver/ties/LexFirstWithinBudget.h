@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -40,7 +41,8 @@ struct TieStart {
 // The distance matrix gives every pair; the geometric path the pairs within the budget.
 // `settled`, if given, hears how many rows are settled after every kRowsBetweenReports. With
 // `workers`, the rows are tried side by side, which needs a `Pairs` that many threads can read
-// at once; the answer is the same.
+// at once, or one that gives each thread a reader of its own (`Pairs SideReader() const;`);
+// the answer is the same.
 template <class Pairs>
 TWayArr LexFirstWithinBudget(const Pairs& pairs, TieStart start,
                              const std::function<void(size_t)>& settled = {},
@@ -96,21 +98,22 @@ class BudgetedLexFirst {
     return potentials_.Reduced(pairs_.Cost(row, column), row, column);
   }
 
-  // The rows are tried side by side on at most 32 MB of searches (34 bytes a row: 9 at 100,000
-  // rows, 3 at 300,000, none side by side past about 490,000).
-  static constexpr size_t kSideScratchBytes = size_t{32} << 20;
+  // The rows are tried side by side on at most 128 MB of searches (34 bytes a row: 12 at
+  // 300,000 rows, 3 at 1,000,000, none side by side past about 1,970,000).
+  static constexpr size_t kSideScratchBytes = size_t{128} << 20;
   static constexpr size_t kCalmRows = 32;
   // Entries of a side search's lists kept from one row to the next.
   static constexpr size_t kEntriesKept = size_t{1} << 16;
 
   // The move the row makes on the current state, if any, found with `search`, which then holds
   // what TakeMove needs; nothing else changes.
-  std::optional<BudgetSearch::Move> TryRow(size_t row, BudgetSearch& search) const {
+  std::optional<BudgetSearch::Move> TryRow(size_t row, BudgetSearch& search,
+                                           const Pairs& pairs) const {
     // The fast path: the shortest path is never negative, so a column whose pair alone is
     // over the budget cannot be had; almost always no earlier column passes this test.
     const DoubleWord left = potentials_.Left();
-    if (!FindCandidates(row, left, search)) return std::nullopt;
-    return SearchFirstCandidate(row, left, search);
+    if (!FindCandidates(row, left, search, pairs)) return std::nullopt;
+    return SearchFirstCandidate(row, left, search, pairs);
   }
 
   // After TryRow(row, search) found `move`.
@@ -129,7 +132,7 @@ class BudgetedLexFirst {
   // searches of the rows after it. Without scratches, every row goes one at a time.
   void SettleRows(const std::function<void(size_t)>& settled, WorkerPool* workers,
                   size_t scratches) {
-    SideSearches side(n_, scratches,
+    SideSearches side(pairs_, n_, scratches,
                       EveryPair() ? BudgetSearch::Order::kScan : BudgetSearch::Order::kHeap);
     size_t calm = 0;  // rows since the last move
     for (size_t row = 0; row < n_;) {
@@ -137,7 +140,7 @@ class BudgetedLexFirst {
       std::optional<BudgetSearch::Move> move;
       const BudgetSearch* moveSearch = &search_;
       if (scratches == 0 || calm < kCalmRows) {
-        move = TryRow(row, search_);
+        move = TryRow(row, search_, pairs_);
       } else {
         const size_t scratch = TryRowsSideBySide(row, *workers, side);
         if (scratch < scratches) {
@@ -161,13 +164,27 @@ class BudgetedLexFirst {
     }
   }
 
-  // The threads' searches, and the row each found a move for, if it did, with the move.
+  // The threads' searches and readers of the pairs, and the row each found a move for, if it
+  // did, with the move.
   struct SideSearches {
-    SideSearches(size_t nodes, size_t scratches, BudgetSearch::Order order)
+    SideSearches(const Pairs& pairs, size_t nodes, size_t scratches, BudgetSearch::Order order)
         : found(scratches), foundRow(scratches) {
-      for (size_t k = 0; k < scratches; ++k) searches.emplace_back(nodes, order);
+      for (size_t k = 0; k < scratches; ++k) {
+        searches.emplace_back(nodes, order);
+        if constexpr (requires { pairs.SideReader(); }) {
+          readers.push_back(std::make_unique<Pairs>(pairs.SideReader()));
+        }
+      }
+    }
+    const Pairs& Reader(const Pairs& pairs, size_t scratch) const {
+      if constexpr (requires { pairs.SideReader(); }) {
+        return *readers[scratch];
+      } else {
+        return pairs;
+      }
     }
     std::vector<BudgetSearch> searches;
+    std::vector<std::unique_ptr<Pairs>> readers;
     std::vector<std::optional<BudgetSearch::Move>> found;
     std::vector<size_t> foundRow;
   };
@@ -180,8 +197,9 @@ class BudgetedLexFirst {
     std::fill(side.foundRow.begin(), side.foundRow.end(), n_);
     workers.ForEachChunk(scratches, 1, [&](size_t scratch, size_t) {
       BudgetSearch& search = side.searches[scratch];
+      const Pairs& pairs = side.Reader(pairs_, scratch);
       for (size_t k = next++; k < firstMove.load(); k = next++) {
-        side.found[scratch] = TryRow(k, search);
+        side.found[scratch] = TryRow(k, search, pairs);
         if (side.found[scratch]) {
           // The scratch keeps the search, which the move needs.
           side.foundRow[scratch] = k;
@@ -201,17 +219,17 @@ class BudgetedLexFirst {
   // Starts the row's search with the earlier columns of later rows whose pair alone fits in
   // what is `left`, ascending. First in double precision without branches, over every earlier
   // column: a column that passes in double-word precision passes this looser test too.
-  bool FindCandidates(size_t row, DoubleWord left, BudgetSearch& search) const {
+  bool FindCandidates(size_t row, DoubleWord left, BudgetSearch& search, const Pairs& pairs) const {
     const size_t end = column_[row];
     const double loose = potentials_.Loose(left);
     bool any = false;
-    pairs_.ForEachColumnBefore(row, end, [&](size_t column, double cost) {
+    pairs.ForEachColumnBefore(row, end, [&](size_t column, double cost) {
       any |= potentials_.LooseReduced(cost, row, column) <= loose;
       return false;
     });
     if (!any) return false;
     search.Start(left);
-    pairs_.ForEachColumnBefore(row, end, [&](size_t column, double cost) {
+    pairs.ForEachColumnBefore(row, end, [&](size_t column, double cost) {
       if (owner_[column] <= row || potentials_.LooseReduced(cost, row, column) > loose) {
         return false;
       }
@@ -232,11 +250,12 @@ class BudgetedLexFirst {
   // below zero is rounding; taken as zero, it cannot make a row look nearer than one taken before
   // it, which would let the rounding grow from step to step.
   std::optional<BudgetSearch::Move> SearchFirstCandidate(size_t row, DoubleWord limit,
-                                                         BudgetSearch& search) const {
+                                                         BudgetSearch& search,
+                                                         const Pairs& pairs) const {
     const double looseLimit = potentials_.Loose(limit), slack = potentials_.CopySlack();
     const auto offerThrough = [&](size_t via, DoubleWord least) {
       const double looseBase = least.ToDouble() - potentials_.ColumnCopy(via);
-      pairs_.ForEachRowAfter(via, row, [&](size_t k, double cost) {
+      pairs.ForEachRowAfter(via, row, [&](size_t k, double cost) {
         if (search.Done(k)) return;
         const double loose = cost - potentials_.RowCopy(k) + looseBase;
         if (loose > looseLimit || !search.MayShorten(k, loose, slack)) return;

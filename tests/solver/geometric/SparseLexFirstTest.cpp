@@ -60,6 +60,8 @@ TEST(SparseLexFirst, GivesTheDensePathsWayOnManyTieTables) {
           << TieKindName(kind) << " seed " << seed << ", the pairs found again";
       EXPECT_EQ(SparseLexFirst(table, kMaxHeldTiePairs, 8), dense)
           << TieKindName(kind) << " seed " << seed << ", rows tried side by side";
+      EXPECT_EQ(SparseLexFirst(table, 0, 8), dense)
+          << TieKindName(kind) << " seed " << seed << ", found again, side by side";
     }
   }
 }
