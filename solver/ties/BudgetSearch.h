@@ -92,11 +92,16 @@ class BudgetSearch {
   }
 
   // Takes the nodes in order of distance; `relax(node, distance)` offers the paths through a
-  // node once it is done.
-  template <class Relax>
-  std::optional<Move> Run(Relax relax) {
+  // node once it is done. Where `stop()` comes true before a move is known, the search ends
+  // without one.
+  struct NeverStop {
+    bool operator()() const { return false; }
+  };
+  template <class Relax, class Stop = NeverStop>
+  std::optional<Move> Run(Relax relax, Stop stop = {}) {
     next_ = 0;
     for (std::optional<size_t> node = TakeNearest(); node; node = TakeNearest()) {
+      if (stop()) return std::nullopt;
       done_[*node] = 1;
       if (std::optional<Move> move = FirstHad(distance_[*node])) return move;
       if (next_ == candidates_.size()) return std::nullopt;

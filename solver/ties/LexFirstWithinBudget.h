@@ -101,19 +101,19 @@ class BudgetedLexFirst {
   // The rows are tried side by side on at most 128 MB of searches (34 bytes a row: 12 at
   // 300,000 rows, 3 at 1,000,000, none side by side past about 1,970,000).
   static constexpr size_t kSideScratchBytes = size_t{128} << 20;
-  static constexpr size_t kCalmRows = 32;
   // Entries of a side search's lists kept from one row to the next.
   static constexpr size_t kEntriesKept = size_t{1} << 16;
 
   // The move the row makes on the current state, if any, found with `search`, which then holds
   // what TakeMove needs; nothing else changes.
-  std::optional<BudgetSearch::Move> TryRow(size_t row, BudgetSearch& search,
-                                           const Pairs& pairs) const {
+  template <class Stop = BudgetSearch::NeverStop>
+  std::optional<BudgetSearch::Move> TryRow(size_t row, BudgetSearch& search, const Pairs& pairs,
+                                           Stop stop = {}) const {
     // The fast path: the shortest path is never negative, so a column whose pair alone is
     // over the budget cannot be had; almost always no earlier column passes this test.
     const DoubleWord left = potentials_.Left();
     if (!FindCandidates(row, left, search, pairs)) return std::nullopt;
-    return SearchFirstCandidate(row, left, search, pairs);
+    return SearchFirstCandidate(row, left, search, pairs, stop);
   }
 
   // After TryRow(row, search) found `move`.
@@ -126,20 +126,19 @@ class BudgetedLexFirst {
   // Nearly every row makes no move, and then changes nothing: the rows are tried side by side
   // on the same state, each thread taking the next row until one makes a move. Every row before
   // the first that does found what it would have found in turn, and that one's move, found on
-  // that same state, is taken; the next turn starts after it. The first rows, whose searches
-  // are the longest and which most often make moves one after another, go one at a time until
-  // kCalmRows rows in a row made none: side by side, each move there would wait for the long
-  // searches of the rows after it. Without scratches, every row goes one at a time.
+  // that same state, is taken; the next turn starts after it. The searches of the rows after
+  // it stop there, so that the move waits for none of them: the first rows, whose searches are
+  // the longest and which most often make moves, go side by side too. Without scratches, every
+  // row goes one at a time.
   void SettleRows(const std::function<void(size_t)>& settled, WorkerPool* workers,
                   size_t scratches) {
     SideSearches side(pairs_, n_, scratches,
                       EveryPair() ? BudgetSearch::Order::kScan : BudgetSearch::Order::kHeap);
-    size_t calm = 0;  // rows since the last move
     for (size_t row = 0; row < n_;) {
       size_t stop = row;
       std::optional<BudgetSearch::Move> move;
       const BudgetSearch* moveSearch = &search_;
-      if (scratches == 0 || calm < kCalmRows) {
+      if (scratches == 0) {
         move = TryRow(row, search_, pairs_);
       } else {
         const size_t scratch = TryRowsSideBySide(row, *workers, side);
@@ -153,7 +152,6 @@ class BudgetedLexFirst {
       }
       if (move) TakeMove(stop, *move, *moveSearch);
       const size_t end = std::min(stop + 1, n_);
-      calm = move ? 0 : calm + (end - row);
       if (settled) {
         for (size_t k = (row / kRowsBetweenReports + 1) * kRowsBetweenReports; k <= end;
              k += kRowsBetweenReports) {
@@ -199,7 +197,8 @@ class BudgetedLexFirst {
       BudgetSearch& search = side.searches[scratch];
       const Pairs& pairs = side.Reader(pairs_, scratch);
       for (size_t k = next++; k < firstMove.load(); k = next++) {
-        side.found[scratch] = TryRow(k, search, pairs);
+        // A row after one that made a move is not needed: its search stops.
+        side.found[scratch] = TryRow(k, search, pairs, [&] { return firstMove.load() < k; });
         if (side.found[scratch]) {
           // The scratch keeps the search, which the move needs.
           side.foundRow[scratch] = k;
@@ -249,9 +248,10 @@ class BudgetedLexFirst {
   // beyond the row's distance so far, by more than its rounding is passed over. A reduced cost
   // below zero is rounding; taken as zero, it cannot make a row look nearer than one taken before
   // it, which would let the rounding grow from step to step.
+  template <class Stop>
   std::optional<BudgetSearch::Move> SearchFirstCandidate(size_t row, DoubleWord limit,
-                                                         BudgetSearch& search,
-                                                         const Pairs& pairs) const {
+                                                         BudgetSearch& search, const Pairs& pairs,
+                                                         Stop stop) const {
     const double looseLimit = potentials_.Loose(limit), slack = potentials_.CopySlack();
     const auto offerThrough = [&](size_t via, DoubleWord least) {
       const double looseBase = least.ToDouble() - potentials_.ColumnCopy(via);
@@ -264,7 +264,7 @@ class BudgetedLexFirst {
       });
     };
     offerThrough(column_[row], 0.0);
-    return search.Run([&](size_t k, DoubleWord least) { offerThrough(column_[k], least); });
+    return search.Run([&](size_t k, DoubleWord least) { offerThrough(column_[k], least); }, stop);
   }
 
   // With each reached row's distance capped at the move's bound (every done row lies within
