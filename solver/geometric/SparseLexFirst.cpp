@@ -227,8 +227,8 @@ struct TreePairs {
 // a smaller memo.
 class PairsInTrees {
  public:
-  // 64 MB of rows a generation for the main thread's reader, an eighth of it for each of the
-  // others' (up to 12 at 300,000 rows).
+  // 64 MB of rows a generation where the rows go one at a time; an eighth of it for each
+  // thread's reader where they go side by side (up to 12 of them at 300,000 rows).
   static constexpr size_t kHeldColumnPairs = size_t{1} << 24;
   static constexpr size_t kSideReaderShare = 8;
 

@@ -91,12 +91,12 @@ class BudgetSearch {
     if (heap_.size() >= 2 * reached_.size() + kHeapSlack) DropStaleEntries();
   }
 
-  // Takes the nodes in order of distance; `relax(node, distance)` offers the paths through a
-  // node once it is done. Where `stop()` comes true before a move is known, the search ends
-  // without one.
   struct NeverStop {
     bool operator()() const { return false; }
   };
+  // Takes the nodes in order of distance; `relax(node, distance)` offers the paths through a
+  // node once it is done. Where `stop()` comes true before a move is known, the search ends
+  // without one.
   template <class Relax, class Stop = NeverStop>
   std::optional<Move> Run(Relax relax, Stop stop = {}) {
     next_ = 0;
