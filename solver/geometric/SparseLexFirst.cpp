@@ -198,6 +198,7 @@ struct TreePairs {
         rowPotential(start.rowPotential),
         columnPotential(start.columnPotential),
         keep(KeepWithinBudget(red.size(), start.budget, start.rowPotential, start.columnPotential)),
+        keepCopy(keep.ToDouble()),
         blueTree(blueTree),
         redTree(red),
         reach(reach),
@@ -206,13 +207,17 @@ struct TreePairs {
         wayRow(red.size()) {
     redTree.SetWeights(solution.rowPotential);
     for (size_t i = 0; i < red.size(); ++i) wayRow[static_cast<size_t>(solution.way[i])] = i;
+    for (const DoubleWord& u : rowPotential) rowCopy.push_back(u.ToDouble());
+    for (const DoubleWord& v : columnPotential) columnCopy.push_back(v.ToDouble());
   }
 
   const std::vector<TPoint>& red;
   const std::vector<TPoint>& blue;
   const GeometricAssignment& solution;
   std::vector<DoubleWord> rowPotential, columnPotential;  // where the tie-break starts
+  std::vector<double> rowCopy, columnCopy;                // the same in double precision
   DoubleWord keep;
+  double keepCopy;
   const PointTree& blueTree;
   PointTree redTree;
   double reach, largestU, largestV;
@@ -220,11 +225,11 @@ struct TreePairs {
 };
 
 // The pairs of a graph too large to hold, found again through the trees each time the
-// tie-break asks for them: the same pairs, in the same order, as the graph would hold. The last
-// row's list is kept, as the tie-break asks for it twice in a row, and the columns' lists in a
-// memo of `heldColumnPairs` pairs a generation, as its searches ask for the same columns again
-// and again. Each thread that tries rows side by side reads through a reader of its own, with
-// a smaller memo.
+// tie-break asks for them: the same pairs as the graph would hold, each row's in the same
+// order. The last row's list is kept, as the tie-break asks for it twice in a row, and the
+// columns' lists in a memo of `heldColumnPairs` pairs a generation, as its searches ask for the
+// same columns again and again. Each thread that tries rows side by side reads through a reader
+// of its own, with a smaller memo.
 class PairsInTrees {
  public:
   // 64 MB of rows a generation where the rows go one at a time; an eighth of it for each
@@ -251,11 +256,12 @@ class PairsInTrees {
     }
   }
 
+  // The rows come in no order: the tie-break offers each one a path of its own, which the
+  // others' do not change.
   template <class Visit>
   void ForEachRowAfter(size_t column, size_t row, Visit visit) const {
-    const std::span<const uint32_t> rows = ColumnRows(column);
-    for (auto k = std::upper_bound(rows.begin(), rows.end(), row); k != rows.end(); ++k) {
-      visit(*k, Cost(*k, column));
+    for (const uint32_t k : ColumnRows(column)) {
+      if (k > row) visit(k, Cost(k, column));
     }
   }
 
@@ -266,10 +272,21 @@ class PairsInTrees {
     const GeometricAssignment& solution = shared_.solution;
     if (static_cast<size_t>(solution.way[row]) == column) return true;
     const double cost = Cost(row, column);
-    return InReach(cost, solution.rowPotential[row], solution.columnPotential[column],
-                   shared_.reach) &&
-           DoubleWord(cost) - shared_.rowPotential[row] - shared_.columnPotential[column] <=
-               shared_.keep;
+    if (!InReach(cost, solution.rowPotential[row], solution.columnPotential[column],
+                 shared_.reach)) {
+      return false;
+    }
+    // In double precision first: only a pair near the edge needs the double-word test. The
+    // copies' and the subtractions' rounding take four of 2^-53 of the magnitudes, and the
+    // double-word arithmetic far less; 2^-50 of them all leaves room to spare.
+    const double u = shared_.rowCopy[row], v = shared_.columnCopy[column];
+    const double quick = cost - u - v;
+    const double slack =
+        (std::fabs(cost) + std::fabs(u) + std::fabs(v) + std::fabs(shared_.keepCopy)) * 0x1p-50;
+    if (quick < shared_.keepCopy - slack) return true;
+    if (quick > shared_.keepCopy + slack) return false;
+    return DoubleWord(cost) - shared_.rowPotential[row] - shared_.columnPotential[column] <=
+           shared_.keep;
   }
 
   const std::vector<uint32_t>& RowColumns(size_t row) const {
@@ -284,18 +301,16 @@ class PairsInTrees {
   }
 
   // Every row whose pair with the column is in reach, by the same bound as ColumnsInReach with
-  // the colours' parts changed over.
+  // the colours' parts changed over, in the tree's order.
   std::span<const uint32_t> ColumnRows(size_t column) const {
     return columnRows_.Get(column, [&](std::vector<uint32_t>& rows) {
       const double base = ReachQueryBound(shared_.solution.columnPotential[column],
                                           shared_.largestU, shared_.reach);
       for (size_t k : shared_.redTree.WithinWeightedReach(shared_.blue[column], base)) {
-        rows.push_back(static_cast<uint32_t>(k));
+        if (Held(k, column)) rows.push_back(static_cast<uint32_t>(k));
       }
-      rows.push_back(static_cast<uint32_t>(shared_.wayRow[column]));
-      std::erase_if(rows, [&](uint32_t k) { return !Held(k, column); });
-      std::sort(rows.begin(), rows.end());
-      rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+      const auto wayRow = static_cast<uint32_t>(shared_.wayRow[column]);
+      if (std::find(rows.begin(), rows.end(), wayRow) == rows.end()) rows.push_back(wayRow);
     });
   }
 

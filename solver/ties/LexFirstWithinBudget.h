@@ -35,7 +35,7 @@ struct TieStart {
 //     visit(column, cost) for the row's columns below `end`, ascending, until visit returns
 //     true;
 //   void ForEachRowAfter(size_t column, size_t row, F visit) const;
-//     visit(k, cost) for every row k > row that has the pair (k, column);
+//     visit(k, cost) for every row k > row that has the pair (k, column), in any order;
 // each with the pair's cost, Cost(row, column), which a type may work out for many at once.
 // and, where every pair is one (the matrix), `static constexpr bool kEveryPair = true;`.
 // The distance matrix gives every pair; the geometric path the pairs within the budget.
@@ -66,8 +66,7 @@ class BudgetedLexFirst {
         potentials_(std::move(start.rowPotential), std::move(start.columnPotential), start.budget,
                     0.0),
         column_(n_),
-        owner_(n_),
-        search_(n_, EveryPair() ? BudgetSearch::Order::kScan : BudgetSearch::Order::kHeap) {
+        owner_(n_) {
     for (size_t i = 0; i < n_; ++i) {
       column_[i] = static_cast<size_t>(start.way[i]);
       owner_[column_[i]] = i;
@@ -132,14 +131,18 @@ class BudgetedLexFirst {
   // row goes one at a time.
   void SettleRows(const std::function<void(size_t)>& settled, WorkerPool* workers,
                   size_t scratches) {
-    SideSearches side(pairs_, n_, scratches,
-                      EveryPair() ? BudgetSearch::Order::kScan : BudgetSearch::Order::kHeap);
+    constexpr BudgetSearch::Order order =
+        EveryPair() ? BudgetSearch::Order::kScan : BudgetSearch::Order::kHeap;
+    SideSearches side(pairs_, n_, scratches, order);
+    // The search of the rows one at a time, where they do not go side by side.
+    std::optional<BudgetSearch> alone;
+    if (scratches == 0) alone.emplace(n_, order);
     for (size_t row = 0; row < n_;) {
       size_t stop = row;
       std::optional<BudgetSearch::Move> move;
-      const BudgetSearch* moveSearch = &search_;
+      const BudgetSearch* moveSearch = alone ? &*alone : nullptr;
       if (scratches == 0) {
-        move = TryRow(row, search_, pairs_);
+        move = TryRow(row, *alone, pairs_);
       } else {
         const size_t scratch = TryRowsSideBySide(row, *workers, side);
         if (scratch < scratches) {
@@ -286,7 +289,6 @@ class BudgetedLexFirst {
   size_t n_;
   TiePotentials potentials_;
   std::vector<size_t> column_, owner_;
-  BudgetSearch search_;  // over the rows
 };
 
 }  // namespace tie_detail

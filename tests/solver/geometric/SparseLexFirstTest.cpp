@@ -73,6 +73,17 @@ TEST(SparseLexFirst, SpendsTheToleranceOnceForTheWholeWay) {
   EXPECT_EQ(SparseLexFirst(ToleranceOnceBlocks(), 0), kToleranceOnceBlocksWay);
 }
 
+// Clusters far apart put nearly every pair within the budget, at reduced costs spread over all
+// of it: the first way within the budget uses pairs far from tight, which the pairs found again
+// must hold as the graph does.
+TEST(SparseLexFirst, GivesTheDensePathsWayWhereNearlyEveryPairIsWithinTheBudget) {
+  const PointTable table = FarApartClusters(7, 150);
+  const TWayArr dense = DenseLexFirst(table);
+  EXPECT_EQ(SparseLexFirst(table), dense);
+  EXPECT_EQ(SparseLexFirst(table, 0), dense) << "the pairs found again";
+  EXPECT_EQ(SparseLexFirst(table, 0, 8), dense) << "found again, side by side";
+}
+
 // Every point in one place makes every pair a tie: N^2 pairs, past a limit of 64 a point.
 TEST(SparseLexFirst, SaysWhenTheTiesExceedItsLimit) {
   const std::vector<TPoint> red(100, TPoint{5, 5}), blue(100, TPoint{-3, 2});
