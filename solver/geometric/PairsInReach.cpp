@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "solver/arithmetic/Distance.h"
+#include "solver/arithmetic/RoundingSlack.h"
 #include "solver/ties/TieBudget.h"
 
 double LargestMagnitude(const std::vector<double>& values) {
@@ -39,11 +40,16 @@ RowReach ColumnsInReach(TPoint place, double u, const std::vector<TPoint>& colum
                         double largestV) {
   const double base = ReachQueryBound(u, largestV, reach);
   RowReach row;
+  // At least the lowering so far: a pair whose reduced cost in double precision lies above it
+  // by more than that value's rounding cannot lower it, and needs no double-word arithmetic.
+  double above = std::nextafter(0.0, 1.0);
   for (size_t j : tree.WithinWeightedReach(place, base)) {
     const double cost = PointDistance(place, columns[j]);
     if (!InReach(cost, u, v[j], reach)) continue;
     row.columns.push_back(static_cast<uint32_t>(j));
+    if (cost - u - v[j] - ReducedCostSlack(cost, u, v[j]) > above) continue;
     row.lowering = std::min(row.lowering, DoubleWord(cost) - u - DoubleWord(v[j]));
+    above = std::nextafter(row.lowering.ToDouble(), 1.0);
   }
   return row;
 }
