@@ -140,9 +140,10 @@ class BudgetedLexFirst {
     for (size_t row = 0; row < n_;) {
       size_t stop = row;
       std::optional<BudgetSearch::Move> move;
-      const BudgetSearch* moveSearch = alone ? &*alone : nullptr;
+      const BudgetSearch* moveSearch = nullptr;
       if (scratches == 0) {
         move = TryRow(row, *alone, pairs_);
+        moveSearch = &*alone;
       } else {
         const size_t scratch = TryRowsSideBySide(row, *workers, side);
         if (scratch < scratches) {
