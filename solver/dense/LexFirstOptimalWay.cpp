@@ -20,7 +20,7 @@ class EveryPair {
   double Cost(size_t row, size_t column) const { return costs_.At(row, column); }
 
   template <class Visit>
-  void ForEachColumnBefore(size_t row, size_t end, Visit visit) const {
+  void ForEachColumnBefore(size_t row, size_t end, double, Visit visit) const {
     const double* costs = costs_.Row(row);
     for (size_t column = 0; column < end; ++column) {
       if (visit(column, costs[column])) return;
@@ -28,7 +28,7 @@ class EveryPair {
   }
 
   template <class Visit>
-  void ForEachRowAfter(size_t column, size_t row, Visit visit) const {
+  void ForEachRowAfter(size_t column, size_t row, double, Visit visit) const {
     const double* costs = costs_.Column(column, row + 1);
     for (size_t k = row + 1; k < costs_.Size(); ++k) visit(k, costs[k]);
   }

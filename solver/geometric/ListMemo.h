@@ -18,13 +18,20 @@ class ListMemo {
   // list's length.
   ListMemo(size_t keys, size_t mostAGeneration) : keys_(keys), mostAGeneration_(mostAGeneration) {}
 
-  // The key's list, made by `make(std::vector<uint32_t>& list)` (given it empty) if not held.
-  // The list stays valid until the next call.
-  template <class Make>
-  std::span<const uint32_t> Get(size_t key, Make make) {
-    if (const auto held = newer_.Find(key)) return *held;
+  struct AnyList {
+    bool operator()(std::span<const uint32_t>) const { return true; }
+  };
+
+  // The key's list, made by `make(std::vector<uint32_t>& list)` (given it empty) if not held,
+  // or if the list held does not do (`usable(list)` false: a list made for less than is asked
+  // now), in which case the new one takes its place. The list stays valid until the next call.
+  template <class Make, class Usable = AnyList>
+  std::span<const uint32_t> Get(size_t key, Make make, Usable usable = {}) {
+    const auto held = newer_.Find(key);
+    if (held && usable(*held)) return *held;
     scratch_.clear();
-    if (const auto old = older_.Find(key)) {
+    const auto old = held ? std::nullopt : older_.Find(key);
+    if (old && usable(*old)) {
       scratch_.assign(old->begin(), old->end());
     } else {
       make(scratch_);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <span>
@@ -27,10 +28,36 @@ constexpr size_t kRowsAChunk = 256;
 // potentials feasible for every pair, the budget. The lists are many small blocks of their
 // exact size rather than two large ones: those reuse the memory that the solve before has just
 // given back, where large blocks would come on top.
+// The potentials the tie-break starts from in double precision, and a pair's reduced cost under
+// them worked out from these copies, which orders a column's rows: the tie-break asks for the
+// rows of a column up to a bound on it.
+struct StartCopies {
+  StartCopies() = default;
+  explicit StartCopies(const TieStart& start) {
+    for (const DoubleWord& u : start.rowPotential) row.push_back(u.ToDouble());
+    for (const DoubleWord& v : start.columnPotential) column.push_back(v.ToDouble());
+  }
+  double Reduced(double cost, size_t i, size_t j) const { return cost - row[i] - column[j]; }
+
+  std::vector<double> row, column;
+};
+
+// A column's rows by their start reduced cost (of one cost, the smaller row first), made from
+// each row's cost.
+void OrderByStartReduced(std::vector<uint32_t>& rows, size_t column, const StartCopies& copies,
+                         const auto& cost) {
+  std::vector<std::pair<double, uint32_t>> keyed;
+  keyed.reserve(rows.size());
+  for (const uint32_t k : rows) keyed.emplace_back(copies.Reduced(cost(k), k, column), k);
+  std::sort(keyed.begin(), keyed.end());
+  for (size_t k = 0; k < keyed.size(); ++k) rows[k] = keyed[k].second;
+}
+
 struct TieGraph {
   std::vector<std::vector<uint32_t>> byRow;     // columns, ascending
-  std::vector<std::vector<uint32_t>> byColumn;  // rows, ascending
+  std::vector<std::vector<uint32_t>> byColumn;  // rows, by OrderByStartReduced
   TieStart start;
+  StartCopies copies;
 };
 
 // The tie graph's pairs as the tie-break reads them, their distances worked out again.
@@ -43,17 +70,18 @@ class GraphPairs {
   double Cost(size_t row, size_t column) const { return PointDistance(red_[row], blue_[column]); }
 
   template <class Visit>
-  void ForEachColumnBefore(size_t row, size_t end, Visit visit) const {
+  void ForEachColumnBefore(size_t row, size_t end, double, Visit visit) const {
     for (const uint32_t column : graph_.byRow[row]) {
       if (column >= end || visit(column, Cost(row, column))) return;
     }
   }
 
   template <class Visit>
-  void ForEachRowAfter(size_t column, size_t row, Visit visit) const {
-    const std::vector<uint32_t>& rows = graph_.byColumn[column];
-    for (auto k = std::upper_bound(rows.begin(), rows.end(), row); k != rows.end(); ++k) {
-      visit(*k, Cost(*k, column));
+  void ForEachRowAfter(size_t column, size_t row, double bound, Visit visit) const {
+    for (const uint32_t k : graph_.byColumn[column]) {
+      const double cost = Cost(k, column);
+      if (graph_.copies.Reduced(cost, k, column) > bound) return;
+      if (k > row) visit(k, cost);
     }
   }
 
@@ -102,11 +130,13 @@ DoubleWord ComputeBudget(const std::vector<TPoint>& red, const std::vector<TPoin
                         PotentialMagnitude(graph.start.rowPotential, graph.start.columnPotential));
 }
 
-// Lists the pairs held by row by column too, each column's rows in order. Each thread takes a
+// Lists the pairs held by row by column too, each column's rows by their start reduced cost.
+// Each thread takes a
 // range of columns and goes through every row's columns (in order) for those of its range, so
 // that the lists come out the same however they are shared; their room is made on this thread,
 // where the solve before has just freed its edges.
-void ListByColumn(TieGraph& graph, WorkerPool& workers) {
+void ListByColumn(const std::vector<TPoint>& red, const std::vector<TPoint>& blue, TieGraph& graph,
+                  WorkerPool& workers) {
   const size_t n = graph.byRow.size();
   const size_t columnsARange = (n + workers.Threads() - 1) / workers.Threads();
   const auto forEachInRange = [&](auto visit) {
@@ -126,6 +156,13 @@ void ListByColumn(TieGraph& graph, WorkerPool& workers) {
   for (size_t j = 0; j < n; ++j) graph.byColumn[j].reserve(rows[j]);
   forEachInRange(
       [&](size_t i, uint32_t j) { graph.byColumn[j].push_back(static_cast<uint32_t>(i)); });
+  graph.copies = StartCopies(graph.start);
+  workers.ForEachChunk(n, kRowsAChunk, [&](size_t begin, size_t end) {
+    for (size_t j = begin; j < end; ++j) {
+      OrderByStartReduced(graph.byColumn[j], j, graph.copies,
+                          [&](size_t k) { return PointDistance(red[k], blue[j]); });
+    }
+  });
 }
 
 // Of the pairs in reach, held by row, keeps those within the budget (and the way's own), in
@@ -148,7 +185,7 @@ void KeepPairsWithinBudget(const std::vector<TPoint>& red, const std::vector<TPo
       columns.shrink_to_fit();
     }
   });
-  ListByColumn(graph, workers);
+  ListByColumn(red, blue, graph, workers);
 }
 
 // The pairs in reach are held, each row's in a block of its own size: nearly all of them are
@@ -197,6 +234,7 @@ struct TreePairs {
         solution(solution),
         rowPotential(start.rowPotential),
         columnPotential(start.columnPotential),
+        copies(start),
         keep(KeepWithinBudget(red.size(), start.budget, start.rowPotential, start.columnPotential)),
         keepCopy(keep.ToDouble()),
         blueTree(blueTree),
@@ -204,23 +242,25 @@ struct TreePairs {
         reach(reach),
         largestU(LargestMagnitude(solution.rowPotential)),
         largestV(LargestMagnitude(solution.columnPotential)),
+        boundSlack((largestU + largestV + reach) * 0x1p-46),
         wayRow(red.size()) {
     redTree.SetWeights(solution.rowPotential);
     for (size_t i = 0; i < red.size(); ++i) wayRow[static_cast<size_t>(solution.way[i])] = i;
-    for (const DoubleWord& u : rowPotential) rowCopy.push_back(u.ToDouble());
-    for (const DoubleWord& v : columnPotential) columnCopy.push_back(v.ToDouble());
   }
 
   const std::vector<TPoint>& red;
   const std::vector<TPoint>& blue;
   const GeometricAssignment& solution;
   std::vector<DoubleWord> rowPotential, columnPotential;  // where the tie-break starts
-  std::vector<double> rowCopy, columnCopy;                // the same in double precision
+  StartCopies copies;                                     // the same in double precision
   DoubleWord keep;
   double keepCopy;
   const PointTree& blueTree;
   PointTree redTree;
   double reach, largestU, largestV;
+  // Above a start reduced cost from the copies, more than its rounding: the solution's reduced
+  // cost of the pair is below the sum.
+  double boundSlack;
   std::vector<size_t> wayRow;
 };
 
@@ -250,28 +290,53 @@ class PairsInTrees {
   }
 
   template <class Visit>
-  void ForEachColumnBefore(size_t row, size_t end, Visit visit) const {
-    for (const uint32_t column : RowColumns(row)) {
+  void ForEachColumnBefore(size_t row, size_t end, double bound, Visit visit) const {
+    for (const uint32_t column : RowColumns(row, ReachFor(bound))) {
       if (column >= end || visit(column, Cost(row, column))) return;
     }
   }
 
-  // The rows come in no order: the tie-break offers each one a path of its own, which the
-  // others' do not change.
+  // A column's rows come by their start reduced cost, up to the bound.
   template <class Visit>
-  void ForEachRowAfter(size_t column, size_t row, Visit visit) const {
-    for (const uint32_t k : ColumnRows(column)) {
-      if (k > row) visit(k, Cost(k, column));
+  void ForEachRowAfter(size_t column, size_t row, double bound, Visit visit) const {
+    for (const uint32_t k : ColumnRows(column, ReachFor(bound))) {
+      const double cost = Cost(k, column);
+      if (shared_.copies.Reduced(cost, k, column) > bound) return;
+      if (k > row) visit(k, cost);
     }
   }
 
  private:
+  // A list made for a reach holds it first, in two indices.
+  static constexpr size_t kReachIndices = 2;
+  static double MadeFor(std::span<const uint32_t> list) {
+    uint64_t bits = (uint64_t{list[0]} << 32) | list[1];
+    double reach;
+    std::memcpy(&reach, &bits, sizeof reach);
+    return reach;
+  }
+  static void StartList(std::vector<uint32_t>& list, double reach) {
+    uint64_t bits;
+    std::memcpy(&bits, &reach, sizeof bits);
+    list.push_back(static_cast<uint32_t>(bits >> 32));
+    list.push_back(static_cast<uint32_t>(bits));
+  }
+
+  // The reach under the solution's potentials that every pair of a start reduced cost up to
+  // `bound` lies within: the start's rows lie below the solution's (they came down for
+  // feasibility) and its columns are the solution's, so the pair's reduced cost under those is
+  // at most its start one.
+  double ReachFor(double bound) const {
+    return std::clamp(bound + shared_.boundSlack, 0.0, shared_.reach);
+  }
+  // Lists are made for twice the reach asked for, so that the next, a little wider, finds it.
+  double ReachToMake(double reach) const { return std::min(shared_.reach, 2.0 * reach); }
+
   // What the graph holds: the pairs in reach of the solution's potentials that are within the
   // budget under the tie-break's, and each row's pair of the way.
-  bool Held(size_t row, size_t column) const {
+  bool Held(size_t row, size_t column, double cost) const {
     const GeometricAssignment& solution = shared_.solution;
     if (static_cast<size_t>(solution.way[row]) == column) return true;
-    const double cost = Cost(row, column);
     if (!InReach(cost, solution.rowPotential[row], solution.columnPotential[column],
                  shared_.reach)) {
       return false;
@@ -279,8 +344,8 @@ class PairsInTrees {
     // In double precision first: only a pair near the edge needs the double-word test. The
     // copies' and the subtractions' rounding take four of 2^-53 of the magnitudes, and the
     // double-word arithmetic far less; 2^-50 of them all leaves room to spare.
-    const double u = shared_.rowCopy[row], v = shared_.columnCopy[column];
-    const double quick = cost - u - v;
+    const double u = shared_.copies.row[row], v = shared_.copies.column[column];
+    const double quick = shared_.copies.Reduced(cost, row, column);
     const double slack =
         (std::fabs(cost) + std::fabs(u) + std::fabs(v) + std::fabs(shared_.keepCopy)) * 0x1p-50;
     if (quick < shared_.keepCopy - slack) return true;
@@ -289,35 +354,57 @@ class PairsInTrees {
            shared_.keep;
   }
 
-  const std::vector<uint32_t>& RowColumns(size_t row) const {
-    if (lastRow_ == row) return rowColumns_;
+  // The row's columns held whose pair lies within `reach` of the solution's potentials (and
+  // maybe more), ascending.
+  const std::vector<uint32_t>& RowColumns(size_t row, double reach) const {
+    if (lastRow_ == row && lastReach_ >= reach) return rowColumns_;
     lastRow_ = row;
+    lastReach_ = ReachToMake(reach);
     rowColumns_ = RowColumnsInReach(shared_.red, shared_.blue, shared_.solution, shared_.blueTree,
-                                    shared_.reach, shared_.largestV, row)
+                                    lastReach_, shared_.largestV, row)
                       .columns;
-    std::erase_if(rowColumns_, [&](uint32_t j) { return !Held(row, j); });
+    std::erase_if(rowColumns_, [&](uint32_t j) { return !Held(row, j, Cost(row, j)); });
     std::sort(rowColumns_.begin(), rowColumns_.end());
     return rowColumns_;
   }
 
-  // Every row whose pair with the column is in reach, by the same bound as ColumnsInReach with
-  // the colours' parts changed over, in the tree's order.
-  std::span<const uint32_t> ColumnRows(size_t column) const {
-    return columnRows_.Get(column, [&](std::vector<uint32_t>& rows) {
-      const double base = ReachQueryBound(shared_.solution.columnPotential[column],
-                                          shared_.largestU, shared_.reach);
-      for (size_t k : shared_.redTree.WithinWeightedReach(shared_.blue[column], base)) {
-        if (Held(k, column)) rows.push_back(static_cast<uint32_t>(k));
-      }
-      const auto wayRow = static_cast<uint32_t>(shared_.wayRow[column]);
-      if (std::find(rows.begin(), rows.end(), wayRow) == rows.end()) rows.push_back(wayRow);
-    });
+  // The column's rows held whose pair lies within `reach` of the solution's potentials (and
+  // maybe more), by the same bound as ColumnsInReach with the colours' parts changed over, by
+  // their start reduced cost.
+  std::span<const uint32_t> ColumnRows(size_t column, double reach) const {
+    const std::span<const uint32_t> list = columnRows_.Get(
+        column,
+        [&](std::vector<uint32_t>& rows) {
+          const double made = ReachToMake(reach);
+          const double base =
+              ReachQueryBound(shared_.solution.columnPotential[column], shared_.largestU, made);
+          const auto wayRow = static_cast<uint32_t>(shared_.wayRow[column]);
+          keyed_.clear();
+          bool wayRowIn = false;
+          for (size_t k : shared_.redTree.WithinWeightedReach(shared_.blue[column], base)) {
+            const double cost = Cost(k, column);
+            if (!Held(k, column, cost)) continue;
+            wayRowIn |= k == wayRow;
+            keyed_.emplace_back(shared_.copies.Reduced(cost, k, column), k);
+          }
+          if (!wayRowIn) {
+            keyed_.emplace_back(shared_.copies.Reduced(Cost(wayRow, column), wayRow, column),
+                                wayRow);
+          }
+          std::sort(keyed_.begin(), keyed_.end());
+          StartList(rows, made);
+          for (const auto& [key, k] : keyed_) rows.push_back(k);
+        },
+        [&](std::span<const uint32_t> held) { return MadeFor(held) >= reach; });
+    return list.subspan(kReachIndices);
   }
 
   const TreePairs& shared_;
   mutable size_t lastRow_ = SIZE_MAX;
+  mutable double lastReach_ = 0.0;
   mutable std::vector<uint32_t> rowColumns_;
   mutable ListMemo columnRows_;
+  mutable std::vector<std::pair<double, uint32_t>> keyed_;
 };
 
 }  // namespace

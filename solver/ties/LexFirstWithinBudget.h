@@ -31,12 +31,15 @@ struct TieStart {
 // gives
 //   size_t Size() const;
 //   double Cost(size_t row, size_t column) const;
-//   void ForEachColumnBefore(size_t row, size_t end, F visit) const;
+//   void ForEachColumnBefore(size_t row, size_t end, double bound, F visit) const;
 //     visit(column, cost) for the row's columns below `end`, ascending, until visit returns
 //     true;
-//   void ForEachRowAfter(size_t column, size_t row, F visit) const;
-//     visit(k, cost) for every row k > row that has the pair (k, column), in any order;
+//   void ForEachRowAfter(size_t column, size_t row, double bound, F visit) const;
+//     visit(k, cost) for the rows k > row that have the pair (k, column), in any order;
 // each with the pair's cost, Cost(row, column), which a type may work out for many at once.
+// Both may pass over a pair whose reduced cost under the potentials the tie-break starts from,
+// worked out in double precision from double copies of them, lies above `bound`: the bound has
+// room for that rounding.
 // and, where every pair is one (the matrix), `static constexpr bool kEveryPair = true;`.
 // The distance matrix gives every pair; the geometric path the pairs within the budget.
 // `settled`, if given, hears how many rows are settled after every kRowsBetweenReports. With
@@ -219,20 +222,30 @@ class BudgetedLexFirst {
     return stop < n_ ? static_cast<size_t>(first - side.foundRow.begin()) : scratches;
   }
 
+  // The tie-break lowers rows' potentials only and raises columns' only, so a pair's reduced
+  // cost now is at least its start one less its column's rise: a pair whose start reduced cost
+  // lies above `loose` (a quick test's limit) plus that rise cannot pass the test. The bound
+  // has room for four roundings of copies: the start reduced cost's, the rise's two and the
+  // test's own.
+  double StartBound(double loose, double rise) const {
+    return loose + rise + 4.0 * potentials_.CopySlack();
+  }
+
   // Starts the row's search with the earlier columns of later rows whose pair alone fits in
   // what is `left`, ascending. First in double precision without branches, over every earlier
   // column: a column that passes in double-word precision passes this looser test too.
   bool FindCandidates(size_t row, DoubleWord left, BudgetSearch& search, const Pairs& pairs) const {
     const size_t end = column_[row];
     const double loose = potentials_.Loose(left);
+    const double bound = StartBound(loose, potentials_.LargestColumnRise());
     bool any = false;
-    pairs.ForEachColumnBefore(row, end, [&](size_t column, double cost) {
+    pairs.ForEachColumnBefore(row, end, bound, [&](size_t column, double cost) {
       any |= potentials_.LooseReduced(cost, row, column) <= loose;
       return false;
     });
     if (!any) return false;
     search.Start(left);
-    pairs.ForEachColumnBefore(row, end, [&](size_t column, double cost) {
+    pairs.ForEachColumnBefore(row, end, bound, [&](size_t column, double cost) {
       if (owner_[column] <= row || potentials_.LooseReduced(cost, row, column) > loose) {
         return false;
       }
@@ -259,7 +272,8 @@ class BudgetedLexFirst {
     const double looseLimit = potentials_.Loose(limit), slack = potentials_.CopySlack();
     const auto offerThrough = [&](size_t via, DoubleWord least) {
       const double looseBase = least.ToDouble() - potentials_.ColumnCopy(via);
-      pairs.ForEachRowAfter(via, row, [&](size_t k, double cost) {
+      const double bound = StartBound(looseLimit - least.ToDouble(), potentials_.ColumnRise(via));
+      pairs.ForEachRowAfter(via, row, bound, [&](size_t k, double cost) {
         if (search.Done(k)) return;
         const double loose = cost - potentials_.RowCopy(k) + looseBase;
         if (loose > looseLimit || !search.MayShorten(k, loose, slack)) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@ class TiePotentials {
       : u_(std::move(rows)), v_(std::move(columns)), spent_(spent), budget_(budget) {
     for (const DoubleWord& u : u_) uDouble_.push_back(u.ToDouble());
     for (const DoubleWord& v : v_) vDouble_.push_back(v.ToDouble());
+    vStartDouble_ = vDouble_;
     copySlack_ = DoubleCopySlack(PotentialMagnitude(u_, v_) + 2.0 * budget_);
   }
 
@@ -35,6 +37,10 @@ class TiePotentials {
   double ColumnCopy(size_t column) const { return vDouble_[column]; }
   DoubleWord Row(size_t row) const { return u_[row]; }
   DoubleWord Column(size_t column) const { return v_[column]; }
+  // How far a column's potential lies above where it started, in the double copies, and the
+  // most that any column's does (zero at least).
+  double ColumnRise(size_t column) const { return vDouble_[column] - vStartDouble_[column]; }
+  double LargestColumnRise() const { return largestRise_; }
 
   // What the budget has left for the rows still open.
   DoubleWord Left() const { return budget_ - spent_; }
@@ -51,6 +57,7 @@ class TiePotentials {
   void AddToColumn(size_t column, DoubleWord by) {
     v_[column] += by;
     vDouble_[column] = v_[column].ToDouble();
+    largestRise_ = std::max(largestRise_, ColumnRise(column));
   }
   // After a shift in which every potential moved by at most `by`.
   void Moved(DoubleWord by) { copySlack_.Grow(by); }
@@ -58,6 +65,8 @@ class TiePotentials {
  private:
   std::vector<DoubleWord> u_, v_;
   std::vector<double> uDouble_, vDouble_;
+  std::vector<double> vStartDouble_;
+  double largestRise_ = 0.0;
   DoubleCopySlack copySlack_;
   DoubleWord spent_;
   DoubleWord budget_;

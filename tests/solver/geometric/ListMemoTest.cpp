@@ -55,4 +55,36 @@ TEST(ListMemo, KeepsTheListsInUseAcrossGenerations) {
   EXPECT_EQ(makes, 6);
 }
 
+// A list that no longer does (here: one shorter than asked for) is made again, in the newer
+// generation or over one held in the older, and the new one is given from then on.
+TEST(ListMemo, MakesAgainAListThatNoLongerDoes) {
+  ListMemo memo(10, 12);
+  int makes = 0;
+  const auto get = [&](size_t key, uint32_t length) {
+    const std::span<const uint32_t> list = memo.Get(
+        key,
+        [&](std::vector<uint32_t>& out) {
+          out.assign(length, static_cast<uint32_t>(key));
+          ++makes;
+        },
+        [&](std::span<const uint32_t> held) { return held.size() >= length; });
+    EXPECT_GE(list.size(), length);
+    return list.size();
+  };
+  EXPECT_EQ(get(1, 2), 2u);
+  EXPECT_EQ(get(1, 1), 2u);
+  EXPECT_EQ(get(1, 3), 3u);  // made again within the newer generation
+  EXPECT_EQ(makes, 2);
+  get(2, 4);
+  get(3, 4);                 // the generation with 1 in it becomes the older
+  EXPECT_EQ(get(1, 2), 3u);  // comes over
+  EXPECT_EQ(makes, 4);
+  get(4, 4);
+  get(5, 4);
+  EXPECT_EQ(get(1, 5), 5u);  // made again over the older one's
+  EXPECT_EQ(makes, 7);
+  EXPECT_EQ(get(1, 4), 5u);
+  EXPECT_EQ(makes, 7);
+}
+
 }  // namespace

@@ -84,6 +84,16 @@ TEST(SparseLexFirst, GivesTheDensePathsWayWhereNearlyEveryPairIsWithinTheBudget)
   EXPECT_EQ(SparseLexFirst(table, 0, 8), dense) << "found again, side by side";
 }
 
+// A move raises the potentials of the columns its search reached, so pairs into them come to
+// cost less than where the rule started, and a later row's move can need one of those.
+TEST(SparseLexFirst, OffersThePairsThatEarlierMovesMadeCheaper) {
+  const PointTable table = FarApartClusters(40, 40);
+  const TWayArr dense = DenseLexFirst(table);
+  EXPECT_EQ(SparseLexFirst(table), dense);
+  EXPECT_EQ(SparseLexFirst(table, 0), dense) << "the pairs found again";
+  EXPECT_EQ(SparseLexFirst(table, 0, 8), dense) << "found again, side by side";
+}
+
 // Every point in one place makes every pair a tie: N^2 pairs, past a limit of 64 a point.
 TEST(SparseLexFirst, SaysWhenTheTiesExceedItsLimit) {
   const std::vector<TPoint> red(100, TPoint{5, 5}), blue(100, TPoint{-3, 2});

@@ -16,12 +16,12 @@ class AllPairs {
   size_t Size() const { return costs_.size(); }
   double Cost(size_t row, size_t column) const { return costs_[row][column]; }
   template <class Visit>
-  void ForEachColumnBefore(size_t row, size_t end, Visit visit) const {
+  void ForEachColumnBefore(size_t row, size_t end, double, Visit visit) const {
     for (size_t column = 0; column < end && !visit(column, costs_[row][column]); ++column) {
     }
   }
   template <class Visit>
-  void ForEachRowAfter(size_t column, size_t row, Visit visit) const {
+  void ForEachRowAfter(size_t column, size_t row, double, Visit visit) const {
     for (size_t k = row + 1; k < costs_.size(); ++k) visit(k, costs_[k][column]);
   }
 
