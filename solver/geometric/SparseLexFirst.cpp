@@ -296,13 +296,15 @@ class PairsInTrees {
     }
   }
 
-  // A column's rows come by their start reduced cost, up to the bound.
+  // A column's rows come in no order: the tie-break offers each one a path of its own, which
+  // the others' do not change. Each comes with its start reduced cost, rounded down to a float,
+  // so that a row above the bound is passed over before its distance is worked out.
   template <class Visit>
   void ForEachRowAfter(size_t column, size_t row, double bound, Visit visit) const {
-    for (const uint32_t k : ColumnRows(column, ReachFor(bound))) {
-      const double cost = Cost(k, column);
-      if (shared_.copies.Reduced(cost, k, column) > bound) return;
-      if (k > row) visit(k, cost);
+    const std::span<const uint32_t> list = ColumnRows(column, ReachFor(bound));
+    for (size_t e = 0; e < list.size(); e += 2) {
+      const uint32_t k = list[e];
+      if (k > row && !(FloatOf(list[e + 1]) > bound)) visit(k, Cost(k, column));
     }
   }
 
@@ -320,6 +322,21 @@ class PairsInTrees {
     std::memcpy(&bits, &reach, sizeof bits);
     list.push_back(static_cast<uint32_t>(bits >> 32));
     list.push_back(static_cast<uint32_t>(bits));
+  }
+  // A value as a float no larger than it, in an index's room.
+  static uint32_t FloatBelow(double value) {
+    float below = static_cast<float>(value);
+    if (static_cast<double>(below) > value) {
+      below = std::nextafter(below, -std::numeric_limits<float>::infinity());
+    }
+    uint32_t bits;
+    std::memcpy(&bits, &below, sizeof bits);
+    return bits;
+  }
+  static double FloatOf(uint32_t bits) {
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return static_cast<double>(value);
   }
 
   // The reach under the solution's potentials that every pair of a start reduced cost up to
@@ -369,8 +386,8 @@ class PairsInTrees {
   }
 
   // The column's rows held whose pair lies within `reach` of the solution's potentials (and
-  // maybe more), by the same bound as ColumnsInReach with the colours' parts changed over, by
-  // their start reduced cost.
+  // maybe more), by the same bound as ColumnsInReach with the colours' parts changed over, in
+  // the tree's order, each followed by its start reduced cost (FloatBelow).
   std::span<const uint32_t> ColumnRows(size_t column, double reach) const {
     const std::span<const uint32_t> list = columnRows_.Get(
         column,
@@ -379,21 +396,19 @@ class PairsInTrees {
           const double base =
               ReachQueryBound(shared_.solution.columnPotential[column], shared_.largestU, made);
           const auto wayRow = static_cast<uint32_t>(shared_.wayRow[column]);
-          keyed_.clear();
+          StartList(rows, made);
+          const auto add = [&](size_t k, double cost) {
+            rows.push_back(static_cast<uint32_t>(k));
+            rows.push_back(FloatBelow(shared_.copies.Reduced(cost, k, column)));
+          };
           bool wayRowIn = false;
           for (size_t k : shared_.redTree.WithinWeightedReach(shared_.blue[column], base)) {
             const double cost = Cost(k, column);
             if (!Held(k, column, cost)) continue;
             wayRowIn |= k == wayRow;
-            keyed_.emplace_back(shared_.copies.Reduced(cost, k, column), k);
+            add(k, cost);
           }
-          if (!wayRowIn) {
-            keyed_.emplace_back(shared_.copies.Reduced(Cost(wayRow, column), wayRow, column),
-                                wayRow);
-          }
-          std::sort(keyed_.begin(), keyed_.end());
-          StartList(rows, made);
-          for (const auto& [key, k] : keyed_) rows.push_back(k);
+          if (!wayRowIn) add(wayRow, Cost(wayRow, column));
         },
         [&](std::span<const uint32_t> held) { return MadeFor(held) >= reach; });
     return list.subspan(kReachIndices);
@@ -404,7 +419,6 @@ class PairsInTrees {
   mutable double lastReach_ = 0.0;
   mutable std::vector<uint32_t> rowColumns_;
   mutable ListMemo columnRows_;
-  mutable std::vector<std::pair<double, uint32_t>> keyed_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -35,13 +36,15 @@ class BudgetSearch {
   enum class Order { kHeap, kScan };
   // What a search over `nodes` nodes in heap order holds, whatever it reaches.
   static constexpr size_t BytesFor(size_t nodes) {
-    return nodes * (sizeof(DoubleWord) + sizeof(double) + sizeof(size_t) + 2 * sizeof(char));
+    return nodes * (sizeof(DoubleWord) + sizeof(double) + sizeof(size_t) + sizeof(uint32_t) +
+                    2 * sizeof(char));
   }
   explicit BudgetSearch(size_t nodes, Order order = Order::kHeap)
       : scan_(order == Order::kScan),
         distance_(nodes),
         distanceCopy_(nodes),
         via_(nodes),
+        viaOrder_(nodes),
         tie_(scan_ ? nodes : 0),
         done_(nodes, 0),
         seen_(nodes, 0) {}
@@ -52,8 +55,10 @@ class BudgetSearch {
     reached_.clear();
     open_.clear();
     heap_.clear();
+    rounds_.clear();
     candidates_.clear();
     limit_ = limit;
+    through_ = 0;
   }
   // After a search whose lists grew past `kept` entries: lets their memory go (several
   // searches side by side would otherwise each come to hold as much as the longest they had).
@@ -63,6 +68,7 @@ class BudgetSearch {
     std::vector<size_t>().swap(reached_);
     std::vector<size_t>().swap(open_);
     std::vector<Entry>().swap(heap_);
+    std::vector<Round>().swap(rounds_);
   }
   void AddCandidate(size_t target, size_t node, DoubleWord reduced) {
     candidates_.push_back({target, node, reduced});
@@ -71,9 +77,18 @@ class BudgetSearch {
 
   // A path to `node` through `via` costing `cost`, taken if it is within the limit and the
   // shortest so far; `tie` orders nodes of one distance (the smaller first), and is the
-  // node's own: no two nodes are given the same.
+  // node's own: no two nodes are given the same. Of two paths of one cost the one offered
+  // through the node done first is kept (the paths offered before the search runs count as
+  // through the first), as where each node's paths all come when it is done.
   void Offer(size_t node, DoubleWord cost, size_t via, uint64_t tie) {
-    if (cost > limit_ || (seen_[node] && !(cost < distance_[node]))) return;
+    if (cost > limit_) return;
+    if (seen_[node] && !(cost < distance_[node])) {
+      if (cost == distance_[node] && through_ < viaOrder_[node] && !done_[node]) {
+        via_[node] = via;
+        viaOrder_[node] = through_;
+      }
+      return;
+    }
     if (!seen_[node]) {
       reached_.push_back(node);
       if (scan_) open_.push_back(node);
@@ -82,6 +97,7 @@ class BudgetSearch {
     distance_[node] = cost;
     distanceCopy_[node] = cost.ToDouble();
     via_[node] = via;
+    viaOrder_[node] = through_;
     if (scan_) {
       tie_[node] = tie;
       return;
@@ -99,13 +115,49 @@ class BudgetSearch {
   // without one.
   template <class Relax, class Stop = NeverStop>
   std::optional<Move> Run(Relax relax, Stop stop = {}) {
+    return RunInRounds(
+        [&](size_t node, DoubleWord distance, unsigned) {
+          relax(node, distance);
+          return kNothingLeft;
+        },
+        stop);
+  }
+
+  // The same, with the paths through a node done offered in rounds, from round 0:
+  // `relax(node, distance, round)` returns a bound below the cost of every path through the
+  // node that it has not offered yet (in double precision, with room for its rounding), or
+  // kNothingLeft. The node's next round comes before any node whose distance's copy is beyond
+  // that bound is taken, so the nodes come in the same order, at the same distances, through
+  // the same nodes, as where every path comes at once (in heap order only).
+  static constexpr double kNothingLeft = std::numeric_limits<double>::infinity();
+  template <class Relax, class Stop = NeverStop>
+  std::optional<Move> RunInRounds(Relax relax, Stop stop = {}) {
     next_ = 0;
-    for (std::optional<size_t> node = TakeNearest(); node; node = TakeNearest()) {
+    uint32_t done = 0;
+    const auto offerRound = [&](size_t node, uint32_t order, unsigned round) {
+      through_ = order;
+      const double rest = relax(node, distance_[node], round);
+      if (rest == kNothingLeft) return;
+      rounds_.push_back({rest, order, round + 1, node});
+      std::push_heap(rounds_.begin(), rounds_.end(), LaterRound);
+    };
+    for (;;) {
+      const std::optional<size_t> nearest = rounds_.empty() ? TakeNearest() : PeekNearest();
+      if (!rounds_.empty() && (!nearest || rounds_.front().rest <= distanceCopy_[*nearest])) {
+        std::pop_heap(rounds_.begin(), rounds_.end(), LaterRound);
+        const Round due = rounds_.back();
+        rounds_.pop_back();
+        offerRound(due.node, due.order, due.round);
+        continue;
+      }
+      if (!nearest) break;
+      const size_t node = *nearest;
+      if (heapPeeked_) TakePeeked();
       if (stop()) return std::nullopt;
-      done_[*node] = 1;
-      if (std::optional<Move> move = FirstHad(distance_[*node])) return move;
+      done_[node] = 1;
+      if (std::optional<Move> move = FirstHad(distance_[node])) return move;
       if (next_ == candidates_.size()) return std::nullopt;
-      relax(*node, distance_[*node]);
+      offerRound(node, ++done, 0);
     }
     // Every node within the limit is done; the others lie beyond it.
     std::optional<Move> move = FirstHad(DoubleWord::Infinity());
@@ -139,6 +191,16 @@ class BudgetSearch {
   static bool Later(const Entry& a, const Entry& b) {
     return b.distance < a.distance || (b.distance == a.distance && b.tie < a.tie);
   }
+  // A done node's next round of paths, and the bound below their costs.
+  struct Round {
+    double rest;
+    uint32_t order;  // of the node among those done
+    unsigned round;
+    size_t node;
+  };
+  static bool LaterRound(const Round& a, const Round& b) {
+    return b.rest < a.rest || (b.rest == a.rest && b.order < a.order);
+  }
 
   // A node offered a shorter path keeps its older entries, which TakeNearest passes over; where
   // they come to outnumber the nodes reached, the heap is made again of the live ones, at most
@@ -171,6 +233,7 @@ class BudgetSearch {
       open_.pop_back();
       return node;
     }
+    heapPeeked_ = false;
     while (!heap_.empty()) {
       std::pop_heap(heap_.begin(), heap_.end(), Later);
       const Entry entry = heap_.back();
@@ -178,6 +241,25 @@ class BudgetSearch {
       if (!done_[entry.node] && !(distance_[entry.node] < entry.distance)) return entry.node;
     }
     return std::nullopt;
+  }
+  // The same node, left in the heap (its stale entries above it let go); TakePeeked takes it.
+  std::optional<size_t> PeekNearest() {
+    while (!heap_.empty()) {
+      const Entry& entry = heap_.front();
+      if (!done_[entry.node] && !(distance_[entry.node] < entry.distance)) {
+        heapPeeked_ = true;
+        return entry.node;
+      }
+      std::pop_heap(heap_.begin(), heap_.end(), Later);
+      heap_.pop_back();
+    }
+    heapPeeked_ = false;
+    return std::nullopt;
+  }
+  void TakePeeked() {
+    std::pop_heap(heap_.begin(), heap_.end(), Later);
+    heap_.pop_back();
+    heapPeeked_ = false;
   }
 
   // The first candidate that can be had, once known; `frontier` bounds the nodes not done.
@@ -200,11 +282,15 @@ class BudgetSearch {
   std::vector<DoubleWord> distance_;
   std::vector<double> distanceCopy_;  // distance_ in double precision
   std::vector<size_t> via_;
-  std::vector<uint64_t> tie_;      // a scan's: what orders nodes of one distance
-  std::vector<char> done_, seen_;  // seen_: has a distance
-  std::vector<size_t> reached_;    // the nodes this search gave a distance
-  std::vector<size_t> open_;       // a scan's: those not yet done
-  std::vector<Entry> heap_;        // nodes with a distance, not yet done
+  std::vector<uint32_t> viaOrder_;  // the order among the nodes done of the via's node
+  std::vector<uint64_t> tie_;       // a scan's: what orders nodes of one distance
+  std::vector<char> done_, seen_;   // seen_: has a distance
+  std::vector<size_t> reached_;     // the nodes this search gave a distance
+  std::vector<size_t> open_;        // a scan's: those not yet done
+  std::vector<Entry> heap_;         // nodes with a distance, not yet done
+  std::vector<Round> rounds_;       // the done nodes' rounds still to come
+  bool heapPeeked_ = false;         // the heap's top is the node PeekNearest gave
+  uint32_t through_ = 0;            // the order of the node whose paths are being offered
   std::vector<Candidate> candidates_;
   size_t next_ = 0;  // the first candidate not yet ruled out
   DoubleWord limit_ = 0.0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -265,25 +266,43 @@ class BudgetedLexFirst {
   // beyond the row's distance so far, by more than its rounding is passed over. A reduced cost
   // below zero is rounding; taken as zero, it cannot make a row look nearer than one taken before
   // it, which would let the rounding grow from step to step.
+  //
+  // The paths through a row come in rounds (BudgetSearch::RunInRounds): round r offers at least
+  // the pairs of reduced cost up to 2^(r - kRounds) of what the search can afford, the last
+  // round all of them. A search mostly ends far within its limit, and then most pairs within
+  // it are never read.
   template <class Stop>
   std::optional<BudgetSearch::Move> SearchFirstCandidate(size_t row, DoubleWord limit,
                                                          BudgetSearch& search, const Pairs& pairs,
                                                          Stop stop) const {
     const double looseLimit = potentials_.Loose(limit), slack = potentials_.CopySlack();
-    const auto offerThrough = [&](size_t via, DoubleWord least) {
+    const auto offerThrough = [&](size_t via, DoubleWord least, unsigned round) {
       const double looseBase = least.ToDouble() - potentials_.ColumnCopy(via);
-      const double bound = StartBound(looseLimit - least.ToDouble(), potentials_.ColumnRise(via));
-      pairs.ForEachRowAfter(via, row, bound, [&](size_t k, double cost) {
-        if (search.Done(k)) return;
-        const double loose = cost - potentials_.RowCopy(k) + looseBase;
-        if (loose > looseLimit || !search.MayShorten(k, loose, slack)) return;
-        search.Offer(k, least + std::max(DoubleWord(0.0), potentials_.Reduced(cost, k, via)), via,
-                     column_[k]);
-      });
+      const double afford = looseLimit - least.ToDouble();
+      const bool last = EveryPair() || round >= kRounds;
+      const double reach = last ? afford : std::ldexp(afford, static_cast<int>(round - kRounds));
+      pairs.ForEachRowAfter(
+          via, row, StartBound(reach, potentials_.ColumnRise(via)), [&](size_t k, double cost) {
+            if (search.Done(k)) return;
+            const double loose = cost - potentials_.RowCopy(k) + looseBase;
+            if (loose > looseLimit || !search.MayShorten(k, loose, slack)) {
+              return;
+            }
+            search.Offer(k, least + std::max(DoubleWord(0.0), potentials_.Reduced(cost, k, via)),
+                         via, column_[k]);
+          });
+      // A pair passed over costs more than `reach` above its row's potential, less the copies'
+      // rounding, which two slacks cover; two more cover the sum's and the distance's copy.
+      return last ? BudgetSearch::kNothingLeft : least.ToDouble() + reach - 4.0 * slack;
     };
-    offerThrough(column_[row], 0.0);
-    return search.Run([&](size_t k, DoubleWord least) { offerThrough(column_[k], least); }, stop);
+    offerThrough(column_[row], 0.0, kRounds);
+    return search.RunInRounds(
+        [&](size_t k, DoubleWord least, unsigned round) {
+          return offerThrough(column_[k], least, round);
+        },
+        stop);
   }
+  static constexpr unsigned kRounds = 10;
 
   // With each reached row's distance capped at the move's bound (every done row lies within
   // it, every other row beyond it), raising u by the distance and lowering each open column's

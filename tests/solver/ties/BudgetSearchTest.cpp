@@ -90,4 +90,40 @@ TEST(BudgetSearch, TakesTheNodesInOrderOfDistanceThenTieThroughManyStaleEntries)
   }
 }
 
+// The same with each node's arcs offered in rounds, the cheap ones first and each round again
+// all those of the rounds before: where many paths of one cost come through other nodes, the
+// nodes still come out in the reference's order, at its distances, through its nodes.
+TEST(BudgetSearch, TakesTheNodesInTheSameOrderWithThePathsInRounds) {
+  constexpr size_t kNodes = 5000, kArcs = 30;
+  TableRandom random(12);
+  std::vector<std::vector<Arc>> arcs(kNodes);
+  for (auto& from : arcs) {
+    for (size_t k = 0; k < kArcs; ++k) {
+      from.push_back({static_cast<size_t>(random.Between(0, kNodes - 1)),
+                      static_cast<double>(random.Between(0, 30))});
+    }
+  }
+  std::vector<uint64_t> tie(kNodes);
+  for (size_t k = 0; k < kNodes; ++k) tie[k] = (k * 7919) % kNodes;
+  const std::vector<double> roundCosts = {0.0, 3.0, 8.0, 20.0};
+  for (const double limit : {40.0, 1e9}) {
+    BudgetSearch search(kNodes + 1);
+    search.Start(DoubleWord(limit));
+    search.AddCandidate(0, kNodes, DoubleWord(0.0));
+    search.Offer(0, DoubleWord(0.0), kStart, tie[0]);
+    std::vector<Done> order;
+    search.RunInRounds([&](size_t node, DoubleWord distance, unsigned round) {
+      if (round == 0) order.push_back({node, distance.ToDouble(), search.Via(node)});
+      const double most = round < roundCosts.size() ? roundCosts[round] : 1e300;
+      for (const Arc& arc : arcs[node]) {
+        if (arc.cost <= most && !search.Done(arc.to)) {
+          search.Offer(arc.to, distance + DoubleWord(arc.cost), node, tie[arc.to]);
+        }
+      }
+      return round < roundCosts.size() ? distance.ToDouble() + most : BudgetSearch::kNothingLeft;
+    });
+    EXPECT_EQ(order, ReferenceOrder(arcs, tie, limit)) << "limit " << limit;
+  }
+}
+
 }  // namespace
