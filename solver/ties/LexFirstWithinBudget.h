@@ -101,8 +101,8 @@ class BudgetedLexFirst {
     return potentials_.Reduced(pairs_.Cost(row, column), row, column);
   }
 
-  // The rows are tried side by side on at most 128 MB of searches (34 bytes a row: 12 at
-  // 300,000 rows, 3 at 1,000,000, none side by side past about 1,970,000).
+  // The rows are tried side by side on at most 128 MB of searches (38 bytes a row: 11 at
+  // 300,000 rows, 3 at 1,000,000, none side by side past about 1,766,000).
   static constexpr size_t kSideScratchBytes = size_t{128} << 20;
   // Entries of a side search's lists kept from one row to the next.
   static constexpr size_t kEntriesKept = size_t{1} << 16;

@@ -73,25 +73,25 @@ TEST(SparseLexFirst, SpendsTheToleranceOnceForTheWholeWay) {
   EXPECT_EQ(SparseLexFirst(ToleranceOnceBlocks(), 0), kToleranceOnceBlocksWay);
 }
 
-// Clusters far apart put nearly every pair within the budget, at reduced costs spread over all
-// of it: the first way within the budget uses pairs far from tight, which the pairs found again
-// must hold as the graph does.
-TEST(SparseLexFirst, GivesTheDensePathsWayWhereNearlyEveryPairIsWithinTheBudget) {
-  const PointTable table = FarApartClusters(7, 150);
+// The dense path's way from the pairs held, the pairs found again, and those side by side.
+void ExpectTheDensePathsWay(const PointTable& table) {
   const TWayArr dense = DenseLexFirst(table);
   EXPECT_EQ(SparseLexFirst(table), dense);
   EXPECT_EQ(SparseLexFirst(table, 0), dense) << "the pairs found again";
   EXPECT_EQ(SparseLexFirst(table, 0, 8), dense) << "found again, side by side";
 }
 
+// Clusters far apart put nearly every pair within the budget, at reduced costs spread over all
+// of it: the first way within the budget uses pairs far from tight, which the pairs found again
+// must hold as the graph does.
+TEST(SparseLexFirst, GivesTheDensePathsWayWhereNearlyEveryPairIsWithinTheBudget) {
+  ExpectTheDensePathsWay(FarApartClusters(7, 150));
+}
+
 // A move raises the potentials of the columns its search reached, so pairs into them come to
 // cost less than where the rule started, and a later row's move can need one of those.
 TEST(SparseLexFirst, OffersThePairsThatEarlierMovesMadeCheaper) {
-  const PointTable table = FarApartClusters(40, 40);
-  const TWayArr dense = DenseLexFirst(table);
-  EXPECT_EQ(SparseLexFirst(table), dense);
-  EXPECT_EQ(SparseLexFirst(table, 0), dense) << "the pairs found again";
-  EXPECT_EQ(SparseLexFirst(table, 0, 8), dense) << "found again, side by side";
+  ExpectTheDensePathsWay(FarApartClusters(40, 40));
 }
 
 // Every point in one place makes every pair a tie: N^2 pairs, past a limit of 64 a point.

@@ -56,27 +56,44 @@ std::vector<Done> ReferenceOrder(const std::vector<std::vector<Arc>>& arcs,
   return order;
 }
 
+// `arcs` arcs from each of `nodes` nodes, to nodes at random, of whole costs up to `most`.
+std::vector<std::vector<Arc>> RandomArcs(uint64_t seed, size_t nodes, size_t arcs, int most) {
+  TableRandom random(seed);
+  std::vector<std::vector<Arc>> all(nodes);
+  for (auto& from : all) {
+    for (size_t k = 0; k < arcs; ++k) {
+      from.push_back({static_cast<size_t>(random.Between(0, static_cast<int>(nodes) - 1)),
+                      static_cast<double>(random.Between(0, most))});
+    }
+  }
+  return all;
+}
+
+// Each node's own tie: 7919 is prime.
+std::vector<uint64_t> ScatteredTies(size_t nodes) {
+  std::vector<uint64_t> tie(nodes);
+  for (size_t k = 0; k < nodes; ++k) tie[k] = (k * 7919) % nodes;
+  return tie;
+}
+
+// A search from node 0 within the limit, with a candidate on a node no arc reaches, which
+// keeps it going to the limit.
+void StartFromTheFirstNode(BudgetSearch& search, size_t nodes, double limit, uint64_t tie) {
+  search.Start(DoubleWord(limit));
+  search.AddCandidate(0, nodes, DoubleWord(0.0));
+  search.Offer(0, DoubleWord(0.0), kStart, tie);
+}
+
 // Many arcs of few costs, so paths to a node are often shortened again and many nodes lie at one
 // distance: the heap comes to hold far more stale entries than nodes and is made again of the
 // live ones, many times over, and the nodes still come out in the reference's order.
 TEST(BudgetSearch, TakesTheNodesInOrderOfDistanceThenTieThroughManyStaleEntries) {
-  constexpr size_t kNodes = 20000, kArcs = 40;
-  TableRandom random(11);
-  std::vector<std::vector<Arc>> arcs(kNodes);
-  for (auto& from : arcs) {
-    for (size_t k = 0; k < kArcs; ++k) {
-      from.push_back({static_cast<size_t>(random.Between(0, kNodes - 1)),
-                      static_cast<double>(random.Between(0, 40))});
-    }
-  }
-  std::vector<uint64_t> tie(kNodes);
-  for (size_t k = 0; k < kNodes; ++k) tie[k] = (k * 7919) % kNodes;  // each its own: 7919 is prime
+  constexpr size_t kNodes = 20000;
+  const std::vector<std::vector<Arc>> arcs = RandomArcs(11, kNodes, 40, 40);
+  const std::vector<uint64_t> tie = ScatteredTies(kNodes);
   for (const double limit : {60.0, 1e9}) {
     BudgetSearch search(kNodes + 1);
-    search.Start(DoubleWord(limit));
-    // A candidate on a node no arc reaches keeps the search going to the limit.
-    search.AddCandidate(0, kNodes, DoubleWord(0.0));
-    search.Offer(0, DoubleWord(0.0), kStart, tie[0]);
+    StartFromTheFirstNode(search, kNodes, limit, tie[0]);
     std::vector<Done> order;
     search.Run([&](size_t node, DoubleWord distance) {
       order.push_back({node, distance.ToDouble(), search.Via(node)});
@@ -94,23 +111,13 @@ TEST(BudgetSearch, TakesTheNodesInOrderOfDistanceThenTieThroughManyStaleEntries)
 // all those of the rounds before: where many paths of one cost come through other nodes, the
 // nodes still come out in the reference's order, at its distances, through its nodes.
 TEST(BudgetSearch, TakesTheNodesInTheSameOrderWithThePathsInRounds) {
-  constexpr size_t kNodes = 5000, kArcs = 30;
-  TableRandom random(12);
-  std::vector<std::vector<Arc>> arcs(kNodes);
-  for (auto& from : arcs) {
-    for (size_t k = 0; k < kArcs; ++k) {
-      from.push_back({static_cast<size_t>(random.Between(0, kNodes - 1)),
-                      static_cast<double>(random.Between(0, 30))});
-    }
-  }
-  std::vector<uint64_t> tie(kNodes);
-  for (size_t k = 0; k < kNodes; ++k) tie[k] = (k * 7919) % kNodes;
+  constexpr size_t kNodes = 5000;
+  const std::vector<std::vector<Arc>> arcs = RandomArcs(12, kNodes, 30, 30);
+  const std::vector<uint64_t> tie = ScatteredTies(kNodes);
   const std::vector<double> roundCosts = {0.0, 3.0, 8.0, 20.0};
   for (const double limit : {40.0, 1e9}) {
     BudgetSearch search(kNodes + 1);
-    search.Start(DoubleWord(limit));
-    search.AddCandidate(0, kNodes, DoubleWord(0.0));
-    search.Offer(0, DoubleWord(0.0), kStart, tie[0]);
+    StartFromTheFirstNode(search, kNodes, limit, tie[0]);
     std::vector<Done> order;
     search.RunInRounds([&](size_t node, DoubleWord distance, unsigned round) {
       if (round == 0) order.push_back({node, distance.ToDouble(), search.Via(node)});
