@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -10,6 +11,14 @@
 // The Euclidean distance between two points: the exact squared distance (128-bit integers),
 // its square root in extended precision, rounded once to double.
 double PointDistance(TPoint red, TPoint blue);
+
+// The double square root of the squared distance in doubles: within 2^-50 of the distance, for
+// tests with a margin that need no exact root.
+inline double RoughDistance(TPoint a, TPoint b) {
+  const double dx = static_cast<double>(a.X) - b.X;
+  const double dy = static_cast<double>(a.Y) - b.Y;
+  return std::sqrt(dx * dx + dy * dy);
+}
 
 // The distance matrix's rows one at a time, for searches that read a row at once but cannot
 // hold the whole matrix: row i's element j is PointDistance(red[i], blue[j]), filled from

@@ -44,12 +44,10 @@ RowReach ColumnsInReach(TPoint place, double u, const std::vector<TPoint>& colum
   // by more than that value's rounding cannot lower it, and needs no double-word arithmetic.
   double above = std::nextafter(0.0, 1.0);
   for (size_t j : tree.WithinWeightedReach(place, base)) {
-    // The double root of the double square lies within 2^-50 of the distance: a pair whose
-    // reduced cost from it lies within the reach and above the lowering so far by more than
-    // that and the tests' roundings is in reach and lowers nothing, whatever the exact distance.
-    const double dx = static_cast<double>(place.X) - columns[j].X;
-    const double dy = static_cast<double>(place.Y) - columns[j].Y;
-    const double rough = std::sqrt(dx * dx + dy * dy);
+    // A pair whose reduced cost from the rough distance lies within the reach and above the
+    // lowering so far by more than that distance's error and the tests' roundings is in reach
+    // and lowers nothing, whatever the exact distance.
+    const double rough = RoughDistance(place, columns[j]);
     const double roughReduced = rough - u - v[j];
     const double margin = (rough + std::fabs(u) + std::fabs(v[j])) * 0x1p-47;
     if (roughReduced + margin <= reach && roughReduced - margin > above) {

@@ -203,11 +203,9 @@ void PointTree::Descend(TPoint place, double base, uint32_t id, std::vector<size
   if (WeightedBound(place, id, base) >= base) return;
   if (node.second == 0) {
     for (uint32_t p = node.begin; p < node.end; ++p) {
-      // The double root of the double square is within 2^-50 of the distance; the margin
-      // covers that and the roundings of the test, so no point in reach is passed over.
-      const double dx = static_cast<double>(place.X) - place_[p].X;
-      const double dy = static_cast<double>(place.Y) - place_[p].Y;
-      const double rough = std::sqrt(dx * dx + dy * dy);
+      // The margin covers the rough distance's error and the roundings of the test, so no
+      // point in reach is passed over.
+      const double rough = RoughDistance(place, place_[p]);
       const double margin = (rough + std::fabs(weight_[p]) + std::fabs(base)) * 0x1p-48;
       if (rough - weight_[p] < base + margin) out.push_back(index_[p]);
     }

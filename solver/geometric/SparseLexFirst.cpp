@@ -24,10 +24,6 @@ namespace {
 // Rows a thread takes at once.
 constexpr size_t kRowsAChunk = 256;
 
-// The pairs that a way within the budget can use, and where the tie-break starts: the way,
-// potentials feasible for every pair, the budget. The lists are many small blocks of their
-// exact size rather than two large ones: those reuse the memory that the solve before has just
-// given back, where large blocks would come on top.
 // The potentials the tie-break starts from in double precision, and a pair's reduced cost under
 // them worked out from these copies, which orders a column's rows: the tie-break asks for the
 // rows of a column up to a bound on it.
@@ -53,6 +49,10 @@ void OrderByStartReduced(std::vector<uint32_t>& rows, size_t column, const Start
   for (size_t k = 0; k < keyed.size(); ++k) rows[k] = keyed[k].second;
 }
 
+// The pairs that a way within the budget can use, and where the tie-break starts: the way,
+// potentials feasible for every pair, the budget. The lists are many small blocks of their
+// exact size rather than two large ones: those reuse the memory that the solve before has just
+// given back, where large blocks would come on top.
 struct TieGraph {
   std::vector<std::vector<uint32_t>> byRow;     // columns, ascending
   std::vector<std::vector<uint32_t>> byColumn;  // rows, by OrderByStartReduced
@@ -131,10 +131,9 @@ DoubleWord ComputeBudget(const std::vector<TPoint>& red, const std::vector<TPoin
 }
 
 // Lists the pairs held by row by column too, each column's rows by their start reduced cost.
-// Each thread takes a
-// range of columns and goes through every row's columns (in order) for those of its range, so
-// that the lists come out the same however they are shared; their room is made on this thread,
-// where the solve before has just freed its edges.
+// Each thread takes a range of columns and goes through every row's columns (in order) for
+// those of its range; their room is made on this thread, where the solve before has just freed
+// its edges.
 void ListByColumn(const std::vector<TPoint>& red, const std::vector<TPoint>& blue, TieGraph& graph,
                   WorkerPool& workers) {
   const size_t n = graph.byRow.size();

@@ -37,11 +37,11 @@ struct TieStart {
 //     true;
 //   void ForEachRowAfter(size_t column, size_t row, double bound, F visit) const;
 //     visit(k, cost) for the rows k > row that have the pair (k, column), in any order;
-// each with the pair's cost, Cost(row, column), which a type may work out for many at once.
+// each with the pair's cost, Cost(row, column), which a type may work out for many at once,
+// and, where every pair is one (the matrix), `static constexpr bool kEveryPair = true;`.
 // Both may pass over a pair whose reduced cost under the potentials the tie-break starts from,
 // worked out in double precision from double copies of them, lies above `bound`: the bound has
 // room for that rounding.
-// and, where every pair is one (the matrix), `static constexpr bool kEveryPair = true;`.
 // The distance matrix gives every pair; the geometric path the pairs within the budget.
 // `settled`, if given, hears how many rows are settled after every kRowsBetweenReports. With
 // `workers`, the rows are tried side by side, which needs a `Pairs` that many threads can read
@@ -106,6 +106,8 @@ class BudgetedLexFirst {
   static constexpr size_t kSideScratchBytes = size_t{128} << 20;
   // Entries of a side search's lists kept from one row to the next.
   static constexpr size_t kEntriesKept = size_t{1} << 16;
+  // Rounds of the paths through a row (SearchFirstCandidate).
+  static constexpr unsigned kRounds = 10;
 
   // The move the row makes on the current state, if any, found with `search`, which then holds
   // what TakeMove needs; nothing else changes.
@@ -281,16 +283,14 @@ class BudgetedLexFirst {
       const double afford = looseLimit - least.ToDouble();
       const bool last = EveryPair() || round >= kRounds;
       const double reach = last ? afford : std::ldexp(afford, static_cast<int>(round - kRounds));
-      pairs.ForEachRowAfter(
-          via, row, StartBound(reach, potentials_.ColumnRise(via)), [&](size_t k, double cost) {
-            if (search.Done(k)) return;
-            const double loose = cost - potentials_.RowCopy(k) + looseBase;
-            if (loose > looseLimit || !search.MayShorten(k, loose, slack)) {
-              return;
-            }
-            search.Offer(k, least + std::max(DoubleWord(0.0), potentials_.Reduced(cost, k, via)),
-                         via, column_[k]);
-          });
+      const auto offer = [&](size_t k, double cost) {
+        if (search.Done(k)) return;
+        const double loose = cost - potentials_.RowCopy(k) + looseBase;
+        if (loose > looseLimit || !search.MayShorten(k, loose, slack)) return;
+        search.Offer(k, least + std::max(DoubleWord(0.0), potentials_.Reduced(cost, k, via)), via,
+                     column_[k]);
+      };
+      pairs.ForEachRowAfter(via, row, StartBound(reach, potentials_.ColumnRise(via)), offer);
       // A pair passed over costs more than `reach` above its row's potential, less the copies'
       // rounding, which two slacks cover; two more cover the sum's and the distance's copy.
       return last ? BudgetSearch::kNothingLeft : least.ToDouble() + reach - 4.0 * slack;
@@ -302,7 +302,6 @@ class BudgetedLexFirst {
         },
         stop);
   }
-  static constexpr unsigned kRounds = 10;
 
   // With each reached row's distance capped at the move's bound (every done row lies within
   // it, every other row beyond it), raising u by the distance and lowering each open column's

@@ -28,7 +28,8 @@ RowReach EveryColumnInReach(TPoint place, double u, const std::vector<TPoint>& c
 
 // Potentials of a least way, each row's raised by a few units in the last place so that some
 // of its tight pairs come out below zero, at reaches from none to a tie's: the tree finds the
-// columns every column's exact test finds, and the same lowering, bit for bit.
+// columns every column's exact test finds, and the same lowering, bit for bit; a row left as it
+// was finds its way's own pair even at no reach, as the test allows for the rounding.
 TEST(ColumnsInReach, FindsWhatEveryColumnsExactTestFindsWithTheSameLowering) {
   for (const PointTable& table : {SeparatedClusters(3, 400), FarApartClusters(5, 300)}) {
     const GeometricAssignment solution = SolveGeometricAssignment(table.red, table.blue).value();
@@ -48,6 +49,11 @@ TEST(ColumnsInReach, FindsWhatEveryColumnsExactTestFindsWithTheSameLowering) {
         ASSERT_EQ(found.columns, expected.columns) << "row " << i << ", reach " << reach;
         ASSERT_TRUE(found.lowering == expected.lowering) << "row " << i << ", reach " << reach;
         lowered += found.lowering < DoubleWord(0.0);
+        if (i % 4 == 0) {
+          EXPECT_TRUE(std::binary_search(found.columns.begin(), found.columns.end(),
+                                         static_cast<uint32_t>(solution.way[i])))
+              << "row " << i << ", reach " << reach;
+        }
       }
       EXPECT_GT(lowered, 0u) << "reach " << reach;
     }
