@@ -7,23 +7,6 @@
 
 namespace {
 
-uint64_t AbsDifference(int32_t a, int32_t b) {
-  int64_t d = static_cast<int64_t>(a) - static_cast<int64_t>(b);
-  return static_cast<uint64_t>(d < 0 ? -d : d);
-}
-
-}  // namespace
-
-double PointDistance(TPoint red, TPoint blue) {
-  const uint64_t dx = AbsDifference(red.X, blue.X);
-  const uint64_t dy = AbsDifference(red.Y, blue.Y);
-  // Differences below 2^31 keep the square below 2^63; wider ones (coordinates near the
-  // 32-bit limits) take the general way.
-  if ((dx | dy) < (uint64_t{1} << 31)) return SqrtRounded(dx * dx + dy * dy);
-  return SqrtRoundedExactly(static_cast<UInt128>(dx) * dx + static_cast<UInt128>(dy) * dy);
-}
-namespace {
-
 // Whether every coordinate lies in [-limit, limit).
 bool Within(const std::vector<TPoint>& points, int32_t limit) {
   return std::all_of(points.begin(), points.end(), [limit](TPoint p) {

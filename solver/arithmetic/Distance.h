@@ -7,10 +7,21 @@
 
 #include "geometry/TPoint.h"
 #include "solver/Ways.h"
+#include "solver/arithmetic/ExtendedArithmetic.h"
 
 // The Euclidean distance between two points: the exact squared distance (128-bit integers),
 // its square root in extended precision, rounded once to double.
-double PointDistance(TPoint red, TPoint blue);
+inline double PointDistance(TPoint red, TPoint blue) {
+  const int64_t sx = static_cast<int64_t>(red.X) - blue.X;
+  const int64_t sy = static_cast<int64_t>(red.Y) - blue.Y;
+  const uint64_t dx = static_cast<uint64_t>(sx < 0 ? -sx : sx);
+  const uint64_t dy = static_cast<uint64_t>(sy < 0 ? -sy : sy);
+  // Differences below 2^31 keep the square below 2^63; wider ones (coordinates near the
+  // 32-bit limits) take the general way.
+  if ((dx | dy) < (uint64_t{1} << 31)) [[likely]]
+    return SqrtRounded(dx * dx + dy * dy);
+  return SqrtRoundedExactly(static_cast<UInt128>(dx) * dx + static_cast<UInt128>(dy) * dy);
+}
 
 // The double square root of the squared distance in doubles: within 2^-50 of the distance, for
 // tests with a margin that need no exact root.

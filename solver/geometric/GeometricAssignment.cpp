@@ -18,6 +18,11 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
+// The most edges whose costs are held (12 bytes an edge; 4 once they are worked out from the
+// points): past them the memory of a million clustered pairs' edges outweighs the time the
+// searches take for their distances (docs/performance.md).
+constexpr size_t kMostHeldCosts = size_t{1} << 25;
+
 // Rows worked out side by side (then taken in row order), and how many a thread takes at once.
 constexpr size_t kRowsPricedTogether = 1 << 14;
 constexpr size_t kRowsAChunk = 256;
@@ -406,6 +411,7 @@ std::optional<GeometricAssignment> SolveLevel(const std::vector<TPoint>& red,
   PointTree blueTree(blue);
   blueTree.SetWeights(start->v);
   SparseAssignment search(n, kMaxCandidatePairs);
+  search.WorkOutCostsPast(red, blue, kMostHeldCosts);
   std::vector<double> u(n);
   AddCandidates(search, red, blue,
                 Candidates(blueTree, red, blue, start->way, options.candidates, u, workers));

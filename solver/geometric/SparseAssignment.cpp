@@ -45,18 +45,50 @@ void SparseAssignment::AddEdge(size_t row, size_t column, double cost) {
     full_ = true;
     return;
   }
-  edges_[row].emplace_back(static_cast<uint32_t>(column), cost);
+  if (edgeCount_ == mostHeldCosts_) DropHeldCosts();
+  if (HoldsCosts()) {
+    edges_[row].emplace_back(static_cast<uint32_t>(column), cost);
+  } else {
+    columns_[row].push_back(static_cast<uint32_t>(column));
+  }
   ++edgeCount_;
 }
 
 void SparseAssignment::MakeRoom(size_t row, size_t more) {
-  std::vector<Edge>& edges = edges_[row];
-  if (edges.capacity() - edges.size() < more) edges.reserve(edges.size() + more);
+  const auto reserve = [more](auto& edges) {
+    if (edges.capacity() - edges.size() < more) edges.reserve(edges.size() + more);
+  };
+  if (HoldsCosts()) {
+    reserve(edges_[row]);
+  } else {
+    reserve(columns_[row]);
+  }
 }
 
 bool SparseAssignment::HasEdge(size_t row, size_t column) const {
-  return std::any_of(edges_[row].begin(), edges_[row].end(),
-                     [column](const Edge& e) { return e.column == column; });
+  return WithEdges(row, [column](const auto& costs) {
+    return std::any_of(costs.edges.begin(), costs.edges.end(),
+                       [&](const auto& e) { return costs.Column(e) == column; });
+  });
+}
+
+void SparseAssignment::WorkOutCostsPast(const std::vector<TPoint>& red,
+                                        const std::vector<TPoint>& blue, size_t mostHeldCosts) {
+  red_ = &red;
+  blue_ = &blue;
+  mostHeldCosts_ = mostHeldCosts;
+  if (edgeCount_ > mostHeldCosts_ && HoldsCosts()) DropHeldCosts();
+}
+
+// Row by row, so that the held costs are let go while the columns are copied.
+void SparseAssignment::DropHeldCosts() {
+  columns_.resize(n_);
+  for (size_t i = 0; i < n_; ++i) {
+    columns_[i].reserve(edges_[i].size());
+    for (const Edge& e : edges_[i]) columns_[i].push_back(e.column);
+    std::vector<Edge>().swap(edges_[i]);
+  }
+  std::vector<std::vector<Edge>>().swap(edges_);
 }
 
 void SparseAssignment::StartWith(std::vector<double> rowPotential,
@@ -69,14 +101,17 @@ void SparseAssignment::StartWith(std::vector<double> rowPotential,
 // Tight up to the rounding of the potentials' own subtraction.
 void SparseAssignment::MatchTightPairs() {
   for (size_t i = 0; i < n_; ++i) {
-    for (const Edge& e : edges_[i]) {
-      if (rowOf_[e.column] == kUnmatched &&
-          Reduced(i, e) <= TightPairSlack(e.Cost(), u_[i], v_[e.column])) {
-        rowOf_[e.column] = static_cast<uint32_t>(i);
-        columnOf_[i] = e.column;
-        break;
+    WithEdges(i, [&](const auto& costs) {
+      for (const auto& e : costs.edges) {
+        const uint32_t j = costs.Column(e);
+        const double cost = costs.Cost(e);
+        if (rowOf_[j] == kUnmatched && cost - u_[i] - v_[j] <= TightPairSlack(cost, u_[i], v_[j])) {
+          rowOf_[j] = static_cast<uint32_t>(i);
+          columnOf_[i] = j;
+          return;
+        }
       }
-    }
+    });
   }
 }
 
@@ -193,24 +228,36 @@ std::vector<size_t> SparseAssignment::FreeColumns() const {
 }
 
 void SparseAssignment::Refit(size_t row) {
-  double least = kInfinity;
-  for (const Edge& e : edges_[row]) least = std::min(least, e.Cost() - v_[e.column]);
-  if (least >= u_[row]) return;
-  u_[row] = least;
-  const uint32_t column = columnOf_[row];
-  if (column == kUnmatched) return;
-  for (const Edge& e : edges_[row]) {
-    if (e.column == column && Reduced(row, e) > 0.0) {
-      columnOf_[row] = kUnmatched;
-      rowOf_[column] = kUnmatched;
+  WithEdges(row, [&](const auto& costs) {
+    double least = kInfinity;
+    for (const auto& e : costs.edges) least = std::min(least, costs.Cost(e) - v_[costs.Column(e)]);
+    if (least >= u_[row]) return;
+    u_[row] = least;
+    const uint32_t column = columnOf_[row];
+    if (column == kUnmatched) return;
+    for (const auto& e : costs.edges) {
+      if (costs.Column(e) == column && costs.Cost(e) - u_[row] - v_[column] > 0.0) {
+        columnOf_[row] = kUnmatched;
+        rowOf_[column] = kUnmatched;
+      }
     }
+  });
+}
+
+void SparseAssignment::Find(size_t start, Scratch& scratch, Search& search,
+                            bool keepTouched) const {
+  if (HoldsCosts()) {
+    FindOver<HeldCosts>(start, scratch, search, keepTouched);
+  } else {
+    FindOver<PointCosts>(start, scratch, search, keepTouched);
   }
 }
 
 // Dijkstra over the columns from the free row `start`; path costs are sums of reduced costs
 // (negative ones, rounding, count as zero).
-void SparseAssignment::Find(size_t start, Scratch& scratch, Search& search,
-                            bool keepTouched) const {
+template <class Costs>
+void SparseAssignment::FindOver(size_t start, Scratch& scratch, Search& search,
+                                bool keepTouched) const {
   search.start = start;
   search.found = false;
   search.reached = 0.0;
@@ -225,13 +272,15 @@ void SparseAssignment::Find(size_t start, Scratch& scratch, Search& search,
   const double* const v = v_.data();
   const auto relax = [&](size_t row, double base) {
     const double u = u_[row];
-    for (const Edge& e : edges_[row]) {
-      const double cost = base + std::max(0.0, e.Cost() - u - v[e.column]);
-      if (cost < pathCost[e.column] && cost <= bound) {
-        if (pathCost[e.column] == kInfinity) scratch.touched.push_back(e.column);
-        pathCost[e.column] = cost;
-        scratch.heap.Lower(e.column, static_cast<uint32_t>(row));
-        if (rowOf_[e.column] == kUnmatched) bound = cost;
+    const Costs costs = EdgesOf<Costs>(row);
+    for (const auto& e : costs.edges) {
+      const uint32_t column = costs.Column(e);
+      const double cost = base + std::max(0.0, costs.Cost(e) - u - v[column]);
+      if (cost < pathCost[column] && cost <= bound) {
+        if (pathCost[column] == kInfinity) scratch.touched.push_back(column);
+        pathCost[column] = cost;
+        scratch.heap.Lower(column, static_cast<uint32_t>(row));
+        if (rowOf_[column] == kUnmatched) bound = cost;
       }
     }
   };
@@ -250,7 +299,7 @@ void SparseAssignment::Find(size_t start, Scratch& scratch, Search& search,
     // heap's least now.
     if (!scratch.heap.Empty()) {
       const uint32_t next = rowOf_[scratch.heap.Least()];
-      if (next != kUnmatched) __builtin_prefetch(edges_[next].data());
+      if (next != kUnmatched) __builtin_prefetch(EdgesOf<Costs>(next).edges.data());
     }
     relax(rowOf_[column], cost);
   }

@@ -5,9 +5,12 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "geometry/TPoint.h"
+#include "solver/arithmetic/Distance.h"
 #include "solver/geometric/IndexedHeap.h"
 
 class WorkerPool;
@@ -30,6 +33,13 @@ class SparseAssignment {
   // the room its edges need.
   void MakeRoom(size_t row, size_t more);
   bool HasEdge(size_t row, size_t column) const;
+
+  // Where each edge's cost is PointDistance(red[row], blue[column]): past `mostHeldCosts`
+  // edges the costs are no longer held (8 of an edge's 12 bytes) but worked out from the points
+  // when read, which gives the same costs, so the same matching and potentials. The points
+  // must outlive the search.
+  void WorkOutCostsPast(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
+                        size_t mostHeldCosts);
 
   // Starts from the given potentials, feasible on every edge, with every tight pair whose
   // column is free taken.
@@ -56,6 +66,7 @@ class SparseAssignment {
   const std::vector<double>& RowPotentials() const { return u_; }
   const std::vector<double>& ColumnPotentials() const { return v_; }
   size_t EdgeCount() const { return edgeCount_; }
+  bool HoldsCosts() const { return columns_.empty(); }
   // Whether an edge was left out for want of room: the search is then no longer sound.
   bool Full() const { return full_; }
 
@@ -71,6 +82,19 @@ class SparseAssignment {
       std::memcpy(&cost, costBytes, sizeof cost);
       return cost;
     }
+  };
+  // A row's edges and how their costs are read: held in the edges, or from the points.
+  struct HeldCosts {
+    const std::vector<Edge>& edges;
+    static uint32_t Column(const Edge& e) { return e.column; }
+    static double Cost(const Edge& e) { return e.Cost(); }
+  };
+  struct PointCosts {
+    const std::vector<uint32_t>& edges;
+    TPoint red;
+    const TPoint* blue;
+    static uint32_t Column(uint32_t column) { return column; }
+    double Cost(uint32_t column) const { return PointDistance(red, blue[column]); }
   };
 
   // The scratch of one search, reset through the list of columns it touched: 12 bytes a column.
@@ -102,6 +126,8 @@ class SparseAssignment {
   // Finds the shortest augmenting path from the free row `start` without changing the matching
   // or the potentials.
   void Find(size_t start, Scratch& scratch, Search& search, bool keepTouched) const;
+  template <class Costs>
+  void FindOver(size_t start, Scratch& scratch, Search& search, bool keepTouched) const;
   void FollowPathBack(Search& search) const;
   // Takes the search's path and the potentials' changes.
   void Take(const Search& search);
@@ -109,15 +135,31 @@ class SparseAssignment {
   void MatchSideBySide(const std::vector<size_t>& free, WorkerPool& workers,
                        std::vector<size_t>& stuck);
   size_t MatchOneByOne(const size_t* free, size_t count, std::vector<size_t>& stuck);
-  double Reduced(size_t row, const Edge& edge) const {
-    return edge.Cost() - u_[row] - v_[edge.column];
+  template <class Costs>
+  Costs EdgesOf(size_t row) const {
+    if constexpr (std::is_same_v<Costs, HeldCosts>) {
+      return HeldCosts{edges_[row]};
+    } else {
+      return PointCosts{columns_[row], (*red_)[row], blue_->data()};
+    }
   }
+  // Calls visit(costs) with the row's edges and how to read their costs.
+  template <class Visit>
+  decltype(auto) WithEdges(size_t row, Visit&& visit) const {
+    if (HoldsCosts()) return visit(EdgesOf<HeldCosts>(row));
+    return visit(EdgesOf<PointCosts>(row));
+  }
+  void DropHeldCosts();
 
   size_t n_;
   size_t maxEdges_;
   size_t edgeCount_ = 0;
   bool full_ = false;
-  std::vector<std::vector<Edge>> edges_;
+  std::vector<std::vector<Edge>> edges_;        // while the costs are held
+  std::vector<std::vector<uint32_t>> columns_;  // once they are worked out from the points
+  const std::vector<TPoint>* red_ = nullptr;
+  const std::vector<TPoint>* blue_ = nullptr;
+  size_t mostHeldCosts_ = static_cast<size_t>(-1);
   std::vector<double> u_, v_;
   std::vector<uint32_t> columnOf_, rowOf_;
   std::unique_ptr<Scratch> scratch_;

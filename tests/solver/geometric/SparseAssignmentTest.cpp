@@ -5,8 +5,10 @@
 #include <limits>
 #include <memory>
 #include <numeric>
+#include <utility>
 #include <vector>
 
+#include "solver/arithmetic/Distance.h"
 #include "solver/geometric/SparseAssignment.h"
 #include "solver/parallel/WorkerPool.h"
 #include "tests/support/RandomTables.h"
@@ -141,6 +143,57 @@ TEST(SparseAssignment, MatchesSideBySideAsOneRowAfterAnother) {
       EXPECT_EQ(sideColumns, columns) << "seed " << seed << ", " << threads << " threads";
       EXPECT_EQ(side->RowPotentials(), alone->RowPotentials()) << "seed " << seed;
       EXPECT_EQ(side->ColumnPotentials(), alone->ColumnPotentials()) << "seed " << seed;
+    }
+  }
+}
+
+// Costs no longer held past a number of edges are worked out from the points: the same
+// matching and potentials, to the bit, whether they are dropped before the first edge, as the
+// edges are added, or after a refit, and with searches side by side. Points in a small square
+// tie often; far apart, their squared distances pass 2^53, where the double root is often a unit
+// off the distance.
+TEST(SparseAssignment, MatchesAsWithHeldCostsWhereTheyAreWorkedOutFromThePoints) {
+  const size_t n = 2000;
+  const auto build = [n](const PointTable& table, size_t mostHeldCosts, size_t dropAfterRefit) {
+    const auto cost = [&](size_t i, size_t j) {
+      return PointDistance(table.red[i], table.blue[j]);
+    };
+    auto search = std::make_unique<SparseAssignment>(n, 8 * n);
+    search->WorkOutCostsPast(table.red, table.blue, mostHeldCosts);
+    TableRandom random(3);
+    for (size_t i = 0; i < n; ++i) {
+      for (size_t j : {i, static_cast<size_t>(random.Next() % n), (i + 1) % n}) {
+        if (!search->HasEdge(i, j)) search->AddEdge(i, j, cost(i, j));
+      }
+    }
+    search->StartWith(std::vector<double>(n, 0.0), std::vector<double>(n, 0.0));
+    WorkerPool workers(4);
+    EXPECT_TRUE(search->MatchFreeRows(&workers).empty());
+    for (size_t i = 0; i < n; i += 7) {
+      const size_t j = random.Next() % n;
+      if (!search->HasEdge(i, j)) search->AddEdge(i, j, cost(i, j));
+      search->Refit(i);
+    }
+    search->WorkOutCostsPast(table.red, table.blue, dropAfterRefit);
+    EXPECT_TRUE(search->MatchFreeRows(&workers).empty());
+    return search;
+  };
+  const size_t never = 8 * n;
+  for (const PointTable& table :
+       {RandomPairs(7, n, 0, 60), RandomPairs(8, n, -1500000000, 1500000000)}) {
+    const auto held = build(table, never, never);
+    ASSERT_TRUE(held->HoldsCosts());
+    for (const auto& [mostHeldCosts, dropAfterRefit] :
+         std::vector<std::pair<size_t, size_t>>{{0, 0}, {n, n}, {never, 0}}) {
+      const auto worked = build(table, mostHeldCosts, dropAfterRefit);
+      EXPECT_FALSE(worked->HoldsCosts());
+      EXPECT_EQ(worked->EdgeCount(), held->EdgeCount());
+      for (size_t i = 0; i < n; ++i) {
+        ASSERT_EQ(worked->ColumnOf(i), held->ColumnOf(i))
+            << "row " << i << ", held " << mostHeldCosts;
+      }
+      EXPECT_EQ(worked->RowPotentials(), held->RowPotentials()) << "held " << mostHeldCosts;
+      EXPECT_EQ(worked->ColumnPotentials(), held->ColumnPotentials()) << "held " << mostHeldCosts;
     }
   }
 }
