@@ -25,7 +25,7 @@ struct GeometricProgress {
   size_t tieRows = 0;  // once the tie rule has begun: the rows it has settled, of `points`
 };
 
-// Candidate pairs held at most (12 bytes each): 768 MB.
+// Candidate pairs held at most (4 bytes each once past 2^25 of them): 256 MB.
 inline constexpr size_t kMaxCandidatePairs = size_t{1} << 26;
 
 struct GeometricOptions {
