@@ -60,11 +60,12 @@ TWayArr SolveOverTheMatrix(const std::vector<TPoint>& redPoints,
 // The tie rule over every pair, from the geometric path's least assignment (from scratch, the
 // assignment took most of the time), each distance worked out from the points when it is read.
 TWayArr SolveOverEveryPair(const std::vector<TPoint>& redPoints,
-                           const std::vector<TPoint>& bluePoints,
-                           const GeometricAssignment& least) {
+                           const std::vector<TPoint>& bluePoints, const GeometricAssignment& least,
+                           const SolveOptions& options) {
   const AssignmentSolution optimum =
       SolveAssignmentFrom(redPoints, bluePoints, least.way, least.columnPotential);
-  return LexFirstWayOverEveryPair(redPoints, bluePoints, optimum);
+  return LexFirstWayOverEveryPair(redPoints, bluePoints, optimum,
+                                  TieRowsReport(options.progress, redPoints.size()));
 }
 
 }  // namespace
@@ -86,7 +87,9 @@ std::optional<TWayArr> FindBestWay(const std::vector<TPoint>& redPoints,
   if (n >= kGeometricFrom) {
     GeometricOutcome geometric = SolveGeometrically(redPoints, bluePoints, options);
     if (geometric.way) return geometric.way;
-    if (geometric.least) return SolveOverEveryPair(redPoints, bluePoints, *geometric.least);
+    if (geometric.least) {
+      return SolveOverEveryPair(redPoints, bluePoints, *geometric.least, options);
+    }
     if (n > kMaxMatrixPairs) return std::nullopt;
   }
   return SolveOverTheMatrix(redPoints, bluePoints);

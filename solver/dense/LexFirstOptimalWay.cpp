@@ -77,13 +77,14 @@ void Repair(const Costs& costs, TieStart& start, DoubleWord gap) {
 }
 
 template <class Costs>
-TWayArr LexFirstOverEveryPair(const Costs& costs, const AssignmentSolution& solution) {
+TWayArr LexFirstOverEveryPair(const Costs& costs, const AssignmentSolution& solution,
+                              const std::function<void(size_t)>& settled = {}) {
   TieStart start{
       solution.way, solution.rowPotential, solution.columnPotential,
       LexFirstBudget(costs.Size(), LeastTotal(costs, solution),
                      PotentialMagnitude(solution.rowPotential, solution.columnPotential))};
   Repair(costs, start, solution.gap);
-  return LexFirstWithinBudget(EveryPair<Costs>(costs), std::move(start));
+  return LexFirstWithinBudget(EveryPair<Costs>(costs), std::move(start), settled);
 }
 
 }  // namespace
@@ -93,6 +94,7 @@ TWayArr LexFirstWayOverMatrix(const TLenMatr& lenMatr, const AssignmentSolution&
 }
 
 TWayArr LexFirstWayOverEveryPair(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
-                                 const AssignmentSolution& solution) {
-  return LexFirstOverEveryPair(PointCosts(red, blue), solution);
+                                 const AssignmentSolution& solution,
+                                 const std::function<void(size_t)>& settled) {
+  return LexFirstOverEveryPair(PointCosts(red, blue), solution, settled);
 }

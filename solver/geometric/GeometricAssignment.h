@@ -25,6 +25,18 @@ struct GeometricProgress {
   size_t tieRows = 0;  // once the tie rule has begun: the rows it has settled, of `points`
 };
 
+// What a tie rule's `settled` report of the rows it has settled tells `progress`, if any.
+inline std::function<void(size_t)> TieRowsReport(
+    const std::function<void(const GeometricProgress&)>& progress, size_t points) {
+  if (!progress) return {};
+  return [progress, points](size_t rows) {
+    GeometricProgress report;
+    report.points = points;
+    report.tieRows = rows;
+    progress(report);
+  };
+}
+
 // Candidate pairs held at most (4 bytes each once past 2^25 of them): 256 MB.
 inline constexpr size_t kMaxCandidatePairs = size_t{1} << 26;
 

@@ -436,15 +436,7 @@ std::optional<TWayArr> LexFirstWayOverSparsePairs(const std::vector<TPoint>& red
   std::optional<TieGraph> graph = BuildTieGraph(red, blue, solution, blueTree, reach,
                                                 options.maxPairs, options.maxHeldPairs, workers);
   if (!graph) return std::nullopt;
-  std::function<void(size_t)> settled;
-  if (options.progress) {
-    settled = [&](size_t rows) {
-      GeometricProgress progress;
-      progress.points = n;
-      progress.tieRows = rows;
-      options.progress(progress);
-    };
-  }
+  const std::function<void(size_t)> settled = TieRowsReport(options.progress, n);
   if (graph->byRow.empty()) {
     const TreePairs shared(red, blue, solution, graph->start, blueTree, reach);
     const PairsInTrees pairs(shared, PairsInTrees::kHeldColumnPairs);

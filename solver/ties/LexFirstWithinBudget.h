@@ -17,8 +17,6 @@
 #include "solver/ties/RotateAlongPath.h"
 #include "solver/ties/TiePotentials.h"
 
-inline constexpr size_t kRowsBetweenReports = 1024;
-
 // Where the tie-break starts: a way that is a least one as far as the budget can tell (its
 // reduced costs add up to at most an eighth of the budget), potentials feasible for every
 // pair, and the budget (LexFirstBudget) that the way's reduced costs may use up in all.
@@ -43,7 +41,8 @@ struct TieStart {
 // worked out in double precision from double copies of them, lies above `bound`: the bound has
 // room for that rounding.
 // The distance matrix gives every pair; the geometric path the pairs within the budget.
-// `settled`, if given, hears how many rows are settled after every kRowsBetweenReports. With
+// `settled`, if given, hears how many rows are settled after each row or turn of rows (the
+// first rows' searches can each take seconds, while a turn can settle thousands). With
 // `workers`, the rows are tried side by side, which needs a `Pairs` that many threads can read
 // at once, or one that gives each thread a reader of its own (`Pairs SideReader() const;`);
 // the answer is the same.
@@ -162,12 +161,7 @@ class BudgetedLexFirst {
       }
       if (move) TakeMove(stop, *move, *moveSearch);
       const size_t end = std::min(stop + 1, n_);
-      if (settled) {
-        for (size_t k = (row / kRowsBetweenReports + 1) * kRowsBetweenReports; k <= end;
-             k += kRowsBetweenReports) {
-          settled(k);
-        }
-      }
+      if (settled) settled(end);
       row = end;
     }
   }

@@ -227,7 +227,7 @@ TEST(SolveCommand, ShowsTheRowsTheTieRuleHasSettled) {
   const Outcome run = Solve({}, table, SlowTerminal(true, 132));
   EXPECT_EQ(run.status, 0);
   const size_t pricing = run.err.rfind("\rredblue-solve: level of 2100 pairs, pricing round ");
-  const size_t ties = run.err.find("\rredblue-solve: ties, 2048 of 2100 rows settled, ");
+  const size_t ties = run.err.find("\rredblue-solve: ties, 2100 of 2100 rows settled, ");
   ASSERT_NE(ties, std::string::npos) << run.err;
   EXPECT_LT(pricing, ties);
 }

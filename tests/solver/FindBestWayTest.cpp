@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <vector>
 
 #include "solver/FindBestWay.h"
 #include "solver/arithmetic/Distance.h"
@@ -93,12 +94,24 @@ TEST(FindBestWay, TakesTheIdentityWhereOneColourIsInOnePlace) {
 
 // Two clusters far apart: nearly every pair lies within the tie budget, too many for the sparse
 // tie rule, and the matrix's tie rule decides them, starting from the geometric path's least
-// assignment; its way lies within the tolerance of the least total.
+// assignment; its way lies within the tolerance of the least total, and the rows it settles are
+// told to the progress report.
 TEST(FindBestWay, TiesTwoClustersFarApartWithinTheTolerance) {
   const size_t n = 1000;
   const PointTable table = FarApartClusters(12, n);
-  const std::optional<TWayArr> way = FindBestWay(table.red, table.blue);
+  std::vector<size_t> tieRowsReported;
+  SolveOptions options;
+  options.progress = [&](const GeometricProgress& progress) {
+    if (progress.tieRows == 0) return;
+    tieRowsReported.push_back(progress.tieRows);
+    EXPECT_EQ(progress.points, n);
+  };
+  const std::optional<TWayArr> way = FindBestWay(table.red, table.blue, options);
   ASSERT_TRUE(way);
+  ASSERT_FALSE(tieRowsReported.empty());
+  EXPECT_TRUE(std::is_sorted(tieRowsReported.begin(), tieRowsReported.end()));
+  EXPECT_LE(tieRowsReported.front(), 2u) << "told from the first rows on";
+  EXPECT_EQ(tieRowsReported.back(), n);
   const TLenMatr lenMatr = BuildLenMatr(table.red, table.blue);
   const AssignmentSolution least = SolveAssignment(lenMatr);
   const auto total = [&](const TWayArr& w) {
