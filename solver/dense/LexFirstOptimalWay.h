@@ -12,8 +12,8 @@
 TWayArr LexFirstWayOverMatrix(const TLenMatr& lenMatr, const AssignmentSolution& solution);
 
 // The same without the matrix, every distance worked out from the points when it is needed:
-// the same way, in memory in proportion to N. `settled`, if given, hears now and then how many
-// rows are settled.
+// the same way, in memory in proportion to N. `settled`, if given, hears after each row how
+// many rows are settled.
 TWayArr LexFirstWayOverEveryPair(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
                                  const AssignmentSolution& solution,
                                  const std::function<void(size_t)>& settled = {});

@@ -249,7 +249,7 @@ void SparseAssignment::Find(size_t start, Scratch& scratch, Search& search,
   if (HoldsCosts()) {
     FindOver<HeldCosts>(start, scratch, search, keepTouched);
   } else {
-    FindOver<PointCosts>(start, scratch, search, keepTouched);
+    FindOver<WorkedOutCosts>(start, scratch, search, keepTouched);
   }
 }
 

@@ -89,7 +89,7 @@ class SparseAssignment {
     static uint32_t Column(const Edge& e) { return e.column; }
     static double Cost(const Edge& e) { return e.Cost(); }
   };
-  struct PointCosts {
+  struct WorkedOutCosts {
     const std::vector<uint32_t>& edges;
     TPoint red;
     const TPoint* blue;
@@ -140,14 +140,14 @@ class SparseAssignment {
     if constexpr (std::is_same_v<Costs, HeldCosts>) {
       return HeldCosts{edges_[row]};
     } else {
-      return PointCosts{columns_[row], (*red_)[row], blue_->data()};
+      return WorkedOutCosts{columns_[row], (*red_)[row], blue_->data()};
     }
   }
   // Calls visit(costs) with the row's edges and how to read their costs.
   template <class Visit>
   decltype(auto) WithEdges(size_t row, Visit&& visit) const {
     if (HoldsCosts()) return visit(EdgesOf<HeldCosts>(row));
-    return visit(EdgesOf<PointCosts>(row));
+    return visit(EdgesOf<WorkedOutCosts>(row));
   }
   void DropHeldCosts();
 
