@@ -13,14 +13,18 @@
 
 namespace {
 
-// The most pairs a tie graph may have for the sparse tie rule; past them the rule over every
-// pair is quicker (docs/performance.md, "Two clusters far apart"): half of all pairs where the
-// graph can be held (its heap and lists then cost more than a scan of every pair), an eighth
-// where it cannot and would be found again through the trees. Below them the sparse rule is
-// quicker, as the rule over every pair works out N distances at each step of its searches.
+// How the sparse tie rule takes a tie graph too large to hold (docs/performance.md, "Two
+// clusters far apart"): found again through the trees up to an eighth of all pairs (only past
+// 16,384 pairs is that more than can be held), past that its pairs of least reduced cost held
+// and the rest read where a search reaches them, up to eight times what can be held; past both,
+// the rule over every pair takes it. A graph that can be held is, however dense: a search reads
+// a column's pairs in order of their reduced cost and stops at what it can afford, where the
+// rule over every pair works out N distances at each step.
+size_t MostPairsFoundAgain(size_t n) {
+  return n * n / 8;
+}
 size_t MostPairsForTheSparseTieRule(size_t n) {
-  const size_t all = n * n;
-  return all / 2 <= kMaxHeldTiePairs ? all / 2 : std::max(kMaxHeldTiePairs, all / 8);
+  return std::max(8 * kMaxHeldTiePairs, MostPairsFoundAgain(n));
 }
 
 // The geometric path's least assignment, and its way by the tie rule unless its tie graph is
@@ -42,6 +46,7 @@ GeometricOutcome SolveGeometrically(const std::vector<TPoint>& redPoints,
   const size_t n = redPoints.size();
   SparseTieOptions ties;
   ties.maxPairs = MostPairsForTheSparseTieRule(n);
+  ties.maxFoundAgainPairs = MostPairsFoundAgain(n);
   ties.threads = options.threads;
   ties.progress = options.progress;
   outcome.way = LexFirstWayOverSparsePairs(redPoints, bluePoints, *outcome.least, ties);

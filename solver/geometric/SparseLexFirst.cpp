@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <utility>
@@ -58,7 +59,38 @@ struct TieGraph {
   std::vector<std::vector<uint32_t>> byColumn;  // rows, by OrderByStartReduced
   TieStart start;
   StartCopies copies;
+  // Where the pairs within the budget are too many to hold, those held are the pairs whose
+  // start reduced cost lies in a bucket up to `cutBucket` (CostBucket), and each row's way pair;
+  // every pair of a start reduced cost up to `cut` is among them. Otherwise every pair is held.
+  int64_t cutBucket = std::numeric_limits<int64_t>::max();
+  double cut = std::numeric_limits<double>::infinity();
+  std::vector<uint32_t> wayColumn;  // where there is a cut
+  bool HeldBelowTheCut(size_t row, size_t column, double cost) const;
 };
+
+// The bucket of a start reduced cost in the count that chooses which pairs are held: the cost as
+// a float, whose bits order as its value where it is positive, to 7 bits of its significand;
+// costs of zero or less (rounding) in the first.
+constexpr int kBucketShift = 16;
+constexpr size_t kCostBuckets = size_t{1} << (32 - kBucketShift);
+uint32_t CostBucket(double reduced) {
+  const float value = static_cast<float>(reduced);
+  if (!(value > 0.0f)) return 0;
+  uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits >> kBucketShift;
+}
+// A value below which every cost lies in the bucket or an earlier one: the bucket's least.
+double BucketFloor(uint32_t bucket) {
+  const uint32_t bits = bucket << kBucketShift;
+  float value;
+  std::memcpy(&value, &bits, sizeof value);
+  return static_cast<double>(value);
+}
+
+bool TieGraph::HeldBelowTheCut(size_t row, size_t column, double cost) const {
+  return int64_t{CostBucket(copies.Reduced(cost, row, column))} <= cutBucket;
+}
 
 // The tie graph's pairs as the tie-break reads them, their distances worked out again.
 class GraphPairs {
@@ -69,19 +101,37 @@ class GraphPairs {
   size_t Size() const { return red_.size(); }
   double Cost(size_t row, size_t column) const { return PointDistance(red_[row], blue_[column]); }
 
+  // How far the reads stay within the pairs held.
+  double CheapReach() const { return graph_.cut; }
+
+  // Past the cut, every column before `end`.
   template <class Visit>
-  void ForEachColumnBefore(size_t row, size_t end, double, Visit visit) const {
+  void ForEachColumnBefore(size_t row, size_t end, double bound, Visit visit) const {
+    if (bound > graph_.cut) {
+      for (size_t column = 0; column < end; ++column) {
+        if (visit(column, Cost(row, column))) return;
+      }
+      return;
+    }
     for (const uint32_t column : graph_.byRow[row]) {
       if (column >= end || visit(column, Cost(row, column))) return;
     }
   }
 
+  // Past the cut, the rows of the pairs not held too.
   template <class Visit>
   void ForEachRowAfter(size_t column, size_t row, double bound, Visit visit) const {
     for (const uint32_t k : graph_.byColumn[column]) {
       const double cost = Cost(k, column);
-      if (graph_.copies.Reduced(cost, k, column) > bound) return;
+      if (graph_.copies.Reduced(cost, k, column) > bound) break;
       if (k > row) visit(k, cost);
+    }
+    if (!(bound > graph_.cut)) return;
+    for (size_t k = row + 1; k < Size(); ++k) {
+      const double cost = Cost(k, column);
+      if (graph_.wayColumn[k] != column && !graph_.HeldBelowTheCut(k, column, cost)) {
+        visit(k, cost);
+      }
     }
   }
 
@@ -187,16 +237,66 @@ void KeepPairsWithinBudget(const std::vector<TPoint>& red, const std::vector<TPo
   ListByColumn(red, blue, graph, workers);
 }
 
+// Holds the pairs in reach of least start reduced cost, as many as `most` (and each row's way
+// pair): every pair's bucket is counted, and the buckets are taken from the first while their
+// pairs fit. Each thread counts a chunk of rows on its own and adds its count in, so the count
+// is the same however the rows are shared out.
+void HoldPairsBelowACut(const std::vector<TPoint>& red, const std::vector<TPoint>& blue,
+                        const GeometricAssignment& solution, const PointTree& tree, double reach,
+                        size_t most, TieGraph& graph, WorkerPool& workers) {
+  const size_t n = red.size();
+  const double largestV = LargestMagnitude(solution.columnPotential);
+  graph.copies = StartCopies(graph.start);
+  const auto rowPairs = [&](size_t i) {
+    return RowColumnsInReach(red, blue, solution, tree, reach, largestV, i).columns;
+  };
+  std::vector<size_t> count(kCostBuckets, 0);
+  std::mutex counted;
+  workers.ForEachChunk(n, kRowsAChunk, [&](size_t begin, size_t end) {
+    std::vector<size_t> chunkCount(kCostBuckets, 0);
+    for (size_t i = begin; i < end; ++i) {
+      for (const uint32_t j : rowPairs(i)) {
+        ++chunkCount[CostBucket(graph.copies.Reduced(PointDistance(red[i], blue[j]), i, j))];
+      }
+    }
+    const std::lock_guard<std::mutex> lock(counted);
+    for (size_t b = 0; b < kCostBuckets; ++b) count[b] += chunkCount[b];
+  });
+  size_t held = 0;
+  graph.cutBucket = -1;
+  while (static_cast<size_t>(graph.cutBucket + 1) < kCostBuckets &&
+         held + count[static_cast<size_t>(graph.cutBucket + 1)] <= most) {
+    held += count[static_cast<size_t>(++graph.cutBucket)];
+  }
+  graph.cut = graph.cutBucket < 0 ? -std::numeric_limits<double>::infinity()
+                                  : BucketFloor(static_cast<uint32_t>(graph.cutBucket));
+  graph.wayColumn.assign(solution.way.begin(), solution.way.end());
+  graph.byRow.resize(n);
+  workers.ForEachChunk(n, kRowsAChunk, [&](size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) {
+      std::vector<uint32_t> columns = rowPairs(i);
+      std::erase_if(columns, [&](uint32_t j) {
+        return j != graph.wayColumn[i] &&
+               !graph.HeldBelowTheCut(i, j, PointDistance(red[i], blue[j]));
+      });
+      graph.byRow[i].assign(columns.begin(), columns.end());
+    }
+  });
+}
+
 // The pairs in reach are held, each row's in a block of its own size: nearly all of them are
 // within the budget too, and finding them once more took as long as finding them. The rows are
 // found side by side. Past `maxHeldPairs` none are held (`byRow` is left empty) and the rows are
-// gone through for their potentials only; past `maxPairs` the rest are not looked at, and there
-// is no graph (whether the count passes either is the same however the rows are shared out).
+// gone through for their potentials only, unless they are past `maxFoundAgainPairs` too, where
+// those of least reduced cost are held (HoldPairsBelowACut); past `maxPairs` the rest are not
+// looked at, and there is no graph (whether the count passes each is the same however the rows
+// are shared out).
 std::optional<TieGraph> BuildTieGraph(const std::vector<TPoint>& red,
                                       const std::vector<TPoint>& blue,
                                       const GeometricAssignment& solution, const PointTree& tree,
-                                      double reach, size_t maxPairs, size_t maxHeldPairs,
+                                      double reach, const SparseTieOptions& options,
                                       WorkerPool& workers) {
+  const size_t maxPairs = options.maxPairs, maxHeldPairs = options.maxHeldPairs;
   const size_t n = red.size();
   TieGraph graph;
   graph.start.way = solution.way;
@@ -218,6 +318,9 @@ std::optional<TieGraph> BuildTieGraph(const std::vector<TPoint>& red,
   if (pairs.load() > maxPairs) return std::nullopt;
   if (pairs.load() > maxHeldPairs) std::vector<std::vector<uint32_t>>().swap(graph.byRow);
   graph.start.budget = ComputeBudget(red, blue, graph);
+  if (pairs.load() > maxHeldPairs && pairs.load() > options.maxFoundAgainPairs) {
+    HoldPairsBelowACut(red, blue, solution, tree, reach, maxHeldPairs, graph, workers);
+  }
   if (!graph.byRow.empty()) KeepPairsWithinBudget(red, blue, graph, workers);
   return graph;
 }
@@ -433,8 +536,8 @@ std::optional<TWayArr> LexFirstWayOverSparsePairs(const std::vector<TPoint>& red
   PointTree blueTree(blue);
   blueTree.SetWeights(solution.columnPotential);
   WorkerPool workers(options.threads);
-  std::optional<TieGraph> graph = BuildTieGraph(red, blue, solution, blueTree, reach,
-                                                options.maxPairs, options.maxHeldPairs, workers);
+  std::optional<TieGraph> graph =
+      BuildTieGraph(red, blue, solution, blueTree, reach, options, workers);
   if (!graph) return std::nullopt;
   const std::function<void(size_t)> settled = TieRowsReport(options.progress, n);
   if (graph->byRow.empty()) {

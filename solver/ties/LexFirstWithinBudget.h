@@ -36,7 +36,9 @@ struct TieStart {
 //   void ForEachRowAfter(size_t column, size_t row, double bound, F visit) const;
 //     visit(k, cost) for the rows k > row that have the pair (k, column), in any order;
 // each with the pair's cost, Cost(row, column), which a type may work out for many at once,
-// and, where every pair is one (the matrix), `static constexpr bool kEveryPair = true;`.
+// and, where every pair is one (the matrix), `static constexpr bool kEveryPair = true;`; where
+// pairs past a start reduced cost are dearer to read than those below it (a graph held in part),
+// `double CheapReach() const;` gives that cost.
 // Both may pass over a pair whose reduced cost under the potentials the tie-break starts from,
 // worked out in double precision from double copies of them, lies above `bound`: the bound has
 // room for that rounding.
@@ -105,8 +107,10 @@ class BudgetedLexFirst {
   static constexpr size_t kSideScratchBytes = size_t{128} << 20;
   // Entries of a side search's lists kept from one row to the next.
   static constexpr size_t kEntriesKept = size_t{1} << 16;
-  // Rounds of the paths through a row (SearchFirstCandidate).
+  // Rounds of the paths through a row (SearchFirstCandidate), and the most where the first
+  // would read past the pairs' cheap reach.
   static constexpr unsigned kRounds = 10;
+  static constexpr unsigned kMostRounds = kRounds + 16;
 
   // The move the row makes on the current state, if any, found with `search`, which then holds
   // what TakeMove needs; nothing else changes.
@@ -264,19 +268,23 @@ class BudgetedLexFirst {
   // it, which would let the rounding grow from step to step.
   //
   // The paths through a row come in rounds (BudgetSearch::RunInRounds): round r offers at least
-  // the pairs of reduced cost up to 2^(r - kRounds) of what the search can afford, the last
+  // the pairs of reduced cost up to 2^(r - rounds) of what the search can afford, the last
   // round all of them. A search mostly ends far within its limit, and then most pairs within
-  // it are never read.
+  // it are never read. Where the pairs read past a reach cost more than the pairs they give
+  // (`Pairs::CheapReach()`: a held graph's cut), there are more rounds, so that the first
+  // reads within half of it.
   template <class Stop>
   std::optional<BudgetSearch::Move> SearchFirstCandidate(size_t row, DoubleWord limit,
                                                          BudgetSearch& search, const Pairs& pairs,
                                                          Stop stop) const {
     const double looseLimit = potentials_.Loose(limit), slack = potentials_.CopySlack();
+    const unsigned rounds = RoundsWithin(looseLimit, pairs);
     const auto offerThrough = [&](size_t via, DoubleWord least, unsigned round) {
       const double looseBase = least.ToDouble() - potentials_.ColumnCopy(via);
       const double afford = looseLimit - least.ToDouble();
-      const bool last = EveryPair() || round >= kRounds;
-      const double reach = last ? afford : std::ldexp(afford, static_cast<int>(round - kRounds));
+      const bool last = EveryPair() || round >= rounds;
+      const double reach =
+          last ? afford : std::ldexp(afford, static_cast<int>(round) - static_cast<int>(rounds));
       const auto offer = [&](size_t k, double cost) {
         if (search.Done(k)) return;
         const double loose = cost - potentials_.RowCopy(k) + looseBase;
@@ -289,12 +297,24 @@ class BudgetedLexFirst {
       // rounding, which two slacks cover; two more cover the sum's and the distance's copy.
       return last ? BudgetSearch::kNothingLeft : least.ToDouble() + reach - 4.0 * slack;
     };
-    offerThrough(column_[row], 0.0, kRounds);
+    offerThrough(column_[row], 0.0, rounds);
     return search.RunInRounds(
         [&](size_t k, DoubleWord least, unsigned round) {
           return offerThrough(column_[k], least, round);
         },
         stop);
+  }
+
+  // The rounds of a search within `limit`: kRounds, or more where the first round would read
+  // past half the pairs' cheap reach.
+  static unsigned RoundsWithin(double limit, const Pairs& pairs) {
+    unsigned rounds = kRounds;
+    if constexpr (requires { pairs.CheapReach(); }) {
+      const double cheap = pairs.CheapReach();
+      while (rounds < kMostRounds && !(std::ldexp(limit, -static_cast<int>(rounds)) <= cheap / 2))
+        ++rounds;
+    }
+    return rounds;
   }
 
   // With each reached row's distance capped at the move's bound (every done row lies within

@@ -181,7 +181,7 @@ TEST(LexFirstWayOverMatrix, StaysWithinTheToleranceOnLargeClusteredTables) {
 // search's way and column potentials (not least, and below the least's, as the geometric path
 // may leave them): the same assignment and the same way as over the matrix. The tables take
 // every kind of distance: small, wide (the exact square root), and far apart, where most
-// squares pass 2^53 and nearly every pair ties.
+// squares pass 2^53 and nearly every pair ties. The rows settled are told as they go.
 TEST(LexFirstWayOverEveryPair, GivesTheMatrixPathsWay) {
   const struct {
     const char* name;
@@ -209,8 +209,13 @@ TEST(LexFirstWayOverEveryPair, GivesTheMatrixPathsWay) {
     ASSERT_EQ(overPoints.way, overMatrix.way);
     EXPECT_TRUE(overPoints.rowPotential == overMatrix.rowPotential);
     EXPECT_TRUE(overPoints.columnPotential == overMatrix.columnPotential);
-    EXPECT_EQ(LexFirstWayOverEveryPair(pairs.red, pairs.blue, overPoints),
+    std::vector<size_t> settled;
+    EXPECT_EQ(LexFirstWayOverEveryPair(pairs.red, pairs.blue, overPoints,
+                                       [&](size_t rows) { settled.push_back(rows); }),
               LexFirstWayOverMatrix(lenMatr, overMatrix));
+    ASSERT_FALSE(settled.empty());
+    EXPECT_TRUE(std::is_sorted(settled.begin(), settled.end()));
+    EXPECT_EQ(settled.back(), pairs.red.size()) << "told up to the last row";
   }
 }
 

@@ -19,13 +19,16 @@ TWayArr DenseLexFirst(const PointTable& table) {
 }
 
 // Over levels down to 16 points, so that the potentials come from sparse searches even on
-// small tables; the pairs held, or (with none held) found again in the trees each time.
+// small tables; the pairs held, or (with none held) found again in the trees each time, or
+// (with `maxHeldPairs` held and none found again) those below a cut held and the rest read
+// where a search reaches them.
 TWayArr SparseLexFirst(const PointTable& table, size_t maxHeldPairs = kMaxHeldTiePairs,
-                       size_t threads = 1) {
+                       size_t threads = 1, size_t maxFoundAgainPairs = SIZE_MAX) {
   GeometricOptions options;
   options.coarsest = 16;
   SparseTieOptions ties;
   ties.maxHeldPairs = maxHeldPairs;
+  ties.maxFoundAgainPairs = maxFoundAgainPairs;
   ties.threads = threads;
   return LexFirstWayOverSparsePairs(
              table.red, table.blue,
@@ -41,6 +44,8 @@ TEST_P(SparseLexFirstOn, GivesTheDensePathsWay) {
   const TWayArr dense = DenseLexFirst(GetParam().table);
   EXPECT_EQ(SparseLexFirst(GetParam().table), dense);
   EXPECT_EQ(SparseLexFirst(GetParam().table, 0), dense) << "the pairs found again";
+  const size_t n = GetParam().table.red.size();
+  EXPECT_EQ(SparseLexFirst(GetParam().table, 2 * n, 1, 0), dense) << "the pairs below a cut";
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SparseLexFirstOn, testing::ValuesIn(GeometricTestLayouts()),
@@ -62,6 +67,8 @@ TEST(SparseLexFirst, GivesTheDensePathsWayOnManyTieTables) {
           << TieKindName(kind) << " seed " << seed << ", rows tried side by side";
       EXPECT_EQ(SparseLexFirst(table, 0, 8), dense)
           << TieKindName(kind) << " seed " << seed << ", found again, side by side";
+      EXPECT_EQ(SparseLexFirst(table, 3 * table.red.size(), 8, 0), dense)
+          << TieKindName(kind) << " seed " << seed << ", below a cut, side by side";
     }
   }
 }
@@ -73,12 +80,18 @@ TEST(SparseLexFirst, SpendsTheToleranceOnceForTheWholeWay) {
   EXPECT_EQ(SparseLexFirst(ToleranceOnceBlocks(), 0), kToleranceOnceBlocksWay);
 }
 
-// The dense path's way from the pairs held, the pairs found again, and those side by side.
+// The dense path's way from the pairs held, the pairs found again, those side by side, and the
+// pairs below cuts that hold from none but the way's own to most of them.
 void ExpectTheDensePathsWay(const PointTable& table) {
   const TWayArr dense = DenseLexFirst(table);
   EXPECT_EQ(SparseLexFirst(table), dense);
   EXPECT_EQ(SparseLexFirst(table, 0), dense) << "the pairs found again";
   EXPECT_EQ(SparseLexFirst(table, 0, 8), dense) << "found again, side by side";
+  const size_t n = table.red.size();
+  for (const size_t held : {size_t{0}, n, 8 * n, n * n / 2}) {
+    EXPECT_EQ(SparseLexFirst(table, held, 1, 0), dense) << held << " held below a cut";
+  }
+  EXPECT_EQ(SparseLexFirst(table, 8 * n, 8, 0), dense) << "below a cut, side by side";
 }
 
 // Clusters far apart put nearly every pair within the budget, at reduced costs spread over all
