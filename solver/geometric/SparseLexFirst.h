@@ -29,9 +29,10 @@ struct SparseTieOptions {
   // tie-break asks for them: the same way, in more time.
   size_t maxHeldPairs = kMaxHeldTiePairs;
   // Past this many too, only the pairs of least reduced cost are held, as many as
-  // `maxHeldPairs`, and a search that reaches beyond them reads every pair: the same way again.
-  // Where nearly every pair is within the budget, a search mostly ends far within it, so it
-  // reads little beyond the pairs held; through the trees, each would be found again and again.
+  // `maxHeldPairs`, and a search that reaches beyond them reads the rest of the row or column
+  // it asks for: the same way again. Where nearly every pair is within the budget, a search
+  // mostly ends far within it, so it reads little beyond the pairs held; through the trees,
+  // each would be found again and again.
   size_t maxFoundAgainPairs = SIZE_MAX;
   size_t threads = 1;  // that share out the search for the pairs and the rows' tie-break
   // If given, hears how many rows the tie-break has settled, now and then.
