@@ -103,6 +103,9 @@ class GraphPairs {
 
   // How far the reads stay within the pairs held.
   double CheapReach() const { return graph_.cut; }
+  // A column's rows read again cost no tree query: the first round reads 2^-16 of what a search
+  // can afford, where the searches through dense near ties mostly end.
+  static constexpr unsigned kRounds = 16;
 
   // Past the cut, every column before `end`.
   template <class Visit>

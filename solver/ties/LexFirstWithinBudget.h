@@ -38,7 +38,9 @@ struct TieStart {
 // each with the pair's cost, Cost(row, column), which a type may work out for many at once,
 // and, where every pair is one (the matrix), `static constexpr bool kEveryPair = true;`; where
 // pairs past a start reduced cost are dearer to read than those below it (a graph held in part),
-// `double CheapReach() const;` gives that cost.
+// `double CheapReach() const;` gives that cost; where a read asked for again costs little (pairs
+// held in lists), `static constexpr unsigned kRounds` gives more rounds than the 10 that pairs
+// found again through the trees take (SearchFirstCandidate).
 // Both may pass over a pair whose reduced cost under the potentials the tie-break starts from,
 // worked out in double precision from double copies of them, lies above `bound`: the bound has
 // room for that rounding.
@@ -109,7 +111,14 @@ class BudgetedLexFirst {
   static constexpr size_t kEntriesKept = size_t{1} << 16;
   // Rounds of the paths through a row (SearchFirstCandidate), and the most where the first
   // would read past the pairs' cheap reach.
-  static constexpr unsigned kRounds = 10;
+  static constexpr unsigned Rounds() {
+    if constexpr (requires { Pairs::kRounds; }) {
+      return Pairs::kRounds;
+    } else {
+      return 10;
+    }
+  }
+  static constexpr unsigned kRounds = Rounds();
   static constexpr unsigned kMostRounds = kRounds + 16;
 
   // The move the row makes on the current state, if any, found with `search`, which then holds
@@ -267,10 +276,12 @@ class BudgetedLexFirst {
   // below zero is rounding; taken as zero, it cannot make a row look nearer than one taken before
   // it, which would let the rounding grow from step to step.
   //
-  // The paths through a row come in rounds (BudgetSearch::RunInRounds): round r offers at least
-  // the pairs of reduced cost up to 2^(r - rounds) of what the search can afford, the last
-  // round all of them. A search mostly ends far within its limit, and then most pairs within
-  // it are never read. Where the pairs read past a reach cost more than the pairs they give
+  // The paths through a row come in rounds (BudgetSearch::RunInRounds): round r offers the pairs
+  // of reduced cost up to 2^(r - rounds) of what the search can afford (and those a little
+  // beyond, within the quick test's rounding), the last round all of them. A search mostly
+  // ends far within its limit, and then most pairs within it are never read or offered: where
+  // nearly every pair ties, a column read for one round holds many rows past its reach. Where the
+  // pairs read past a reach cost more than the pairs they give
   // (`Pairs::CheapReach()`: a held graph's cut), there are more rounds, so that the first
   // reads within half of it.
   template <class Stop>
@@ -285,10 +296,13 @@ class BudgetedLexFirst {
       const bool last = EveryPair() || round >= rounds;
       const double reach =
           last ? afford : std::ldexp(afford, static_cast<int>(round) - static_cast<int>(rounds));
+      // Pairs past the round's reach wait for a later round, as those not read do.
+      const double roundEnd =
+          last ? looseLimit : std::min(looseLimit, least.ToDouble() + reach + 2.0 * slack);
       const auto offer = [&](size_t k, double cost) {
         if (search.Done(k)) return;
         const double loose = cost - potentials_.RowCopy(k) + looseBase;
-        if (loose > looseLimit || !search.MayShorten(k, loose, slack)) return;
+        if (loose > roundEnd || !search.MayShorten(k, loose, slack)) return;
         search.Offer(k, least + std::max(DoubleWord(0.0), potentials_.Reduced(cost, k, via)), via,
                      column_[k]);
       };
