@@ -16,15 +16,17 @@ namespace {
 // How the sparse tie rule takes a tie graph too large to hold (docs/performance.md, "Two
 // clusters far apart"): found again through the trees up to an eighth of all pairs (only past
 // 16,384 pairs is that more than can be held), past that its pairs of least reduced cost held
-// and the rest read where a search reaches them, up to eight times what can be held; past both,
-// the rule over every pair takes it. A graph that can be held is, however dense: a search reads
-// a column's pairs in order of their reduced cost and stops at what it can afford, where the
-// rule over every pair works out N distances at each step.
+// and the rest read where a search reaches them, up to 17,000 x 17,000 pairs (where two
+// clusters far apart take about as long either way); past both, the rule over every pair takes
+// it. A graph that can be held is, however dense: a search reads a column's pairs in
+// order of their reduced cost and stops at what it can afford, where the rule over every pair
+// works out N distances at each step.
+constexpr size_t kMostPairsBelowACut = size_t{17000} * 17000;
 size_t MostPairsFoundAgain(size_t n) {
   return n * n / 8;
 }
 size_t MostPairsForTheSparseTieRule(size_t n) {
-  return std::max(8 * kMaxHeldTiePairs, MostPairsFoundAgain(n));
+  return std::max(kMostPairsBelowACut, MostPairsFoundAgain(n));
 }
 
 // The geometric path's least assignment, and its way by the tie rule unless its tie graph is
