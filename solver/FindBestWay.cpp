@@ -18,9 +18,9 @@ namespace {
 // 16,384 pairs is that more than can be held), past that its pairs of least reduced cost held
 // and the rest read where a search reaches them, up to 17,000 x 17,000 pairs (where two
 // clusters far apart take about as long either way); past both, the rule over every pair takes
-// it. A graph that can be held is, however dense: a search reads a column's pairs in
-// order of their reduced cost and stops at what it can afford, where the rule over every pair
-// works out N distances at each step.
+// it. A graph that can be held is, however dense: a search reads a column's pairs in order of
+// their reduced cost and stops at what it can afford, where the rule over every pair works out
+// N distances at each step.
 constexpr size_t kMostPairsBelowACut = size_t{17000} * 17000;
 size_t MostPairsFoundAgain(size_t n) {
   return n * n / 8;

@@ -280,10 +280,9 @@ class BudgetedLexFirst {
   // of reduced cost up to 2^(r - rounds) of what the search can afford (and those a little
   // beyond, within the quick test's rounding), the last round all of them. A search mostly
   // ends far within its limit, and then most pairs within it are never read or offered: where
-  // nearly every pair ties, a column read for one round holds many rows past its reach. Where the
-  // pairs read past a reach cost more than the pairs they give
-  // (`Pairs::CheapReach()`: a held graph's cut), there are more rounds, so that the first
-  // reads within half of it.
+  // nearly every pair ties, a column read for one round holds many rows past its reach. Where
+  // the pairs read past a reach cost more than the pairs they give (`Pairs::CheapReach()`: a
+  // held graph's cut), there are more rounds, so that the first reads within half of it.
   template <class Stop>
   std::optional<BudgetSearch::Move> SearchFirstCandidate(size_t row, DoubleWord limit,
                                                          BudgetSearch& search, const Pairs& pairs,
